@@ -1,0 +1,36 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <string>
+#include <string_view>
+
+// The number rules every screen shares. None of them looks at the C locale:
+// Qt switches it to the user's, and a Russian one would turn "2.5" into 2.
+
+// The number-entry rule: the leading number of a field's text. Blanks are
+// ignored anywhere, the point is the only decimal separator (a comma always
+// stops), E or D introduces an exponent, &H / &O an integer in hex / octal.
+// No digit gives 0. A number beyond the double range gives an infinity,
+// which storing it turns into an overflow fault.
+double parseNumber(std::string_view text);
+
+// The display rule: at most seven significant digits, trailing zeros
+// dropped, exponent form (1,2E+07, 1E-05) outside 1e-4 ... below 1e7.
+// A zero shows as "0", never "-0".
+std::string formatNumber(float value, char decimalSeparator);
+
+// Rounds to tenths in place in float arithmetic; a hundredths digit of 5
+// does not round up (2.25 -> 2.2, 2.26 -> 2.3). Overflow leaves an infinity.
+void RoundTenths(float& value);
+
+// Floors to thousandths in place in float arithmetic (0.9999 -> 0.999).
+void TruncThousandths(float& value);
+
+// Every comma becomes a point; nothing else changes, nor the length.
+std::string replaceCommas(std::string_view text);
+
+// The warning colour is red only when the result is strictly above its limit.
+inline bool exceedsLimit(float value, float limit)
+{
+    return value > limit;
+}
