@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "assets/pictures.h"
+
+#include <QPainter>
+
+PictureView::PictureView(PictureId id, QWidget* parent) : QFrame(parent), id_(id) {}
+
+void PictureView::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const QRect area = contentsRect();
+    const QSize natural = pictureSize(id_);
+    painter.translate(area.topLeft());
+    painter.scale(double(area.width()) / natural.width(), double(area.height()) / natural.height());
+    painter.setClipRect(QRect(QPoint(0, 0), natural));
+    paintPicture(id_, painter);
+}
