@@ -1,13 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "app/screen_spec.h"
 #include "core/design_state.h"
 
 #include <QObject>
-#include <QWidget>
+#include <QPointer>
 
-#include <memory>
+#include <array>
+#include <functional>
 
+class Fault;
+class Screen;
+class QWidget;
+
+// The screen registry of one run: it owns the design record and every screen,
+// creates a screen at its first showing (or first write), hides and shows
+// them, reports faults, and ends the run.
 class Shell : public QObject {
     Q_OBJECT
 public:
@@ -15,8 +24,47 @@ public:
     ~Shell() override;
 
     DesignState& state() { return state_; }
+    // The user's decimal separator, which the display rule writes.
+    char decimalSeparator() const { return separator_; }
+
+    // The screen if it exists, else nullptr.
+    Screen* find(ScreenId id) const;
+    // The screen, created hidden if it does not exist yet (hand-offs write
+    // into a screen before it is shown).
+    Screen& screen(ScreenId id);
+    // Creates the screen if needed and runs its load step; a fault in the
+    // load step discards the half-made screen and propagates. Then shows it
+    // modeless, in front, with the focus.
+    void show(ScreenId id);
+    void hide(ScreenId id);
+    // Closes every screen, hidden ones too, and quits at once.
+    void endRun();
+    bool ended() const { return ended_; }
+
+    // Runs a handler; a fault it raises stops it and is reported in one
+    // modal message, after which the run goes on.
+    void guarded(QWidget* parent, const std::function<void()>& handler);
+    int faultsReported() const { return faultsReported_; }
+
+    // The close box destroys that screen only; with nothing visible left the
+    // run could not be reached any more, so it ends.
+    void closedByUser(ScreenId id);
+
+Q_SIGNALS:
+    void runEnded();
+    void faultReported(const QString& message);
 
 private:
+    QPointer<Screen>& slot(ScreenId id) { return screens_[size_t(int(id) - 1)]; }
+    void discard(ScreenId id);
+
     DesignState state_;
-    std::unique_ptr<QWidget> menu_;
+    char separator_;
+    std::array<QPointer<Screen>, kScreenCount> screens_;
+    bool ending_ = false;
+    bool ended_ = false;
+    int faultsReported_ = 0;
 };
+
+// The fault message, in Russian, naming the fault and the quantity.
+QString faultMessage(const Fault& fault);

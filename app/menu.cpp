@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/menu.h"
+
+#include "app/shell.h"
+
+namespace {
+
+const ScreenSpec kMenu {
+    ScreenId::Form1,
+    "Однотакт",
+    9420,
+    7005,
+    Placement::Default,
+    {
+        label("Label1",
+            "Программа расчёта однотактного усилителя мощности и выходного трансформатора", 360,
+            360, 4695, 1695, 18),
+        {ControlKind::Picture, "Picture1", "", 6360, 720, 2910, 3000, 0, PictureId::Emblem},
+        button("Command1", "Триод", 120, 2400, 2775, 495, 13.5),
+        button("Command2", "тетрод, пентод", 3360, 2400, 2775, 495, 13.5),
+        button("Command3", "Вых. трансформатор", 1440, 3360, 3255, 495, 13.5),
+        image(PictureId::Tubes, 0, 4080, 9420, 2955),
+    },
+    {"Picture1", "Command1", "Command2", "Command3"},
+};
+
+} // namespace
+
+MenuScreen::MenuScreen(Shell& shell)
+    : Screen(shell, kMenu)
+{
+    // Each path hides the menu for good: one run follows one path.
+    onClick("Command1", [this] {
+        this->shell().hide(ScreenId::Form1);
+        this->shell().show(ScreenId::Form10);
+    });
+    onClick("Command2", [this] {
+        this->shell().hide(ScreenId::Form1);
+        this->shell().show(ScreenId::Form2);
+    });
+    onClick("Command3", [this] {
+        this->shell().hide(ScreenId::Form1);
+        this->shell().show(ScreenId::Form5);
+    });
+}

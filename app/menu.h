@@ -1,0 +1,11 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/screen.h"
+
+// The main menu: three paths, each leaving the menu hidden for good.
+class MenuScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit MenuScreen(Shell& shell);
+};

@@ -1,0 +1,12 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "app/screen_spec.h"
+
+#include <memory>
+
+class Screen;
+class Shell;
+
+// Builds the screen of the given design name with its handlers.
+std::unique_ptr<Screen> createScreen(Shell& shell, ScreenId id);
