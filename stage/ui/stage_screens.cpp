@@ -2,6 +2,9 @@
 #include "stage/ui/stage_screens.h"
 
 #include "app/shell.h"
+#include "stage/calc/internal_resistance.h"
+#include "stage/calc/load_line.h"
+#include "stage/calc/screen_grid.h"
 
 namespace {
 
@@ -200,6 +203,10 @@ public:
     LoadLineScreen(Shell& shell, const ScreenSpec& spec, ScreenId next)
         : Screen(shell, spec)
     {
+        onClick("Command1", [this] {
+            Steps s = steps();
+            calculateLoadLine(s);
+        });
         onClick("Command2", [this, next] {
             this->shell().hide(id());
             this->shell().show(next);
@@ -212,6 +219,10 @@ public:
     explicit ScreenGridScreen(Shell& shell)
         : Screen(shell, kScreenGrid)
     {
+        onClick("Command1", [this] {
+            Steps s = steps();
+            calculateScreenGrid(s);
+        });
         onClick("Command2", [this] {
             this->shell().hide(ScreenId::Form3);
             this->shell().show(ScreenId::Form2);
@@ -223,17 +234,28 @@ public:
     }
 };
 
-// Form4 and Form11 hand the stage results to the transformer screen.
+// Form4 and Form11 hand the stage results to the transformer screen; the
+// moves follow only when the hand-off's data steps went through.
 class InternalResistanceScreen : public Screen {
 public:
-    InternalResistanceScreen(Shell& shell, const ScreenSpec& spec)
+    InternalResistanceScreen(Shell& shell, const ScreenSpec& spec, HandOffPath path)
         : Screen(shell, spec)
     {
-        onClick("Command2", [this] {
-            this->shell().hide(id());
-            this->shell().show(ScreenId::Form5);
+        onClick("Command1", [this, path] {
+            Steps s = steps();
+            if (path == HandOffPath::Pentode)
+                calculatePentodeRi(s);
+            else
+                calculateTriodeRi(s);
         });
-        if (id() == ScreenId::Form11) {
+        onClick("Command2", [this, path] {
+            Shell& sh = this->shell();
+            handOffToTransformer(
+                sh.state(), sh.screen(ScreenId::Form5), sh.decimalSeparator(), path);
+            sh.hide(id());
+            sh.show(ScreenId::Form5);
+        });
+        if (path == HandOffPath::Triode) {
             onClick("Command3", [this] {
                 this->shell().hide(ScreenId::Form11);
                 this->shell().show(ScreenId::Form10);
@@ -254,9 +276,9 @@ std::unique_ptr<Screen> createStageScreen(Shell& shell, ScreenId id)
     case ScreenId::Form3:
         return std::make_unique<ScreenGridScreen>(shell);
     case ScreenId::Form4:
-        return std::make_unique<InternalResistanceScreen>(shell, kPentodeRi);
+        return std::make_unique<InternalResistanceScreen>(shell, kPentodeRi, HandOffPath::Pentode);
     case ScreenId::Form11:
-        return std::make_unique<InternalResistanceScreen>(shell, kTriodeRi);
+        return std::make_unique<InternalResistanceScreen>(shell, kTriodeRi, HandOffPath::Triode);
     default:
         return nullptr;
     }

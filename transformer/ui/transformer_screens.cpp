@@ -2,6 +2,9 @@
 #include "transformer/ui/transformer_screens.h"
 
 #include "app/shell.h"
+#include "transformer/calc/core_geometry.h"
+#include "transformer/calc/transformer_design.h"
+#include "transformer/calc/windings.h"
 
 namespace {
 
@@ -77,6 +80,7 @@ struct CoreLayout {
     int width, height;
     PictureId picture;
     const char* leaveCaption;
+    CoreKind kind;
     int g[25][4]; // geometry in the order of the control list below
 };
 
@@ -127,6 +131,7 @@ const CoreLayout kShellCore {
     7605,
     PictureId::ShellCore,
     "Далее",
+    CoreKind::Shell,
     {{240, 240, 6390, 4860}, {6840, 240, 1095, 255}, {8160, 120, 1215, 420}, {6840, 840, 1095, 255},
         {8160, 720, 1215, 405}, {6840, 1440, 1095, 255}, {8160, 1320, 1215, 405},
         {6840, 2040, 1095, 255}, {8160, 1920, 1215, 375}, {6840, 2640, 1095, 255},
@@ -144,6 +149,7 @@ const CoreLayout kCoreTypeCore {
     8205,
     PictureId::CoreTypeCore,
     "Дальше",
+    CoreKind::CoreType,
     {{240, 240, 4875, 5220}, {5400, 360, 1215, 255}, {6840, 240, 1215, 375}, {5400, 960, 1215, 255},
         {6840, 840, 1215, 375}, {5400, 1560, 1215, 255}, {6840, 1440, 1215, 375},
         {5400, 2160, 1095, 255}, {6840, 2040, 1215, 405}, {5400, 2760, 1215, 255},
@@ -186,9 +192,21 @@ public:
     explicit TransformerScreen(Shell& shell)
         : Screen(shell, kTransformer)
     {
+        onClick("Command1", [this] {
+            Steps s = steps();
+            calculateTransformer(s);
+        });
+        onClick("Command3", [this] {
+            Steps s = steps();
+            recalculateCoreVolume(s);
+        });
         // The core screens open over this one, which stays visible.
         onClick("Command2", [this] { this->shell().show(ScreenId::Form6); });
+        // The winding screen is shown (and loads) before this one hides, so a
+        // fault in its load leaves the user here with everything typed.
         onClick("Command4", [this] {
+            Steps s = steps();
+            leaveTransformer(s);
             this->shell().show(ScreenId::Form9);
             this->shell().hide(ScreenId::Form5);
         });
@@ -214,9 +232,13 @@ public:
 // Leaving only hides: the user goes on on the transformer screen.
 class CoreScreen : public Screen {
 public:
-    explicit CoreScreen(Shell& shell, const CoreLayout& layout)
+    CoreScreen(Shell& shell, const CoreLayout& layout)
         : Screen(shell, coreSpec(layout))
     {
+        onClick("Command1", [this, kind = layout.kind] {
+            Steps s = steps();
+            calculateCore(s, kind);
+        });
         onClick("Command2", [this] { this->shell().hide(id()); });
     }
 };
@@ -226,7 +248,17 @@ public:
     explicit WindingsScreen(Shell& shell)
         : Screen(shell, kWindings)
     {
+        onClick("Command1", [this] {
+            Steps s = steps();
+            recalculateWindings(s);
+        });
         onClick("Command2", [this] { this->shell().endRun(); });
+    }
+
+    void load() override
+    {
+        Steps s = steps();
+        loadWindings(s);
     }
 };
 
