@@ -140,9 +140,11 @@ void Screen::setText(std::string_view name, const std::string& value)
 {
     QWidget* w = control(name);
     const QString text = QString::fromStdString(value);
-    if (auto* e = qobject_cast<QLineEdit*>(w))
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
         e->setText(text);
-    else if (auto* l = qobject_cast<QLabel*>(w))
+        // A number longer than its field shows its leading digits.
+        e->setCursorPosition(0);
+    } else if (auto* l = qobject_cast<QLabel*>(w))
         l->setText(text);
 }
 
