@@ -1,0 +1,414 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/calculation.h"
+#include "core/design_state.h"
+#include "core/fault.h"
+#include "support/fake_screen.h"
+#include "transformer/calc/transformer_design.h"
+
+#include <QTest>
+
+#include <cmath>
+#include <cstring>
+#include <optional>
+#include <string>
+#include <vector>
+
+Q_DECLARE_METATYPE(FaultKind)
+
+namespace {
+
+template <class F> std::optional<Fault> faultIn(F f)
+{
+    try {
+        f();
+    } catch (const Fault& fault) {
+        return fault;
+    }
+    return std::nullopt;
+}
+
+bool allFinite(const DesignState& s)
+{
+    const float* f = reinterpret_cast<const float*>(&s);
+    for (int i = 0; i < kDesignStateFieldCount; ++i)
+        if (!std::isfinite(f[i]))
+            return false;
+    return true;
+}
+
+bool near(float value, double expected)
+{
+    return std::fabs(value - expected) <= 1e-6 * std::fabs(expected);
+}
+
+// 4 W after losses, etaT 0.75, Ra 4 kOhm, Ri 20 kOhm into 8 Ohm, 3 dB down
+// at 40 Hz, Um 200 V; Ia0 left empty as on the triode path.
+void typeExample(FakeScreen& screen)
+{
+    screen.texts["Text1"] = "4";
+    screen.texts["Text2"] = "0.75";
+    screen.texts["Text3"] = "4000";
+    screen.texts["Text4"] = "20000";
+    screen.texts["Text5"] = "8";
+    screen.texts["Text6"] = "40";
+    screen.texts["Text7"] = "3";
+    screen.texts["Text8"] = "200";
+}
+
+std::string withSeparator(std::string text, char separator)
+{
+    for (char& c : text)
+        if (c == '.')
+            c = separator;
+    return text;
+}
+
+// Result controls and fields in the order the calculation sets them.
+const std::vector<std::string> kResultControls
+    = {"Label8", "Label10", "Label12", "Label15", "Label17", "Text9", "Label20"};
+const std::vector<std::string> kResultFields
+    = {"TurnsRatio", "WindingR1", "WindingR2", "Reg", "M2", "FnM", "L", "Bm", "Vc"};
+
+float* resultField(DesignState& s, const std::string& name)
+{
+    float* fields[]
+        = {&s.TurnsRatio, &s.WindingR1, &s.WindingR2, &s.Reg, &s.M2, &s.FnM, &s.L, &s.Bm, &s.Vc};
+    for (size_t i = 0; i < kResultFields.size(); ++i)
+        if (kResultFields[i] == name)
+            return fields[i];
+    return nullptr;
+}
+
+constexpr float kUntouched = -12345.0f;
+
+} // namespace
+
+class TestTransformerDesign : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void workedExample_data();
+    void workedExample();
+    void recalculateChangesOnlyVolume();
+    void emptyFields();
+    void faults_data();
+    void faults();
+    void partialRoundings_data();
+    void partialRoundings();
+    void zeroLoadResistanceIsNoFault();
+    void handOffCommas();
+    void recalculateFaults();
+    void leaving();
+};
+
+void TestTransformerDesign::workedExample_data()
+{
+    QTest::addColumn<char>("separator");
+    QTest::newRow("point") << '.';
+    QTest::newRow("comma") << ',';
+}
+
+void TestTransformerDesign::workedExample()
+{
+    QFETCH(char, separator);
+    DesignState s;
+    s.Ia0 = 60; // left by an earlier stage calculation
+    FakeScreen screen;
+    typeExample(screen);
+    Steps steps(s, screen, separator);
+    calculateTransformer(steps);
+
+    QCOMPARE(s.Pout, 4.0f);
+    QCOMPARE(s.EtaT, 0.75f);
+    QCOMPARE(s.Ia0, 0.0f); // the empty field wins
+    QVERIFY(near(s.TurnsRatio, 0.0516398));
+    QCOMPARE(s.WindingR1, 500.0f);
+    QVERIFY(near(s.WindingR2, 1.333333));
+    QVERIFY(near(s.Reg, 3500.0 * 20500.0 / 24000.0));
+    // M is stored as a float before it is squared.
+    QVERIFY(s.M2 == 1.9952624f);
+    QVERIFY(s.FnM == 39.905136f);
+    QVERIFY(near(s.L, 11.92345));
+    QCOMPARE(s.Bm, 5000.0f);
+    QVERIFY(near(s.Vc, 84.26756));
+
+    QCOMPARE(screen.texts["Label8"], withSeparator("0.051", separator));
+    QCOMPARE(screen.texts["Label10"], std::string("500"));
+    QCOMPARE(screen.texts["Label12"], withSeparator("1.333", separator));
+    QCOMPARE(screen.texts["Label15"], withSeparator("2989.6", separator));
+    QCOMPARE(screen.texts["Label17"], withSeparator("11.9", separator));
+    QCOMPARE(screen.texts["Text9"], std::string("5000"));
+    QCOMPARE(screen.texts["Label20"], withSeparator("84.3", separator));
+    QCOMPARE(s.DisplayValue, 84.3f);
+
+    const std::vector<std::string> order = {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12",
+        "Label8", "Label10", "Label12", "Label15", "Label17", "Text9", "Label20", "Text9"};
+    QCOMPARE(screen.writes, order);
+}
+
+void TestTransformerDesign::recalculateChangesOnlyVolume()
+{
+    DesignState s;
+    FakeScreen screen;
+    typeExample(screen);
+    Steps steps(s, screen, ',');
+    calculateTransformer(steps);
+
+    screen.texts["Text9"] = "6000";
+    const auto textsBefore = screen.texts;
+    DesignState expected = s;
+    recalculateCoreVolume(steps);
+
+    QCOMPARE(s.Bm, 6000.0f);
+    QVERIFY(near(s.Vc, 58.51914));
+    QCOMPARE(screen.texts["Label20"], std::string("58,5"));
+    expected.Bm = s.Bm;
+    expected.Vc = s.Vc;
+    expected.DisplayValue = s.DisplayValue;
+    QVERIFY(std::memcmp(&expected, &s, sizeof s) == 0);
+    auto textsAfter = screen.texts;
+    textsAfter["Label20"] = textsBefore.at("Label20");
+    QVERIFY(textsAfter == textsBefore);
+}
+
+void TestTransformerDesign::emptyFields()
+{
+    // Straight from the main menu: nothing filled, earlier values in the record.
+    DesignState s;
+    for (float* f : {&s.Pout, &s.EtaT, &s.Ra, &s.Ri, &s.Fn, &s.GainDropDb, &s.Um, &s.Ia0})
+        *f = 7;
+    FakeScreen screen;
+    Steps steps(s, screen, ',');
+    const auto fault = faultIn([&] { calculateTransformer(steps); });
+
+    QVERIFY(fault);
+    QCOMPARE(fault->kind(), FaultKind::InvalidArgument); // 0/0
+    QCOMPARE(fault->quantity(), std::string("TurnsRatio"));
+    for (float f : {s.Pout, s.EtaT, s.Ra, s.Ri, s.Fn, s.GainDropDb, s.Um, s.Ia0})
+        QCOMPARE(f, 0.0f);
+    QCOMPARE(s.TurnsRatio, 0.0f);
+    // Only the comma replacement wrote anything.
+    QCOMPARE(screen.writes,
+        (std::vector<std::string> {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12"}));
+}
+
+void TestTransformerDesign::faults_data()
+{
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("quantity");
+    QTest::addColumn<FaultKind>("kind");
+    QTest::addColumn<int>("shown"); // result controls set before the fault
+
+    QTest::newRow("no efficiency") << "Text2"
+                                   << ""
+                                   << "TurnsRatio" << FaultKind::DivisionByZero << 0;
+    QTest::newRow("no anode load") << "Text3"
+                                   << ""
+                                   << "TurnsRatio" << FaultKind::DivisionByZero << 0;
+    QTest::newRow("negative load") << "Text5"
+                                   << "-8"
+                                   << "TurnsRatio" << FaultKind::InvalidArgument << 0;
+    QTest::newRow("Ri + Ra zero") << "Text4"
+                                  << "-4000"
+                                  << "Reg" << FaultKind::DivisionByZero << 3;
+    QTest::newRow("negative gain drop") << "Text7"
+                                        << "-3"
+                                        << "FnM" << FaultKind::InvalidArgument << 4;
+    QTest::newRow("huge gain drop") << "Text7"
+                                    << "1e10"
+                                    << "M2" << FaultKind::Overflow << 4;
+    QTest::newRow("no gain drop") << "Text7"
+                                  << ""
+                                  << "L" << FaultKind::DivisionByZero << 4;
+    QTest::newRow("no frequency") << "Text6"
+                                  << ""
+                                  << "L" << FaultKind::DivisionByZero << 4;
+    // Ri = -r1 makes Reg and so L zero.
+    QTest::newRow("L zero") << "Text4"
+                            << "-500"
+                            << "Vc" << FaultKind::DivisionByZero << 6;
+}
+
+void TestTransformerDesign::faults()
+{
+    QFETCH(QString, field);
+    QFETCH(QString, text);
+    QFETCH(QString, quantity);
+    QFETCH(FaultKind, kind);
+    QFETCH(int, shown);
+
+    DesignState s;
+    for (const auto& name : kResultFields)
+        *resultField(s, name) = kUntouched;
+    FakeScreen screen;
+    typeExample(screen);
+    screen.texts[field.toStdString()] = text.toStdString();
+    for (const auto& control : kResultControls)
+        screen.texts[control] = "old";
+    Steps steps(s, screen, '.');
+    const auto fault = faultIn([&] { calculateTransformer(steps); });
+
+    QVERIFY(fault);
+    QCOMPARE(fault->kind(), kind);
+    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    for (int i = 0; i < int(kResultControls.size()); ++i)
+        QVERIFY2(
+            (screen.texts[kResultControls[i]] != "old") == (i < shown), kResultControls[i].c_str());
+    bool reached = false;
+    for (const auto& name : kResultFields) {
+        reached = reached || name == quantity.toStdString();
+        QVERIFY2((*resultField(s, name) == kUntouched) == reached, name.c_str());
+    }
+    QVERIFY(allFinite(s));
+}
+
+void TestTransformerDesign::partialRoundings_data()
+{
+    QTest::addColumn<QString>("etaT");
+    QTest::addColumn<QString>("ra");
+    QTest::addColumn<QString>("rn");
+    QTest::addColumn<float>("turnsRatio"); // both compared exactly
+    QTest::addColumn<float>("windingR2");
+    // 5000 * 0.8f is 4000.00006 in double and exactly 4000 as a float.
+    QTest::newRow("Ra etaT as float") << "0.8"
+                                      << "5000"
+                                      << "8" << 0.04472136f << 0.99999994f;
+    // (1 - etaT) / (2 etaT) is rounded to float before it scales Rn.
+    QTest::newRow("loss share as float") << "0.75"
+                                         << "4000"
+                                         << "5" << 0.04082483f << 0.8333334f;
+}
+
+void TestTransformerDesign::partialRoundings()
+{
+    QFETCH(QString, etaT);
+    QFETCH(QString, ra);
+    QFETCH(QString, rn);
+    QFETCH(float, turnsRatio);
+    QFETCH(float, windingR2);
+    DesignState s;
+    FakeScreen screen;
+    typeExample(screen);
+    screen.texts["Text2"] = etaT.toStdString();
+    screen.texts["Text3"] = ra.toStdString();
+    screen.texts["Text5"] = rn.toStdString();
+    Steps steps(s, screen, '.');
+    calculateTransformer(steps);
+    QVERIFY2(s.TurnsRatio == turnsRatio, qPrintable(QString::number(s.TurnsRatio, 'g', 9)));
+    QVERIFY2(s.WindingR2 == windingR2, qPrintable(QString::number(s.WindingR2, 'g', 9)));
+}
+
+void TestTransformerDesign::zeroLoadResistanceIsNoFault()
+{
+    DesignState s;
+    FakeScreen screen;
+    typeExample(screen);
+    screen.texts["Text5"] = "";
+    Steps steps(s, screen, '.');
+    calculateTransformer(steps);
+    QCOMPARE(s.TurnsRatio, 0.0f);
+    QCOMPARE(s.WindingR2, 0.0f);
+    QVERIFY(near(s.L, 11.92345));
+    QCOMPARE(screen.texts["Label8"], std::string("0"));
+    QCOMPARE(screen.texts["Label20"], std::string("84.3"));
+}
+
+void TestTransformerDesign::handOffCommas()
+{
+    // A hand-off under a comma locale writes its numbers with commas; what the
+    // user types into the other fields is read as it stands.
+    DesignState s;
+    FakeScreen screen;
+    typeExample(screen);
+    screen.texts["Text2"] = "0,85";
+    screen.texts["Text1"] = "9,5";
+    screen.texts["Text12"] = "52,5";
+    screen.texts["Text5"] = "8,5";
+    screen.texts["Text7"] = "3,5";
+    Steps steps(s, screen, ',');
+    calculateTransformer(steps);
+
+    QCOMPARE(screen.texts["Text2"], std::string("0.85"));
+    QCOMPARE(screen.texts["Text1"], std::string("9.5"));
+    QCOMPARE(s.EtaT, 0.85f);
+    QCOMPARE(s.Pout, 9.5f);
+    // The power after losses chooses the flux density (9.5 / 0.85 would be
+    // in the next band).
+    QCOMPARE(s.Bm, 5000.0f);
+    QCOMPARE(s.Ia0, 52.5f);
+    QCOMPARE(screen.texts["Text5"], std::string("8,5"));
+    QCOMPARE(screen.texts["Text7"], std::string("3,5"));
+    QCOMPARE(s.GainDropDb, 3.0f);
+    QVERIFY(near(s.TurnsRatio, std::sqrt(8.0 / 3400.0)));
+
+    // The fill factors are never comma-replaced.
+    s.Sc = 6;
+    screen.texts["Text10"] = "0,85";
+    screen.texts["Text11"] = "0,4";
+    leaveTransformer(steps);
+    QCOMPARE(s.KSteel, 0.0f);
+    QCOMPARE(s.KCopper, 0.0f);
+    QCOMPARE(s.ScEff, 0.0f);
+    QCOMPARE(screen.texts["Text10"], std::string("0,85"));
+}
+
+void TestTransformerDesign::recalculateFaults()
+{
+    DesignState s;
+    FakeScreen screen;
+    typeExample(screen);
+    Steps steps(s, screen, '.');
+    calculateTransformer(steps);
+    const float vc = s.Vc;
+
+    screen.texts["Text9"] = "";
+    auto fault = faultIn([&] { recalculateCoreVolume(steps); });
+    QVERIFY(fault);
+    QCOMPARE(fault->kind(), FaultKind::DivisionByZero);
+    QCOMPARE(fault->quantity(), std::string("Vc"));
+    QCOMPARE(s.Bm, 0.0f);
+    QCOMPARE(s.Vc, vc);
+    QCOMPARE(screen.texts["Label20"], std::string("84.3"));
+
+    // Before any calculation FnM and L are still 0.
+    DesignState fresh;
+    FakeScreen untouched;
+    untouched.texts["Text9"] = "5000";
+    Steps first(fresh, untouched, '.');
+    fault = faultIn([&] { recalculateCoreVolume(first); });
+    QVERIFY(fault);
+    QCOMPARE(fault->quantity(), std::string("Vc"));
+    QCOMPARE(fresh.Bm, 5000.0f);
+    QVERIFY(!untouched.has("Label20"));
+}
+
+void TestTransformerDesign::leaving()
+{
+    DesignState s;
+    s.Sc = 6;
+    FakeScreen screen;
+    screen.texts["Text10"] = "0.9";
+    screen.texts["Text11"] = "0.35";
+    Steps steps(s, screen, ',');
+    leaveTransformer(steps);
+    QCOMPARE(s.KSteel, 0.9f);
+    QCOMPARE(s.KCopper, 0.35f);
+    QVERIFY(near(s.ScEff, 5.4));
+    QVERIFY(screen.writes.empty());
+
+    // No core measured: nothing faults, the cross-section is 0.
+    s.Sc = 0;
+    leaveTransformer(steps);
+    QCOMPARE(s.ScEff, 0.0f);
+
+    s.Sc = 3e38f;
+    screen.texts["Text10"] = "10";
+    const auto fault = faultIn([&] { leaveTransformer(steps); });
+    QVERIFY(fault);
+    QCOMPARE(fault->kind(), FaultKind::Overflow);
+    QCOMPARE(fault->quantity(), std::string("ScEff"));
+    QCOMPARE(s.ScEff, 0.0f);
+}
+
+QTEST_APPLESS_MAIN(TestTransformerDesign)
+#include "test_transformer_design.moc"

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/calculation.h"
+
+// The two screens that measure an existing core: Form7 (shell type, two
+// windows) and Form8 (core type, one window). Same inputs, same results,
+// different path-length and mean-turn factors.
+enum class CoreKind { Shell, CoreType };
+
+// "Рассчитать": y1, y2, y3, h, b and the bobbin thickness (mm) from Text1 to
+// Text6; stores Sc, So, Lc and Lo, shows them and the core volume Lc * Sc.
+void calculateCore(Steps& steps, CoreKind kind);
