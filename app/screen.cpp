@@ -11,6 +11,7 @@
 #include <QScreen>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -29,6 +30,53 @@ QRect pixels(const ControlSpec& c)
         twipsToPixels(c.height)};
 }
 
+// What a screen reader says for a picture: a short name, and what a sighted
+// user reads off it.
+struct PictureWords {
+    const char* name;
+    const char* description;
+};
+
+PictureWords pictureWords(PictureId id)
+{
+    switch (id) {
+    case PictureId::Emblem:
+        return {"Эмблема", "Эмблема программы"};
+    case PictureId::Tubes:
+        return {"Радиолампы", "Ряд радиоламп разных размеров и цоколей"};
+    case PictureId::PentodeLoadLine:
+        return {"Анодные характеристики пентода",
+            "Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, "
+            "I2, Iamin и напряжения Uamin, Ua0, Uamax"};
+    case PictureId::TriodeLoadLine:
+        return {"Анодные характеристики триода",
+            "Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены "
+            "токи Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax"};
+    case PictureId::ScreenCurrent:
+        return {"Характеристики тока экранной сетки",
+            "Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, "
+            "Iэ0, Iэmin при напряжениях Uamin, Ua0, Uamax"};
+    case PictureId::PentodeRi:
+        return {"Анодные характеристики пентода",
+            "Анодные характеристики пентода; на характеристике рабочей точки отмечены две "
+            "точки: U1, I1 и U2, I2"};
+    case PictureId::TriodeRi:
+        return {"Анодные характеристики триода",
+            "Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и "
+            "напряжения U1, U2"};
+    case PictureId::ShellCore:
+        return {"Броневой сердечник",
+            "Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — "
+            "толщина пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — "
+            "ширина окна"};
+    case PictureId::CoreTypeCore:
+        return {"Стержневой сердечник",
+            "Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина "
+            "пакета, y3 — высота ярма, h — высота окна, b — ширина окна"};
+    }
+    return {"", ""};
+}
+
 } // namespace
 
 Screen::Screen(Shell& shell, const ScreenSpec& spec)
@@ -43,15 +91,26 @@ Screen::Screen(Shell& shell, const ScreenSpec& spec)
 
 void Screen::build(const ScreenSpec& spec)
 {
+    // Every field and result label is declared right after its caption; a
+    // screen reader names it by that caption.
+    QLabel* captionLabel = nullptr;
     for (const ControlSpec& c : spec.controls) {
         QWidget* w = nullptr;
         const QString caption = QString::fromUtf8(c.caption);
+        QLabel* const previousCaption = std::exchange(captionLabel, nullptr);
+        const QString quantity = previousCaption ? previousCaption->text().trimmed() : QString();
         switch (c.kind) {
         case ControlKind::Label: {
             auto* l = new QLabel(caption, this);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (!caption.isEmpty())
+                captionLabel = l;
+            else if (!quantity.isEmpty()) {
+                resultQuantities_.insert(l, quantity);
+                l->setAccessibleName(quantity);
+            }
             w = l;
             break;
         }
@@ -59,6 +118,10 @@ void Screen::build(const ScreenSpec& spec)
             auto* e = new QLineEdit(this);
             // Nothing typed is cut off, however long.
             e->setMaxLength(std::numeric_limits<int>::max());
+            if (previousCaption) {
+                e->setAccessibleName(quantity);
+                previousCaption->setBuddy(e);
+            }
             w = e;
             break;
         }
@@ -79,6 +142,9 @@ void Screen::build(const ScreenSpec& spec)
             } else {
                 p->setFrameStyle(QFrame::NoFrame);
             }
+            const PictureWords words = pictureWords(c.picture);
+            p->setAccessibleName(QString::fromUtf8(words.name));
+            p->setAccessibleDescription(QString::fromUtf8(words.description));
             w = p;
             break;
         }
@@ -144,8 +210,14 @@ void Screen::setText(std::string_view name, const std::string& value)
         e->setText(text);
         // A number longer than its field shows its leading digits.
         e->setCursorPosition(0);
-    } else if (auto* l = qobject_cast<QLabel*>(w))
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
         l->setText(text);
+        // A result label's name carries its value, which is what is read out.
+        const QString quantity = resultQuantities_.value(l);
+        if (!quantity.isEmpty())
+            l->setAccessibleName(
+                text.isEmpty() ? quantity : QStringLiteral("%1: %2").arg(quantity, text));
+    }
 }
 
 void Screen::setColour(std::string_view name, Colour colour)
@@ -157,6 +229,9 @@ void Screen::setColour(std::string_view name, Colour colour)
     palette.setColor(
         QPalette::WindowText, colour == Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
     w->setPalette(palette);
+    // The warning is not for the eyes only.
+    w->setAccessibleDescription(
+        colour == Colour::Red ? QStringLiteral("выше допустимого значения") : QString());
 }
 
 Steps Screen::steps()

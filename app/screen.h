@@ -47,4 +47,6 @@ private:
     Shell& shell_;
     ScreenId id_;
     QHash<QString, QWidget*> controls_;
+    // The caption of each result label: the quantity it shows.
+    QHash<const QWidget*, QString> resultQuantities_;
 };

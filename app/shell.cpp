@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/shell.h"
 
+#include "app/desktop_identity.h"
 #include "app/screen.h"
 #include "app/screens.h"
 #include "app/start.h"
@@ -133,6 +134,7 @@ std::unique_ptr<Shell> startOdnotakt()
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
             QStringLiteral("DejaVu Sans")});
     QApplication::setQuitOnLastWindowClosed(false);
+    applyDesktopIdentity();
     auto shell = std::make_unique<Shell>();
     shell->show(ScreenId::Form1);
     return shell;
