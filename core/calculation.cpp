@@ -62,12 +62,16 @@ void Steps::showIn(DesignState& state, ScreenTexts& screen, char separator,
     std::string_view control, float value, Rounding rounding, const char* quantity)
 {
     state.DisplayValue = value;
+    // A rounding that overflows faults before it stores, so the slot keeps
+    // the finite copy.
+    float rounded = value;
     if (rounding == Rounding::Tenths)
-        RoundTenths(state.DisplayValue);
+        RoundTenths(rounded);
     else if (rounding == Rounding::Thousandths)
-        TruncThousandths(state.DisplayValue);
-    if (!std::isfinite(state.DisplayValue))
+        TruncThousandths(rounded);
+    if (!std::isfinite(rounded))
         throw Fault(FaultKind::Overflow, quantity);
+    state.DisplayValue = rounded;
     screen.setText(control, formatNumber(state.DisplayValue, separator));
 }
 

@@ -149,6 +149,7 @@ void TestCalculation::showOverflowingRoundingFaults()
     QCOMPARE(faultOf([&] { steps.show("Label11", 3e38f, Rounding::Tenths, "Ra"); }, "Ra"),
         FaultKind::Overflow);
     QCOMPARE(screen.texts["Label11"], std::string("old"));
+    QCOMPARE(s.DisplayValue, 3e38f); // the copy, never an infinity
     steps.show("Label11", 3e38f, Rounding::None, "Ra");
     QCOMPARE(screen.texts["Label11"], std::string("3E+38"));
 }
