@@ -98,6 +98,13 @@ void Shell::closedByUser(ScreenId id)
     if (ending_)
         return;
     discard(id);
+    endIfNothingVisible();
+}
+
+void Shell::endIfNothingVisible()
+{
+    if (ending_)
+        return;
     for (const auto& s : screens_)
         if (s && s->isVisible())
             return;
@@ -117,6 +124,9 @@ void Shell::guarded(QWidget* parent, const std::function<void()>& handler)
         box.setObjectName(QStringLiteral("FaultMessage"));
         box.exec();
     }
+    // A move can hide the last visible window too: a core screen left after
+    // the transformer screen under it was closed.
+    endIfNothingVisible();
 }
 
 QString faultMessage(const Fault& fault)

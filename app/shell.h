@@ -42,7 +42,8 @@ public:
     bool ended() const { return ended_; }
 
     // Runs a handler; a fault it raises stops it and is reported in one
-    // modal message, after which the run goes on.
+    // modal message, after which the run goes on. A handler that leaves no
+    // screen visible ends the run.
     void guarded(QWidget* parent, const std::function<void()>& handler);
     int faultsReported() const { return faultsReported_; }
 
@@ -57,6 +58,7 @@ Q_SIGNALS:
 private:
     QPointer<Screen>& slot(ScreenId id) { return screens_[size_t(int(id) - 1)]; }
     void discard(ScreenId id);
+    void endIfNothingVisible();
 
     DesignState state_;
     char separator_;
