@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
 
+#include "assets/picture_painters.h"
+
 #include <QPainter>
 
 QSize pictureSize(PictureId id)
@@ -24,13 +26,39 @@ QSize pictureSize(PictureId id)
     return {1, 1};
 }
 
-// Placeholder until the drawings are made: a framed white box.
 void paintPicture(PictureId id, QPainter& painter)
 {
-    const QRect r(QPoint(0, 0), pictureSize(id));
-    painter.fillRect(r, Qt::white);
-    painter.setPen(Qt::black);
-    painter.drawRect(r.adjusted(0, 0, -1, -1));
-    painter.drawLine(r.topLeft(), r.bottomRight());
-    painter.drawLine(r.topRight(), r.bottomLeft());
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    switch (id) {
+    case PictureId::Emblem:
+        paintEmblem(painter);
+        break;
+    case PictureId::Tubes:
+        paintTubes(painter);
+        break;
+    case PictureId::PentodeLoadLine:
+        paintPentodeLoadLine(painter);
+        break;
+    case PictureId::ScreenCurrent:
+        paintScreenCurrent(painter);
+        break;
+    case PictureId::PentodeRi:
+        paintPentodeRi(painter);
+        break;
+    case PictureId::TriodeLoadLine:
+        paintTriodeLoadLine(painter);
+        break;
+    case PictureId::TriodeRi:
+        paintTriodeRi(painter);
+        break;
+    case PictureId::ShellCore:
+        paintShellCore(painter);
+        break;
+    case PictureId::CoreTypeCore:
+        paintCoreTypeCore(painter);
+        break;
+    }
+    painter.restore();
 }
