@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the screenshot walker, walks both design roads with example values
+# as a Russian user sees them, and keeps the pictures of the main screens
+# that the README and the AppStream record show in docs/screenshots/.
+# Usage: scripts/screenshots.sh   (BUILD_DIR chooses the build folder)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+build="${BUILD_DIR:-build}"
+
+bash scripts/install-deps.sh
+cmake -S . -B "$build" >/dev/null
+cmake --build "$build" -j"$(nproc)" --target odnotakt_screenshots -- --no-print-directory
+
+shots="$(mktemp -d)"
+trap 'rm -rf "$shots"' EXIT
+# The offscreen platform draws at 96 dpi, the size the screens are laid out for.
+env -u QT_SCALE_FACTOR -u QT_SCREEN_SCALE_FACTORS -u QT_FONT_DPI \
+  LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 QT_QPA_PLATFORM=offscreen \
+  "$build/odnotakt_screenshots" "$shots" 2> >(grep -v 'does not support' >&2)
+
+mkdir -p docs/screenshots
+for pair in form1-menu:menu form2-load-line:load-line form5-transformer:transformer \
+  form7-shell-core:shell-core form9-windings:windings; do
+  cp "$shots/${pair%%:*}.png" "docs/screenshots/${pair#*:}.png"
+done
+ls -l docs/screenshots
