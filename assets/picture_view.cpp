@@ -3,7 +3,11 @@
 
 #include <QPainter>
 
-PictureView::PictureView(PictureId id, QWidget* parent) : QFrame(parent), id_(id) {}
+PictureView::PictureView(PictureId id, QWidget* parent)
+    : QFrame(parent)
+    , id_(id)
+{
+}
 
 void PictureView::paintEvent(QPaintEvent* event)
 {

@@ -9,15 +9,15 @@ class QPainter;
 // Every picture of the program, drawn from code so it stays sharp at any
 // scale. Each has a natural size in pixels at 96 dpi.
 enum class PictureId {
-    Emblem,          // main menu, 190 x 196
-    Tubes,           // main menu, 628 x 197
+    Emblem, // main menu, 190 x 196
+    Tubes, // main menu, 628 x 197
     PentodeLoadLine, // Form2, 540 x 432
-    ScreenCurrent,   // Form3, 540 x 432
-    PentodeRi,       // Form4, 540 x 432
-    TriodeLoadLine,  // Form10, 540 x 432
-    TriodeRi,        // Form11, 540 x 432
-    ShellCore,       // Form7, 426 x 324
-    CoreTypeCore,    // Form8, 325 x 348
+    ScreenCurrent, // Form3, 540 x 432
+    PentodeRi, // Form4, 540 x 432
+    TriodeLoadLine, // Form10, 540 x 432
+    TriodeRi, // Form11, 540 x 432
+    ShellCore, // Form7, 426 x 324
+    CoreTypeCore, // Form8, 325 x 348
 };
 
 QSize pictureSize(PictureId id);
