@@ -1,0 +1,95 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Start-up of odnotakt against the floor every Qt Widgets program pays: a
+# minimal program that shows one empty window of the main menu's size. Both
+# run under Xvfb, alternately, and are watched from outside through the X
+# server (bench/first_window.cpp): the time from exec to the first drawing
+# into the first window, and the peak resident memory (the kernel's account
+# from wait4). Neither program carries a hook.
+#
+#   scripts/bench-startup.sh            # 15 runs each
+#   RUNS=31 scripts/bench-startup.sh    # more runs
+#   BENCH_DIR=build-x scripts/bench-startup.sh   # another Release build folder
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+runs=${RUNS:-15}
+build=${BENCH_DIR:-build-bench}
+warmups=3
+
+# Set-up: the X server, the X libraries the observer is built on.
+bash scripts/install-deps.sh xvfb libx11-dev libxdamage-dev >&2
+cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" -j"$(nproc)" \
+  --target odnotakt bench_minimal_window bench_first_window >/dev/null
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display of its own; Xvfb writes its number once it accepts clients.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -dpi 96 -nolisten tcp 3>"$work/display" \
+  2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.05
+done
+[ -s "$work/display" ] || { echo "Xvfb did not start" >&2; cat "$work/xvfb.log" >&2; exit 1; }
+
+# The same environment for both programs.
+mkdir -m 700 "$work/runtime"
+export DISPLAY=":$(head -n1 "$work/display")"
+export XDG_RUNTIME_DIR="$work/runtime"
+export QT_QPA_PLATFORM=xcb
+
+minimal="$build/bench/bench_minimal_window"
+program="$build/odnotakt"
+observe() {
+  LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/bench/bench_first_window" -- "$1" \
+    2>>"$work/programs.log"
+}
+
+for _ in $(seq "$warmups"); do
+  observe "$minimal" >/dev/null
+  observe "$program" >/dev/null
+done
+# Alternate, and swap which goes first each round, so that neither gains
+# from the other's warm caches or from drifting load.
+for i in $(seq "$runs"); do
+  if [ $((i % 2)) -eq 1 ]; then
+    observe "$minimal" >>"$work/minimal"
+    observe "$program" >>"$work/program"
+  else
+    observe "$program" >>"$work/program"
+    observe "$minimal" >>"$work/minimal"
+  fi
+done
+
+median() { # column file
+  awk -v c="$1" '{print $c}' "$2" | sort -g \
+    | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'
+}
+row() { # label column scale goal
+  local a b
+  a=$(median "$2" "$work/minimal")
+  b=$(median "$2" "$work/program")
+  awk -v l="$1" -v a="$a" -v b="$b" -v s="$3" -v g="$4" 'BEGIN {
+    r = b / a
+    printf "%-28s %10.1f %10.1f %7.3f  %s\n", l, a / s, b / s, r,
+      g == "" ? "" : (r <= g ? "within " g "x" : "ABOVE " g "x")
+  }'
+}
+
+size_min=$(awk 'NR==1 {print $4 "x" $5}' "$work/minimal")
+size_prog=$(awk 'NR==1 {print $4 "x" $5}' "$work/program")
+echo "Start-up under Xvfb, median of $runs runs each (after $warmups warm-up runs)"
+echo "window: minimal $size_min px, odnotakt $size_prog px"
+printf "%-28s %10s %10s %7s\n" "" minimal odnotakt ratio
+row "exec to window mapped, ms" 1 1 ""
+row "exec to first frame, ms" 2 1 1.15
+row "peak resident memory, MiB" 3 1024 1.25
