@@ -1,6 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # make run   - install what is missing, build, start the program
-# make test  - install what is missing, build, run every test
+# make test  - install what is missing, build, run every test, then again
+#              built with AddressSanitizer and UndefinedBehaviorSanitizer
+# make monkey - the long random-use run (MONKEY_ACTIONS, MONKEY_SEED)
+# make fuzz  - fuzz the number rules for FUZZ_SECONDS (default 60)
 # make bench - Release build; the cost of every calculation and handler
 # make bench-startup - start-up time and memory against a minimal Qt program
 # make package - build the Debian package odnotakt_<version>_<arch>.deb
@@ -8,8 +11,12 @@ BUILD_DIR ?= build
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 CMAKE_FLAGS ?=
 BENCH_DIR ?= build-bench
+SANITIZE_DIR ?= $(BUILD_DIR)-asan
+MONKEY_ACTIONS ?= 100000
+MONKEY_SEED ?= 7
+FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test package clean
+.PHONY: all deps configure build run test monkey fuzz package clean
 
 all: build
 
@@ -25,8 +32,24 @@ build: configure
 run: build
 	$(BUILD_DIR)/odnotakt
 
+# The tests use their own short monkey run, whatever the environment says.
 test: build
-	cd $(BUILD_DIR) && ctest --output-on-failure -j$$(nproc) --no-print-directory
+	cd $(BUILD_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
+	  ctest --output-on-failure -j$$(nproc) --no-print-directory
+	@cmake -S . -B $(SANITIZE_DIR) -DODNOTAKT_SANITIZE=ON -DODNOTAKT_WERROR=$(WERROR) \
+	  $(CMAKE_FLAGS) >/dev/null
+	@cmake --build $(SANITIZE_DIR) -j$$(nproc) -- --no-print-directory
+	cd $(SANITIZE_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
+	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j$$(nproc) --no-print-directory
+
+monkey: configure
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target test_monkey -- --no-print-directory
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
+	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) tests/test_monkey
+
+fuzz:
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 # dpkg-shlibdeps (dpkg-dev) computes the package's library dependencies.
 package: build
@@ -35,7 +58,7 @@ package: build
 	@ls $(BUILD_DIR)/odnotakt_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) $(SANITIZE_DIR)
 
 # Benchmarks are never part of the tests: timed runs belong on a quiet machine.
 .PHONY: bench bench-startup
