@@ -5,6 +5,7 @@
 // the entry rule, gives the float to seven significant digits.
 #include "core/numbers.h"
 
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <cstdint>
@@ -67,7 +68,7 @@ bool referenceDecimal(std::string_view text, double& value)
         value = 0;
         return true;
     }
-    if (i < s.size() && std::strchr("eEdD", s[i]) && s[i] != '\0') {
+    if (i < s.size() && s[i] != '\0' && std::strchr("eEdD", s[i])) {
         size_t j = i + 1;
         std::string exponent = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-'))
