@@ -2,8 +2,11 @@
 #include "core/numbers.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace {
@@ -34,7 +37,89 @@ constexpr long kExponentLimit = 100000;
 
 } // namespace
 
-double parseNumber(std::string_view text)
+namespace {
+
+constexpr std::array<double, 23> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9,
+    1e10, 1e11, 1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
+// The number as the screens nearly always hold it, read in one pass: at most
+// 15 significant digits and a power of ten within 1e-22 ... 1e22. Then the
+// digits and the power are exact doubles and one division or multiplication
+// rounds correctly (Clinger's fast path), giving what the general reading
+// gives. False for anything else, which the general reading takes.
+bool parseShortDecimal(std::string_view text, double& result)
+{
+    size_t i = 0;
+    const auto next = [&]() -> char {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    char c = next();
+    if (c == '&' || c == '\0')
+        return false;
+    bool negative = false;
+    if (c == '+' || c == '-') {
+        negative = c == '-';
+        ++i;
+        c = next();
+    }
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int fraction = 0;
+    bool point = false;
+    while (true) {
+        if (isDigit(c)) {
+            if (digits != 0 || c != '0') {
+                if (++significant > 15)
+                    return false;
+                digits = digits * 10 + std::uint64_t(c - '0');
+            }
+            if (point)
+                ++fraction;
+        } else if (c == '.' && !point) {
+            point = true;
+        } else {
+            break;
+        }
+        ++i;
+        c = next();
+    }
+    int exponent = 0;
+    if (c == 'e' || c == 'E' || c == 'd' || c == 'D') {
+        ++i;
+        c = next();
+        bool exponentNegative = false;
+        if (c == '+' || c == '-') {
+            exponentNegative = c == '-';
+            ++i;
+            c = next();
+        }
+        while (isDigit(c)) {
+            if (exponent > 1000)
+                return false;
+            exponent = exponent * 10 + (c - '0');
+            ++i;
+            c = next();
+        }
+        if (exponentNegative)
+            exponent = -exponent;
+    }
+    if (digits == 0) {
+        result = 0.0;
+        return true;
+    }
+    const int power = exponent - fraction;
+    if (power < -22 || power > 22)
+        return false;
+    const double value = power < 0 ? double(digits) / kPowersOfTen[size_t(-power)]
+                                   : double(digits) * kPowersOfTen[size_t(power)];
+    result = negative ? -value : value;
+    return true;
+}
+
+// The general reading: any length, any exponent, hexadecimal and octal.
+double parseGeneral(std::string_view text)
 {
     std::string s;
     s.reserve(text.size());
@@ -128,6 +213,99 @@ double parseNumber(std::string_view text)
     return negative ? -value : value;
 }
 
+} // namespace
+
+double parseNumber(std::string_view text)
+{
+    double value = 0.0;
+    return parseShortDecimal(text, value) ? value : parseGeneral(text);
+}
+
+namespace {
+
+__extension__ typedef unsigned __int128 Wide;
+
+constexpr std::array<Wide, 31> kPowersOfFive = [] {
+    std::array<Wide, 31> powers {};
+    Wide p = 1;
+    for (Wide& power : powers) {
+        power = p;
+        p *= 5;
+    }
+    return powers;
+}();
+
+// |value| rounded to seven significant digits, ties to even: an integer in
+// [1e6, 1e7) and the decimal exponent of its first digit. Exact: the float is
+// m * 2^e, and m * 2^e * 10^q is divided out as a fraction of 128-bit
+// integers. False outside about 1e-24 ... 1e32, where 128 bits would not do.
+bool roundToSevenDigits(float value, std::uint32_t& digits, int& exponent)
+{
+    const auto bits = std::bit_cast<std::uint32_t>(value);
+    const int biased = static_cast<int>((bits >> 23) & 0xff);
+    if (biased == 0)
+        return false; // subnormal, below 1.2e-38
+    const std::uint32_t mantissa = (bits & 0x7fffff) | 0x800000;
+    const int e = biased - 150; // |value| = mantissa * 2^e
+    // 2^(biased - 127) <= |value| < 2^(biased - 126), so the decimal exponent
+    // is floor((biased - 127) * log10(2)) or one more; 78913 / 2^18 is
+    // log10(2) closely enough for every float exponent.
+    int k = ((biased - 127) * 78913) >> 18;
+    for (int attempt = 0; attempt < 2; ++attempt, ++k) {
+        const int q = 6 - k;
+        if (q < -25 || q > 30)
+            return false;
+        Wide numerator = mantissa;
+        Wide denominator = 1;
+        const int twos = e + q;
+        if (twos >= 0)
+            numerator <<= twos;
+        else
+            denominator <<= -twos;
+        if (q >= 0)
+            numerator *= kPowersOfFive[size_t(q)];
+        else
+            denominator *= kPowersOfFive[size_t(-q)];
+        const Wide whole = numerator / denominator;
+        if (whole >= 10000000)
+            continue;
+        if (whole < 1000000)
+            return false;
+        const Wide twiceRest = 2 * (numerator - whole * denominator);
+        auto n = static_cast<std::uint32_t>(whole);
+        if (twiceRest > denominator || (twiceRest == denominator && (n & 1) != 0))
+            ++n;
+        if (n == 10000000) {
+            n = 1000000;
+            ++k;
+        }
+        digits = n;
+        exponent = k;
+        return true;
+    }
+    return false;
+}
+
+// The same seven digits from the library's correctly rounded conversion,
+// for the values beyond the reach of the 128-bit fractions.
+void sevenDigitsByCharconv(float value, char (&digits)[8], int& exponent)
+{
+    char buf[64];
+    const auto res = std::to_chars(buf, buf + sizeof buf, std::fabs(static_cast<double>(value)),
+        std::chars_format::scientific, 6);
+    const std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
+    // d.dddddde±x
+    digits[0] = sci[0];
+    for (size_t i = 0; i < 6; ++i)
+        digits[i + 1] = sci[i + 2];
+    std::string_view expText = sci.substr(sci.find('e') + 1);
+    if (expText.front() == '+')
+        expText.remove_prefix(1);
+    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
+}
+
+} // namespace
+
 std::string formatNumber(float value, char decimalSeparator)
 {
     if (value == 0.0f)
@@ -137,60 +315,57 @@ std::string formatNumber(float value, char decimalSeparator)
     if (std::isinf(value))
         return value < 0 ? "-Inf" : "Inf";
 
-    // Seven significant digits, correctly rounded, in d.dddddde±x form.
-    char buf[64];
-    const auto res = std::to_chars(
-        buf, buf + sizeof buf, static_cast<double>(value), std::chars_format::scientific, 6);
-    std::string_view sci(buf, static_cast<size_t>(res.ptr - buf));
-
-    std::string out;
-    if (sci.front() == '-') {
-        out.push_back('-');
-        sci.remove_prefix(1);
-    }
-    const size_t ePos = sci.find('e');
-    std::string digits;
-    for (char c : sci.substr(0, ePos))
-        if (isDigit(c))
-            digits.push_back(c);
+    // Seven significant digits, correctly rounded; the decimal exponent of
+    // the first.
+    char digits[8];
     int exponent = 0;
-    std::string_view expText = sci.substr(ePos + 1);
-    if (expText.front() == '+')
-        expText.remove_prefix(1);
-    std::from_chars(expText.data(), expText.data() + expText.size(), exponent);
-
-    while (digits.size() > 1 && digits.back() == '0')
-        digits.pop_back();
-
-    if (exponent < -4 || exponent >= 7) {
-        out.push_back(digits[0]);
-        if (digits.size() > 1) {
-            out.push_back(decimalSeparator);
-            out.append(digits, 1);
-        }
-        out.push_back('E');
-        out.push_back(exponent < 0 ? '-' : '+');
-        const int mag = exponent < 0 ? -exponent : exponent;
-        if (mag < 10)
-            out.push_back('0');
-        out += std::to_string(mag);
-    } else if (exponent >= 0) {
-        const size_t intCount = static_cast<size_t>(exponent) + 1;
-        if (digits.size() <= intCount) {
-            out += digits;
-            out.append(intCount - digits.size(), '0');
-        } else {
-            out.append(digits, 0, intCount);
-            out.push_back(decimalSeparator);
-            out.append(digits, intCount);
+    std::uint32_t rounded = 0;
+    if (roundToSevenDigits(value, rounded, exponent)) {
+        for (int i = 6; i >= 0; --i) {
+            digits[i] = static_cast<char>('0' + rounded % 10);
+            rounded /= 10;
         }
     } else {
-        out.push_back('0');
-        out.push_back(decimalSeparator);
-        out.append(static_cast<size_t>(-exponent - 1), '0');
-        out += digits;
+        sevenDigitsByCharconv(value, digits, exponent);
     }
-    return out;
+    size_t count = 7;
+    while (count > 1 && digits[count - 1] == '0')
+        --count;
+
+    char out[32];
+    size_t n = 0;
+    if (value < 0)
+        out[n++] = '-';
+    if (exponent < -4 || exponent >= 7) {
+        out[n++] = digits[0];
+        if (count > 1) {
+            out[n++] = decimalSeparator;
+            for (size_t i = 1; i < count; ++i)
+                out[n++] = digits[i];
+        }
+        out[n++] = 'E';
+        out[n++] = exponent < 0 ? '-' : '+';
+        const int mag = exponent < 0 ? -exponent : exponent;
+        out[n++] = static_cast<char>('0' + mag / 10);
+        out[n++] = static_cast<char>('0' + mag % 10);
+    } else if (exponent >= 0) {
+        const size_t intCount = static_cast<size_t>(exponent) + 1;
+        for (size_t i = 0; i < intCount; ++i)
+            out[n++] = i < count ? digits[i] : '0';
+        if (count > intCount) {
+            out[n++] = decimalSeparator;
+            for (size_t i = intCount; i < count; ++i)
+                out[n++] = digits[i];
+        }
+    } else {
+        out[n++] = '0';
+        out[n++] = decimalSeparator;
+        for (int i = 0; i < -exponent - 1; ++i)
+            out[n++] = '0';
+        for (size_t i = 0; i < count; ++i)
+            out[n++] = digits[i];
+    }
+    return std::string(out, n);
 }
 
 // Every product and quotient below is rounded to float before the next
