@@ -67,8 +67,11 @@ clean:
 bench:
 	@bash scripts/install-deps.sh libbenchmark-dev
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core -- --no-print-directory
+	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_handler_latency \
+		-- --no-print-directory
 	$(BENCH_DIR)/bench/bench_core
+	QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
+		$(BENCH_DIR)/bench/bench_handler_latency
 
 bench-startup:
 	@BENCH_DIR=$(BENCH_DIR) bash scripts/bench-startup.sh
