@@ -4,6 +4,7 @@
 #include "app/shell.h"
 
 #include <QCloseEvent>
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,10 +16,27 @@
 
 namespace {
 
+// MS Sans Serif where the system has it, else the first of the substitutes
+// set at start-up that it has. Asking Qt for a family the system lacks sends
+// it to fontconfig for fallback lists (FcFontSort) at every caption size:
+// some ten million instructions before the first frame.
+QString captionFamily()
+{
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& f : QStringList {wanted} + QFont::substitutes(wanted))
+            if (installed.contains(f, Qt::CaseInsensitive))
+                return f;
+        return wanted;
+    }();
+    return family;
+}
+
 QFont captionFont(double pointSize)
 {
-    // Substituted at start-up by a narrow face with Cyrillic glyphs.
-    QFont font(QStringLiteral("MS Sans Serif"));
+    // A narrow face with Cyrillic glyphs stands in for MS Sans Serif.
+    QFont font(captionFamily());
     font.setPointSizeF(pointSize);
     font.setBold(true);
     return font;
