@@ -22,3 +22,7 @@ void PictureView::paintEvent(QPaintEvent* event)
     painter.setClipRect(QRect(QPoint(0, 0), natural));
     paintPicture(id_, painter);
 }
+
+void PictureView::focusInEvent(QFocusEvent*) { }
+
+void PictureView::focusOutEvent(QFocusEvent*) { }

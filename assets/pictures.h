@@ -35,6 +35,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A picture shows no focus, so gaining or losing it draws nothing new:
+    // no repaint (the menu's emblem takes milliseconds to draw).
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     PictureId id_;
