@@ -44,6 +44,13 @@ double Steps::squareRoot(double radicand, const char* quantity)
     return check(std::sqrt(radicand), quantity);
 }
 
+double Steps::square(double x, const char* quantity)
+{
+    const double result = std::pow(x, 2.0);
+    store(result, quantity);
+    return result;
+}
+
 double Steps::check(double value, const char* quantity)
 {
     if (std::isnan(value))

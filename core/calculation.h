@@ -48,6 +48,9 @@ public:
     static float store(double value, const char* quantity);
     static double divide(double numerator, double denominator, const char* quantity);
     static double squareRoot(double radicand, const char* quantity);
+    // x squared; a power beyond the float range is a fault of its own, even
+    // though the double holding it is finite.
+    static double square(double x, const char* quantity);
     // An intermediate result that must be finite (an overflowed partial sum).
     static double check(double value, const char* quantity);
 

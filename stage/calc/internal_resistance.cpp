@@ -7,15 +7,6 @@
 
 namespace {
 
-// A square whose value leaves the float range is a fault even though the
-// double holding it is finite.
-double square(double x, const char* quantity)
-{
-    const double result = std::pow(x, 2.0);
-    Steps::store(result, quantity);
-    return result;
-}
-
 void readPoints(Steps& steps)
 {
     DesignState& s = steps.state();
@@ -54,7 +45,7 @@ void calculateTriodeRi(Steps& steps)
     s.Rk = Steps::store(Steps::divide(double(s.Uc0) * 1000.0, double(s.IaAvg), "Rk"), "Rk");
     steps.show("Label14", s.Rk, Rounding::Tenths, "Rk");
 
-    s.PRk = Steps::store(square(double(s.IaAvg) / 1000.0, "PRk") * double(s.Rk), "PRk");
+    s.PRk = Steps::store(Steps::square(double(s.IaAvg) / 1000.0, "PRk") * double(s.Rk), "PRk");
     steps.show("Label16", s.PRk, Rounding::Tenths, "PRk");
 
     s.StageEfficiency = Steps::store(

@@ -10,19 +10,6 @@
 // positive, half positive, zero, half negative and full negative grid drive
 // give the mean current and the first four harmonics.
 
-namespace {
-
-// A square whose value leaves the float range is a fault even though the
-// double holding it is finite.
-double square(double x, const char* quantity)
-{
-    const double result = std::pow(x, 2.0);
-    Steps::store(result, quantity);
-    return result;
-}
-
-} // namespace
-
 void calculateLoadLine(Steps& steps)
 {
     DesignState& s = steps.state();
@@ -68,9 +55,9 @@ void calculateLoadLine(Steps& steps)
 
     // Total distortion from the second to fourth harmonics, stored as a
     // fraction first, then as percent.
-    double sumOfSquares = square(s.Im3, "Kg");
-    sumOfSquares = Steps::check(sumOfSquares + square(s.Im2, "Kg"), "Kg");
-    sumOfSquares = Steps::check(sumOfSquares + square(s.Im4, "Kg"), "Kg");
+    double sumOfSquares = Steps::square(s.Im3, "Kg");
+    sumOfSquares = Steps::check(sumOfSquares + Steps::square(s.Im2, "Kg"), "Kg");
+    sumOfSquares = Steps::check(sumOfSquares + Steps::square(s.Im4, "Kg"), "Kg");
     s.Kg = Steps::store(
         Steps::divide(Steps::squareRoot(sumOfSquares, "Kg"), double(s.Im1), "Kg"), "Kg");
     s.Kg = Steps::store(double(s.Kg) * 100.0, "Kg");

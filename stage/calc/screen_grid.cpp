@@ -5,19 +5,6 @@
 
 #include <cmath>
 
-namespace {
-
-// A square whose value leaves the float range is a fault even though the
-// double holding it is finite.
-double square(double x, const char* quantity)
-{
-    const double result = std::pow(x, 2.0);
-    Steps::store(result, quantity);
-    return result;
-}
-
-} // namespace
-
 void calculateScreenGrid(Steps& steps)
 {
     DesignState& s = steps.state();
@@ -50,6 +37,6 @@ void calculateScreenGrid(Steps& steps)
     s.Rk = Steps::store(Steps::divide(double(s.Uc0) * 1000.0, cathodeCurrent, "Rk"), "Rk");
     steps.show("Label14", s.Rk, Rounding::Tenths, "Rk");
 
-    s.PRk = Steps::store(square(cathodeCurrent / 1000.0, "PRk") * double(s.Rk), "PRk");
+    s.PRk = Steps::store(Steps::square(cathodeCurrent / 1000.0, "PRk") * double(s.Rk), "PRk");
     steps.show("Label16", s.PRk, Rounding::Tenths, "PRk");
 }
