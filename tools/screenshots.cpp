@@ -30,6 +30,9 @@ struct Walk {
     }
     void save(ScreenId id, const char* file)
     {
+        // No text cursor in the picture.
+        if (QWidget* focused = at(id).focusWidget())
+            focused->clearFocus();
         QApplication::processEvents();
         at(id).grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
     }
