@@ -5,7 +5,7 @@
 
 namespace {
 
-const ScreenSpec kMenu {
+const ScreenDeclaration kMenu {
     ScreenId::Form1,
     "Однотакт",
     9420,

@@ -42,7 +42,7 @@ QFont captionFont(double pointSize)
     return font;
 }
 
-QRect pixels(const ControlSpec& c)
+QRect pixels(const ControlDeclaration& c)
 {
     return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
         twipsToPixels(c.height)};
@@ -98,22 +98,22 @@ PictureWords pictureWords(PictureId id)
 
 } // namespace
 
-Screen::Screen(Shell& shell, const ScreenSpec& spec)
+Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
     : shell_(shell)
-    , id_(spec.id)
+    , id_(declaration.id)
 {
-    setObjectName(QStringLiteral("Form%1").arg(int(spec.id)));
-    setWindowTitle(QString::fromUtf8(spec.title));
-    build(spec);
-    place(spec);
+    setObjectName(QStringLiteral("Form%1").arg(int(declaration.id)));
+    setWindowTitle(QString::fromUtf8(declaration.title));
+    build(declaration);
+    place(declaration);
 }
 
-void Screen::build(const ScreenSpec& spec)
+void Screen::build(const ScreenDeclaration& declaration)
 {
     // Every field and result label is declared right after its caption; a
     // screen reader names it by that caption.
     QLabel* captionLabel = nullptr;
-    for (const ControlSpec& c : spec.controls) {
+    for (const ControlDeclaration& c : declaration.controls) {
         QWidget* w = nullptr;
         const QString caption = QString::fromUtf8(c.caption);
         QLabel* const previousCaption = std::exchange(captionLabel, nullptr);
@@ -175,7 +175,7 @@ void Screen::build(const ScreenSpec& spec)
         controls_.insert(w->objectName(), w);
     }
     QWidget* previous = nullptr;
-    for (const char* name : spec.focusOrder) {
+    for (const char* name : declaration.focusOrder) {
         QWidget* w = controls_.value(QString::fromUtf8(name));
         Q_ASSERT(w);
         if (previous && w)
@@ -184,13 +184,13 @@ void Screen::build(const ScreenSpec& spec)
     }
 }
 
-void Screen::place(const ScreenSpec& spec)
+void Screen::place(const ScreenDeclaration& declaration)
 {
-    const QSize size(twipsToPixels(spec.width), twipsToPixels(spec.height));
+    const QSize size(twipsToPixels(declaration.width), twipsToPixels(declaration.height));
     setFixedSize(size);
     const QScreen* screen = QGuiApplication::primaryScreen();
     const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
-    switch (spec.placement) {
+    switch (declaration.placement) {
     case Placement::Default:
         break;
     case Placement::TopLeft:

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/screen_spec.h"
+#include "app/screen_declaration.h"
 #include "core/calculation.h"
 
 #include <QHash>
@@ -18,7 +18,7 @@ class QPushButton;
 class Screen : public QWidget, public ScreenTexts {
     Q_OBJECT
 public:
-    Screen(Shell& shell, const ScreenSpec& spec);
+    Screen(Shell& shell, const ScreenDeclaration& declaration);
 
     ScreenId id() const { return id_; }
 
@@ -41,8 +41,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    void build(const ScreenSpec& spec);
-    void place(const ScreenSpec& spec);
+    void build(const ScreenDeclaration& declaration);
+    void place(const ScreenDeclaration& declaration);
 
     Shell& shell_;
     ScreenId id_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/screen_spec.h"
+#include "app/screen_declaration.h"
 
 #include <memory>
 

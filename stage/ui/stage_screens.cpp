@@ -9,7 +9,7 @@
 namespace {
 
 // The two load-line screens share captions and roles; only the places differ.
-const ScreenSpec kPentodeLoadLine {
+const ScreenDeclaration kPentodeLoadLine {
     ScreenId::Form2,
     "ввод параметров",
     11355,
@@ -56,7 +56,7 @@ const ScreenSpec kPentodeLoadLine {
         "Command2"},
 };
 
-const ScreenSpec kTriodeLoadLine {
+const ScreenDeclaration kTriodeLoadLine {
     ScreenId::Form10,
     "ввод параметров",
     11280,
@@ -103,7 +103,7 @@ const ScreenSpec kTriodeLoadLine {
         "Command2"},
 };
 
-const ScreenSpec kScreenGrid {
+const ScreenDeclaration kScreenGrid {
     ScreenId::Form3,
     "парметры экранной сетки",
     11745,
@@ -140,7 +140,7 @@ const ScreenSpec kScreenGrid {
     {"Text1", "Text2", "Text3", "Text4", "Command1", "Text5", "Command2", "Text6", "Command3"},
 };
 
-const ScreenSpec kPentodeRi {
+const ScreenDeclaration kPentodeRi {
     ScreenId::Form4,
     "Ri",
     10965,
@@ -164,7 +164,7 @@ const ScreenSpec kPentodeRi {
     {"Text1", "Text2", "Text3", "Text4", "Command1", "Command2"},
 };
 
-const ScreenSpec kTriodeRi {
+const ScreenDeclaration kTriodeRi {
     ScreenId::Form11,
     "Ri",
     10950,
@@ -200,8 +200,8 @@ const ScreenSpec kTriodeRi {
 // Form2 and Form10: the same calculation, on to the next screen of the path.
 class LoadLineScreen : public Screen {
 public:
-    LoadLineScreen(Shell& shell, const ScreenSpec& spec, ScreenId next)
-        : Screen(shell, spec)
+    LoadLineScreen(Shell& shell, const ScreenDeclaration& declaration, ScreenId next)
+        : Screen(shell, declaration)
     {
         onClick("Command1", [this] {
             Steps s = steps();
@@ -238,8 +238,8 @@ public:
 // moves follow only when the hand-off's data steps went through.
 class InternalResistanceScreen : public Screen {
 public:
-    InternalResistanceScreen(Shell& shell, const ScreenSpec& spec, HandOffPath path)
-        : Screen(shell, spec)
+    InternalResistanceScreen(Shell& shell, const ScreenDeclaration& declaration, HandOffPath path)
+        : Screen(shell, declaration)
     {
         onClick("Command1", [this, path] {
             Steps s = steps();

@@ -8,7 +8,7 @@
 
 namespace {
 
-const ScreenSpec kTransformer {
+const ScreenDeclaration kTransformer {
     ScreenId::Form5,
     "расчёт трансформатора",
     9060,
@@ -60,7 +60,7 @@ const ScreenSpec kTransformer {
         "Text9", "Command3", "Text10", "Text11", "Command4", "Text12"},
 };
 
-const ScreenSpec kCoreChooser {
+const ScreenDeclaration kCoreChooser {
     ScreenId::Form6,
     "выбор типа сердечника трансформатора",
     6810,
@@ -84,10 +84,10 @@ struct CoreLayout {
     int g[25][4]; // geometry in the order of the control list below
 };
 
-ScreenSpec coreSpec(const CoreLayout& c)
+ScreenDeclaration coreDeclaration(const CoreLayout& c)
 {
     const auto& g = c.g;
-    return ScreenSpec {
+    return ScreenDeclaration {
         c.id,
         c.title,
         c.width,
@@ -160,7 +160,7 @@ const CoreLayout kCoreTypeCore {
         {4320, 6360, 1095, 255}, {5760, 6360, 1215, 255}, {2280, 7320, 2415, 375}},
 };
 
-const ScreenSpec kWindings {
+const ScreenDeclaration kWindings {
     ScreenId::Form9,
     "параметры обмоток трансформатора",
     8820,
@@ -233,7 +233,7 @@ public:
 class CoreScreen : public Screen {
 public:
     CoreScreen(Shell& shell, const CoreLayout& layout)
-        : Screen(shell, coreSpec(layout))
+        : Screen(shell, coreDeclaration(layout))
     {
         onClick("Command1", [this, kind = layout.kind] {
             Steps s = steps();

@@ -25,7 +25,7 @@ inline constexpr int kScreenCount = 11;
 enum class ControlKind { Label, Text, Button, Image, Picture };
 enum class Placement { Default, TopLeft, Centred };
 
-struct ControlSpec {
+struct ControlDeclaration {
     ControlKind kind;
     const char* name; // design name: Text1, Label11, Command1, Image1, Picture1
     const char* caption; // empty for fields, result labels and pictures
@@ -34,12 +34,12 @@ struct ControlSpec {
     PictureId picture = PictureId::Emblem;
 };
 
-struct ScreenSpec {
+struct ScreenDeclaration {
     ScreenId id;
     const char* title;
     int width, height; // client area, twips
     Placement placement;
-    std::vector<ControlSpec> controls;
+    std::vector<ControlDeclaration> controls;
     std::vector<const char*> focusOrder;
 };
 
@@ -50,25 +50,26 @@ constexpr int twipsToPixels(int twips)
 }
 
 // Shorthands that keep the tables one line a control.
-inline ControlSpec label(
+inline ControlDeclaration label(
     const char* name, const char* caption, int l, int t, int w, int h, double pt = 12)
 {
     return {ControlKind::Label, name, caption, l, t, w, h, pt};
 }
-inline ControlSpec result(const char* name, int l, int t, int w, int h)
+inline ControlDeclaration result(const char* name, int l, int t, int w, int h)
 {
     return {ControlKind::Label, name, "", l, t, w, h, 12};
 }
-inline ControlSpec field(const char* name, int l, int t, int w, int h)
+inline ControlDeclaration field(const char* name, int l, int t, int w, int h)
 {
     return {ControlKind::Text, name, "", l, t, w, h, 12};
 }
-inline ControlSpec button(
+inline ControlDeclaration button(
     const char* name, const char* caption, int l, int t, int w, int h, double pt = 12)
 {
     return {ControlKind::Button, name, caption, l, t, w, h, pt};
 }
-inline ControlSpec image(PictureId picture, int l, int t, int w, int h, const char* name = "Image1")
+inline ControlDeclaration image(
+    PictureId picture, int l, int t, int w, int h, const char* name = "Image1")
 {
     return {ControlKind::Image, name, "", l, t, w, h, 0, picture};
 }
