@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/fault.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 #include "transformer/calc/core_geometry.h"
 
 #include <QTest>
@@ -15,16 +16,6 @@ Q_DECLARE_METATYPE(CoreKind)
 Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
-
-template <class F> std::optional<Fault> faultIn(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
-}
 
 void typeCore(FakeScreen& screen, const QStringList& mm)
 {
@@ -143,7 +134,7 @@ void TestCoreGeometry::noY3()
     FakeScreen screen;
     typeCore(screen, mm);
     Steps steps(s, screen, '.');
-    const auto raised = faultIn([&] { calculateCore(steps, kind); });
+    const auto raised = faultOf([&] { calculateCore(steps, kind); });
 
     QVERIFY(raised);
     QCOMPARE(raised->kind(), fault);

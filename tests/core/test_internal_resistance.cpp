@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "stage/calc/internal_resistance.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 
 #include <QStringList>
 #include <QTest>
@@ -21,16 +22,6 @@ void typePoints(FakeScreen& screen, const QStringList& points)
 {
     for (int i = 0; i < points.size(); ++i)
         screen.texts["Text" + std::to_string(i + 1)] = points[i].toStdString();
-}
-
-template <class F> std::optional<Fault> faultOf(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
 }
 
 std::vector<std::string> toStd(const QStringList& list)

@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "stage/calc/load_line.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 
 #include <QStringList>
 #include <QTest>
@@ -35,16 +36,6 @@ QStringList resultTexts(const FakeScreen& screen)
     for (const QString& label : kResultLabels)
         texts << QString::fromStdString(screen.text(label.toStdString()));
     return texts;
-}
-
-template <class F> std::optional<Fault> faultOf(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
 }
 
 } // namespace

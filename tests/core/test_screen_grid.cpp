@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "stage/calc/screen_grid.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 
 #include <QStringList>
 #include <QTest>
@@ -32,16 +33,6 @@ DesignState afterLoadLine()
     s.Ua0 = 275;
     s.Pout = 5;
     return s;
-}
-
-template <class F> std::optional<Fault> faultOf(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
 }
 
 } // namespace

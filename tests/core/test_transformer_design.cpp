@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/fault.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 #include "transformer/calc/transformer_design.h"
 
 #include <QTest>
@@ -16,16 +17,6 @@
 Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
-
-template <class F> std::optional<Fault> faultIn(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
-}
 
 bool allFinite(const DesignState& s)
 {
@@ -178,7 +169,7 @@ void TestTransformerDesign::emptyFields()
         *f = 7;
     FakeScreen screen;
     Steps steps(s, screen, ',');
-    const auto fault = faultIn([&] { calculateTransformer(steps); });
+    const auto fault = faultOf([&] { calculateTransformer(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::InvalidArgument); // 0/0
@@ -246,7 +237,7 @@ void TestTransformerDesign::faults()
     for (const auto& control : kResultControls)
         screen.texts[control] = "old";
     Steps steps(s, screen, '.');
-    const auto fault = faultIn([&] { calculateTransformer(steps); });
+    const auto fault = faultOf([&] { calculateTransformer(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), kind);
@@ -362,7 +353,7 @@ void TestTransformerDesign::recalculateFaults()
     const float vc = s.Vc;
 
     screen.texts["Text9"] = "";
-    auto fault = faultIn([&] { recalculateCoreVolume(steps); });
+    auto fault = faultOf([&] { recalculateCoreVolume(steps); });
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::DivisionByZero);
     QCOMPARE(fault->quantity(), std::string("Vc"));
@@ -375,7 +366,7 @@ void TestTransformerDesign::recalculateFaults()
     FakeScreen untouched;
     untouched.texts["Text9"] = "5000";
     Steps first(fresh, untouched, '.');
-    fault = faultIn([&] { recalculateCoreVolume(first); });
+    fault = faultOf([&] { recalculateCoreVolume(first); });
     QVERIFY(fault);
     QCOMPARE(fault->quantity(), std::string("Vc"));
     QCOMPARE(fresh.Bm, 5000.0f);
@@ -403,7 +394,7 @@ void TestTransformerDesign::leaving()
 
     s.Sc = 3e38f;
     screen.texts["Text10"] = "10";
-    const auto fault = faultIn([&] { leaveTransformer(steps); });
+    const auto fault = faultOf([&] { leaveTransformer(steps); });
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::Overflow);
     QCOMPARE(fault->quantity(), std::string("ScEff"));

@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "core/numbers.h"
 #include "support/fake_screen.h"
+#include "support/fault_capture.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
 #include "transformer/calc/windings.h"
@@ -18,16 +19,6 @@
 Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
-
-template <class F> std::optional<Fault> faultIn(F f)
-{
-    try {
-        f();
-    } catch (const Fault& fault) {
-        return fault;
-    }
-    return std::nullopt;
-}
 
 bool near(float value, double expected, double tolerance = 1e-6)
 {
@@ -183,7 +174,7 @@ void TestWindings::computeFaults()
     for (const auto& label : kLabels)
         screen.texts[label] = "old";
     Steps steps(s, screen, '.');
-    const auto fault = faultIn([&] { recalculateWindings(steps); });
+    const auto fault = faultOf([&] { recalculateWindings(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), kind);
@@ -227,7 +218,7 @@ void TestWindings::loadFaults()
     s.W1 = 500;
     FakeScreen screen;
     Steps steps(s, screen, ',');
-    const auto fault = faultIn([&] { loadWindings(steps); });
+    const auto fault = faultOf([&] { loadWindings(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::DivisionByZero);
@@ -252,7 +243,7 @@ void TestWindings::leavingWithoutCore()
 
     FakeScreen windings;
     Steps form9(s, windings, ',');
-    const auto fault = faultIn([&] { loadWindings(form9); });
+    const auto fault = faultOf([&] { loadWindings(form9); });
     QVERIFY(fault);
     QCOMPARE(fault->quantity(), std::string("W1"));
     QCOMPARE(windings.texts["Label2"], std::string("0"));
