@@ -112,6 +112,21 @@ void triodeNote(Chart& chart)
         {tubeName, QStringLiteral("триодное включение"), QStringLiteral("Rэа = 100 Ом")});
 }
 
+// The load line through its five readings, each led to the current axis,
+// and its ends and quiescent point led to the voltage axis.
+void drawLoadLine(Chart& chart, const FiveOrdinates& f)
+{
+    const std::array<const char*, 5> currents {"Iamax", "I1", "Ia0", "I2", "Iamin"};
+    for (size_t k = 0; k < 5; ++k)
+        chart.toCurrentAxis(f.at[k].ua, f.at[k].i, QString::fromUtf8(currents[k]));
+    chart.toVoltageAxis(f.at[0].ua, f.at[0].i, QStringLiteral("Uamin"));
+    chart.toVoltageAxis(f.at[2].ua, f.at[2].i, QStringLiteral("Ua0"));
+    chart.toVoltageAxis(f.at[4].ua, f.at[4].i, QStringLiteral("Uamax"));
+    chart.drawLine(f.at[0].ua, f.at[0].i, f.at[4].ua, f.at[4].i);
+    for (const Point& pt : f.at)
+        chart.markPoint(pt.ua, pt.i);
+}
+
 } // namespace
 
 void paintPentodeLoadLine(QPainter& p)
@@ -122,15 +137,7 @@ void paintPentodeLoadLine(QPainter& p)
     pentodeNote(chart);
 
     const FiveOrdinates& f = pentodeExample();
-    const std::array<const char*, 5> currents {"Iamax", "I1", "Ia0", "I2", "Iamin"};
-    for (size_t k = 0; k < 5; ++k)
-        chart.toCurrentAxis(f.at[k].ua, f.at[k].i, QString::fromUtf8(currents[k]));
-    chart.toVoltageAxis(f.at[0].ua, f.at[0].i, QStringLiteral("Uamin"));
-    chart.toVoltageAxis(f.at[2].ua, f.at[2].i, QStringLiteral("Ua0"));
-    chart.toVoltageAxis(f.at[4].ua, f.at[4].i, QStringLiteral("Uamax"));
-    chart.drawLine(f.at[0].ua, f.at[0].i, f.at[4].ua, f.at[4].i);
-    for (const Point& pt : f.at)
-        chart.markPoint(pt.ua, pt.i);
+    drawLoadLine(chart, f);
     chart.letterPoint(f.at[0].ua, f.at[0].i, QStringLiteral("A"), {-3.0, -17.0});
     chart.letterPoint(f.at[2].ua, f.at[2].i, QStringLiteral("B"), {-13.0, 14.0});
     chart.letterPoint(f.at[4].ua, f.at[4].i, QStringLiteral("C"), {10.0, -12.0});
@@ -188,15 +195,7 @@ void paintTriodeLoadLine(QPainter& p)
     triodeNote(chart);
 
     const FiveOrdinates& f = triodeExample();
-    const std::array<const char*, 5> currents {"Iamax", "I1", "Ia0", "I2", "Iamin"};
-    for (size_t k = 0; k < 5; ++k)
-        chart.toCurrentAxis(f.at[k].ua, f.at[k].i, QString::fromUtf8(currents[k]));
-    chart.toVoltageAxis(f.at[0].ua, f.at[0].i, QStringLiteral("Uamin"));
-    chart.toVoltageAxis(f.at[2].ua, f.at[2].i, QStringLiteral("Ua0"));
-    chart.toVoltageAxis(f.at[4].ua, f.at[4].i, QStringLiteral("Uamax"));
-    chart.drawLine(f.at[0].ua, f.at[0].i, f.at[4].ua, f.at[4].i);
-    for (const Point& pt : f.at)
-        chart.markPoint(pt.ua, pt.i);
+    drawLoadLine(chart, f);
     chart.finishLabels();
 }
 
