@@ -67,9 +67,10 @@ clean:
 bench:
 	@bash scripts/install-deps.sh libbenchmark-dev
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
-	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_handler_latency \
+	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_pictures bench_handler_latency \
 		-- --no-print-directory
 	$(BENCH_DIR)/bench/bench_core
+	$(BENCH_DIR)/bench/bench_pictures
 	QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
 		$(BENCH_DIR)/bench/bench_handler_latency
 

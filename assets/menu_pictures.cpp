@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QTransform>
 
 #include <array>
 #include <cmath>
@@ -166,31 +167,68 @@ void drawHammerAndSickle(QPainter& p, QPointF c, double size)
     p.restore();
 }
 
-// One ear of wheat: grains in a herringbone along its axis, awns at the tip.
-void drawEar(QPainter& p, QPointF base, QPointF along, double length)
+// The thin lines of every ear of a sheaf, gathered so that each pen draws
+// them in one call for the whole sheaf.
+struct SheafLines {
+    QPainterPath awns;
+    QPainterPath rims; // outlines of the ears and the seams between grains
+    QPainterPath shines; // the lit side of each grain
+};
+
+// One ear of wheat in its own frame, along x from its base: two rows of six
+// grains in a herringbone, as one outline with a bump for every grain.
+struct EarShape {
+    QPolygonF outline;
+    QPainterPath seams;
+    QPainterPath shines;
+};
+
+EarShape earShape(double length)
 {
-    const QPointF side(-along.y(), along.x());
     const int grains = 6;
     const double step = length / grains;
-    p.setPen(QPen(QColor(190, 140, 30), 0.6));
-    const QPointF tip = base + along * length;
-    for (double spread : {-0.35, 0.0, 0.35})
-        p.drawLine(tip, tip + (along + side * spread) * 7.0);
-    const double angle = std::atan2(along.y(), along.x()) * 180.0 / pi;
-    for (int j = 0; j < grains; ++j) {
-        for (int s : {-1, 1}) {
-            p.save();
-            p.translate(base + along * (j * step + (s > 0 ? step / 2.0 : 0.0)) + side * s * 1.8);
-            p.rotate(angle - s * 28.0);
-            QLinearGradient g(0, -2.2, 0, 2.2);
-            g.setColorAt(0.0, QColor(255, 230, 120));
-            g.setColorAt(1.0, QColor(205, 145, 25));
-            p.setBrush(g);
-            p.setPen(QPen(darkGold, 0.45));
-            p.drawEllipse(QRectF(0.0, -2.0, 5.2, 4.0));
-            p.restore();
+    EarShape ear;
+    // Up one side from the base to the tip, and back down the other.
+    for (int s : {-1, 1}) {
+        QPolygonF side;
+        side << QPointF(0.0, 0.0);
+        for (int j = 0; j < grains; ++j) {
+            const double x = j * step + (s > 0 ? step / 2.0 : 0.0);
+            side << QPointF(x + 0.6, s * 3.0) << QPointF(x + 2.2, s * 4.3)
+                 << QPointF(x + 3.8, s * 3.9) << QPointF(x + step + 0.6, s * 2.6);
+            ear.seams.moveTo(x + step + 0.6, s * 2.6);
+            ear.seams.lineTo(x + step - 0.6, s * 0.6);
+            ear.shines.moveTo(x + 1.2, s * 2.9);
+            ear.shines.lineTo(x + 3.0, s * 3.4);
         }
+        side << QPointF(length + 2.8, 0.0);
+        if (s < 0)
+            ear.outline = side;
+        else
+            for (auto it = side.crbegin(); it != side.crend(); ++it)
+                ear.outline << *it;
     }
+    return ear;
+}
+
+// One ear of wheat, its axis from base along the unit vector along: filled in
+// one pass; its lines go to the sheaf's.
+void drawEar(QPainter& p, SheafLines& lines, QPointF base, QPointF along)
+{
+    constexpr double length = 16.0;
+    static const EarShape ear = earShape(length);
+    const QPointF side(-along.y(), along.x());
+    const QPointF tip = base + along * length;
+    for (double spread : {-0.35, 0.0, 0.35}) {
+        lines.awns.moveTo(tip);
+        lines.awns.lineTo(tip + (along + side * spread) * 7.0);
+    }
+    const QTransform at(along.x(), along.y(), side.x(), side.y(), base.x(), base.y());
+    const QPolygonF outline = at.map(ear.outline);
+    p.drawPolygon(outline);
+    lines.rims.addPolygon(outline);
+    lines.rims.addPath(at.map(ear.seams));
+    lines.shines.addPath(at.map(ear.shines));
 }
 
 // One sheaf of wheat along the wreath's left arc (bottom to top), wound
@@ -204,23 +242,38 @@ void drawSheaf(QPainter& p, QPointF c, double radius)
         return d / std::hypot(d.x(), d.y());
     };
     // Stalks under the ears.
-    p.setPen(QPen(QColor(200, 150, 40), 1.1));
+    QPainterPath stalks;
     for (double off : {-4.0, 0.0, 4.0}) {
-        QPainterPath stalk;
-        stalk.moveTo(polar(c, radius + off, from + 6.0));
+        stalks.moveTo(polar(c, radius + off, from + 6.0));
         for (double a = from; a >= to + 8.0; a -= 4.0)
-            stalk.lineTo(polar(c, radius + off, a));
-        p.setBrush(Qt::NoBrush);
-        p.drawPath(stalk);
+            stalks.lineTo(polar(c, radius + off, a));
     }
+    p.setPen(QPen(QColor(200, 150, 40), 1.1));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(stalks);
+
     const int ears = 13;
+    SheafLines lines;
+    QLinearGradient gold(c.x() - radius, 0, c.x() + radius, 0);
+    gold.setColorAt(0.0, QColor(240, 196, 80));
+    gold.setColorAt(1.0, QColor(214, 156, 36));
+    p.setPen(Qt::NoPen);
+    p.setBrush(gold);
     for (int row = 0; row < 2; ++row) {
         const double r = radius + (row == 0 ? -5.0 : 5.0);
         for (int k = 0; k < ears; ++k) {
             const double a = from + (to - from) * (k + 0.5 * row + 0.3) / (ears + 0.3);
-            drawEar(p, polar(c, r, a), direction(a, r), 16.0);
+            drawEar(p, lines, polar(c, r, a), direction(a, r));
         }
     }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(190, 140, 30), 0.6));
+    p.drawPath(lines.awns);
+    p.setPen(QPen(darkGold, 0.5));
+    p.drawPath(lines.rims);
+    p.setPen(QPen(QColor(255, 236, 140), 0.8, Qt::SolidLine, Qt::RoundCap));
+    p.drawPath(lines.shines);
+
     for (double t : {0.1, 0.36, 0.62}) {
         const double a = from + (to - from) * t;
         const QPointF d = direction(a, radius);
@@ -379,9 +432,8 @@ void drawTube(QPainter& p, const TubeLook& t, double cx, double floor)
             gb.left(), gb.right(), QColor(5, 5, 5), QColor(30, 30, 30), QColor(95, 95, 95)));
         p.drawPath(glass);
     } else {
-        // Electrodes inside the glass.
-        p.save();
-        p.setClipPath(glass);
+        // Electrodes, all of them well inside the glass: clipping to it
+        // would cost more than the rest of the tube.
         const double top
             = glassBottom - t.height * (t.envelope == Envelope::Miniature ? 0.78 : 0.7);
         const double bottom
@@ -426,7 +478,13 @@ void drawTube(QPainter& p, const TubeLook& t, double cx, double floor)
         getter.setColorAt(0.0, QColor(70, 70, 75, 235));
         getter.setColorAt(0.7, QColor(150, 150, 160, 150));
         getter.setColorAt(1.0, QColor(190, 190, 200, 0));
-        p.fillRect(QRectF(gb.left(), gb.top(), gb.width(), top - gb.top()), getter);
+        // The glass's shape above the electrodes; a rectangular clip costs
+        // next to nothing, where clipping to the glass's outline did not.
+        p.save();
+        p.setClipRect(QRectF(gb.left(), gb.top(), gb.width(), top - gb.top()));
+        p.setPen(Qt::NoPen);
+        p.setBrush(getter);
+        p.drawPath(glass);
         p.restore();
 
         // The glass itself: faint tint, darker edges.
@@ -440,9 +498,7 @@ void drawTube(QPainter& p, const TubeLook& t, double cx, double floor)
         p.drawPath(glass);
     }
 
-    // Highlights and outline.
-    p.save();
-    p.setClipPath(glass);
+    // Highlights, inside the glass, and its outline.
     QLinearGradient shine(gb.left(), 0, gb.left() + w * 0.4, 0);
     shine.setColorAt(0.0, QColor(255, 255, 255, 0));
     shine.setColorAt(0.5, QColor(255, 255, 255, t.coated ? 110 : 190));
@@ -455,7 +511,6 @@ void drawTube(QPainter& p, const TubeLook& t, double cx, double floor)
     p.setBrush(QColor(255, 255, 255, 90));
     p.drawRoundedRect(
         QRectF(gb.right() - w * 0.2, gb.top() + t.height * 0.2, w * 0.07, t.height * 0.5), 2, 2);
-    p.restore();
     p.setPen(QPen(QColor(60, 70, 75, 170), 0.9));
     p.setBrush(Qt::NoBrush);
     p.drawPath(glass);
