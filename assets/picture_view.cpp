@@ -13,9 +13,14 @@ void PictureView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
+    const QRect area = contentsRect();
+    const QImage ready = prerenderedPicture(id_, area.size(), devicePixelRatioF());
+    if (!ready.isNull()) {
+        painter.drawImage(area.topLeft(), ready);
+        return;
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    const QRect area = contentsRect();
     const QSize natural = pictureSize(id_);
     painter.translate(area.topLeft());
     painter.scale(double(area.width()) / natural.width(), double(area.height()) / natural.height());

@@ -4,6 +4,8 @@
 #include "assets/picture_painters.h"
 
 #include <QPainter>
+#include <QResource>
+#include <QString>
 
 QSize pictureSize(PictureId id)
 {
@@ -24,6 +26,46 @@ QSize pictureSize(PictureId id)
         return {325, 348};
     }
     return {1, 1};
+}
+
+const char* pictureName(PictureId id)
+{
+    switch (id) {
+    case PictureId::Emblem:
+        return "emblem";
+    case PictureId::Tubes:
+        return "tubes";
+    case PictureId::PentodeLoadLine:
+        return "pentode-load-line";
+    case PictureId::ScreenCurrent:
+        return "screen-current";
+    case PictureId::PentodeRi:
+        return "pentode-ri";
+    case PictureId::TriodeLoadLine:
+        return "triode-load-line";
+    case PictureId::TriodeRi:
+        return "triode-ri";
+    case PictureId::ShellCore:
+        return "shell-core";
+    case PictureId::CoreTypeCore:
+        return "core-type-core";
+    }
+    return "";
+}
+
+QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
+{
+    const QSize natural = pictureSize(id);
+    if (size != natural || devicePixelRatio != 1.0)
+        return {};
+    const QResource pixels(
+        QStringLiteral(":/pictures/%1.rgb888").arg(QLatin1String(pictureName(id))));
+    const int stride = prerenderedStride(natural.width());
+    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
+        || pixels.size() != qint64(stride) * natural.height())
+        return {};
+    // The image reads the compiled-in bytes where they are.
+    return QImage(pixels.data(), natural.width(), natural.height(), stride, QImage::Format_RGB888);
 }
 
 void paintPicture(PictureId id, QPainter& painter)

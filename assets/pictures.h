@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFrame>
+#include <QImage>
 #include <QSize>
 
 class QPainter;
@@ -22,9 +23,25 @@ enum class PictureId {
 
 QSize pictureSize(PictureId id);
 
+// A short ASCII name for a picture: "emblem", "tubes", ...
+const char* pictureName(PictureId id);
+
 // Paints the picture into the rectangle (0, 0, pictureSize(id)) of the
 // painter's current coordinate system.
 void paintPicture(PictureId id, QPainter& painter);
+
+// The pictures of the first screen are drawn at build time at their natural
+// size and compiled in (":/pictures/<name>.rgb888": RGB rows, each padded to
+// four bytes), so that start-up only copies them to the window. The image
+// for a picture shown at that size on a screen of device pixel ratio 1, or
+// a null image: then it is to be drawn.
+QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio);
+
+// The layout of a compiled-in picture's rows.
+constexpr int prerenderedStride(int width)
+{
+    return (width * 3 + 3) / 4 * 4;
+}
 
 // Shows one picture, scaled to its contents rectangle; it is drawn only when
 // painted, so a picture never shown costs nothing.

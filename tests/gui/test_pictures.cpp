@@ -11,6 +11,9 @@ class TestPictures : public QObject {
 private Q_SLOTS:
     void rendersSomething_data();
     void rendersSomething();
+    void firstScreenPicturesAreCompiledIn_data();
+    void firstScreenPicturesAreCompiledIn();
+    void drawnFromCodeAtOtherSizesAndScales();
 };
 
 void TestPictures::rendersSomething_data()
@@ -46,6 +49,41 @@ void TestPictures::rendersSomething()
         for (int x = 0; x < image.width() && colours.size() < 3; ++x)
             colours.insert(image.pixel(x, y));
     QVERIFY(colours.size() > 1);
+}
+
+void TestPictures::firstScreenPicturesAreCompiledIn_data()
+{
+    QTest::addColumn<PictureId>("id");
+    QTest::newRow("emblem") << PictureId::Emblem;
+    QTest::newRow("tubes") << PictureId::Tubes;
+}
+
+// What start-up copies to the window is what the code draws.
+void TestPictures::firstScreenPicturesAreCompiledIn()
+{
+    QFETCH(PictureId, id);
+    const QImage ready = prerenderedPicture(id, pictureSize(id), 1.0);
+    QVERIFY(!ready.isNull());
+    QImage drawn(pictureSize(id), QImage::Format_ARGB32_Premultiplied);
+    drawn.fill(Qt::transparent);
+    {
+        QPainter painter(&drawn);
+        paintPicture(id, painter);
+    }
+    QCOMPARE(
+        ready.convertToFormat(QImage::Format_RGB32), drawn.convertToFormat(QImage::Format_RGB32));
+}
+
+void TestPictures::drawnFromCodeAtOtherSizesAndScales()
+{
+    const QSize natural = pictureSize(PictureId::Emblem);
+    QVERIFY(!prerenderedPicture(PictureId::Emblem, natural, 1.0).isNull());
+    QVERIFY(prerenderedPicture(PictureId::Emblem, natural, 2.0).isNull());
+    QVERIFY(prerenderedPicture(PictureId::Emblem, natural * 2, 1.0).isNull());
+    QVERIFY(prerenderedPicture(PictureId::Emblem, natural - QSize(1, 0), 1.0).isNull());
+    QVERIFY(
+        prerenderedPicture(PictureId::PentodeLoadLine, pictureSize(PictureId::PentodeLoadLine), 1.0)
+            .isNull());
 }
 
 QTEST_MAIN(TestPictures)
