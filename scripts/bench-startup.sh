@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of odnotakt against the floor every Qt Widgets program pays: a
-# minimal program that shows one empty window of the main menu's size. Both
-# run under Xvfb, alternately, and are watched from outside through the X
-# server (bench/first_window.cpp): the time from exec to the first drawing
-# into the first window, and the peak resident memory (the kernel's account
-# from wait4). Neither program carries a hook.
+# minimal program that shows one empty window of the main menu's size. A
+# second reference shows the same window with the menu's text alone (its
+# caption and three buttons, same face, sizes and places): the floor for a
+# window that shows any text. All three run under Xvfb, in turn, and are
+# watched from outside through the X server (bench/first_window.cpp): the
+# time from exec to the first drawing into the first window, and the peak
+# resident memory (the kernel's account from wait4). None carries a hook.
 #
 #   scripts/bench-startup.sh            # 15 runs each
 #   RUNS=31 scripts/bench-startup.sh    # more runs
@@ -21,7 +23,7 @@ warmups=3
 bash scripts/install-deps.sh xvfb libx11-dev libxdamage-dev >&2
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build "$build" -j"$(nproc)" \
-  --target odnotakt bench_minimal_window bench_first_window >/dev/null
+  --target odnotakt bench_minimal_window bench_minimal_text_window bench_first_window >/dev/null
 
 work=$(mktemp -d)
 xvfb_pid=
@@ -48,6 +50,7 @@ export XDG_RUNTIME_DIR="$work/runtime"
 export QT_QPA_PLATFORM=xcb
 
 minimal="$build/bench/bench_minimal_window"
+text="$build/bench/bench_minimal_text_window"
 program="$build/odnotakt"
 observe() {
   LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/bench/bench_first_window" -- "$1" \
@@ -56,16 +59,19 @@ observe() {
 
 for _ in $(seq "$warmups"); do
   observe "$minimal" >/dev/null
+  observe "$text" >/dev/null
   observe "$program" >/dev/null
 done
-# Alternate, and swap which goes first each round, so that neither gains
-# from the other's warm caches or from drifting load.
+# In turn, and in the reverse order every other round, so that none gains
+# from another's warm caches or from drifting load.
 for i in $(seq "$runs"); do
   if [ $((i % 2)) -eq 1 ]; then
     observe "$minimal" >>"$work/minimal"
+    observe "$text" >>"$work/text"
     observe "$program" >>"$work/program"
   else
     observe "$program" >>"$work/program"
+    observe "$text" >>"$work/text"
     observe "$minimal" >>"$work/minimal"
   fi
 done
@@ -75,12 +81,13 @@ median() { # column file
     | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'
 }
 row() { # label column scale goal
-  local a b
+  local a t b
   a=$(median "$2" "$work/minimal")
+  t=$(median "$2" "$work/text")
   b=$(median "$2" "$work/program")
-  awk -v l="$1" -v a="$a" -v b="$b" -v s="$3" -v g="$4" 'BEGIN {
+  awk -v l="$1" -v a="$a" -v t="$t" -v b="$b" -v s="$3" -v g="$4" 'BEGIN {
     r = b / a
-    printf "%-28s %10.1f %10.1f %7.3f  %s\n", l, a / s, b / s, r,
+    printf "%-27s %8.1f %8.1f %8.1f %7.3f %7.3f  %s\n", l, a / s, t / s, b / s, r, b / t,
       g == "" ? "" : (r <= g ? "within " g "x" : "ABOVE " g "x")
   }'
 }
@@ -89,7 +96,7 @@ size_min=$(awk 'NR==1 {print $4 "x" $5}' "$work/minimal")
 size_prog=$(awk 'NR==1 {print $4 "x" $5}' "$work/program")
 echo "Start-up under Xvfb, median of $runs runs each (after $warmups warm-up runs)"
 echo "window: minimal $size_min px, odnotakt $size_prog px"
-printf "%-28s %10s %10s %7s\n" "" minimal odnotakt ratio
+printf "%-27s %8s %8s %8s %7s %7s\n" "" minimal "+text" odnotakt "ratio" "/+text"
 row "exec to window mapped, ms" 1 1 ""
 row "exec to first frame, ms" 2 1 1.15
 row "peak resident memory, MiB" 3 1024 1.25
