@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
 
+#include "assets/compiled_image.h"
 #include "assets/picture_painters.h"
 
 #include <QPainter>
-#include <QResource>
 #include <QString>
 
 QSize pictureSize(PictureId id)
@@ -58,14 +58,9 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
     const QSize natural = pictureSize(id);
     if (size != natural || devicePixelRatio != 1.0)
         return {};
-    const QResource pixels(
-        QStringLiteral(":/pictures/%1.rgb888").arg(QLatin1String(pictureName(id))));
-    const int stride = prerenderedStride(natural.width());
-    if (!pixels.isValid() || pixels.compressionAlgorithm() != QResource::NoCompression
-        || pixels.size() != qint64(stride) * natural.height())
-        return {};
-    // The image reads the compiled-in bytes where they are.
-    return QImage(pixels.data(), natural.width(), natural.height(), stride, QImage::Format_RGB888);
+    return compiledInImage(
+        QStringLiteral(":/pictures/%1.rgb888").arg(QLatin1String(pictureName(id))), natural,
+        prerenderedStride(natural.width()), QImage::Format_RGB888);
 }
 
 void paintPicture(PictureId id, QPainter& painter)
