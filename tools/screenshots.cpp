@@ -30,9 +30,10 @@ struct Walk {
     }
     void save(ScreenId id, const char* file)
     {
-        // No text cursor in the picture.
-        if (QWidget* focused = at(id).focusWidget())
-            focused->clearFocus();
+        // No text cursor in the picture: the window itself takes the focus
+        // (a field that merely loses it gets it back when the window is
+        // activated).
+        at(id).setFocus(Qt::OtherFocusReason);
         QApplication::processEvents();
         at(id).grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
     }
