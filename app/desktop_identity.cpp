@@ -11,6 +11,7 @@
 void applyDesktopIdentity()
 {
     QGuiApplication::setDesktopFileName(desktopId());
+    QCoreApplication::setApplicationVersion(QStringLiteral(ODNOTAKT_VERSION));
     // The SVG icon drawn at build time at each size a window system asks for,
     // as bare pixels; the window system scales the nearest for any other.
     QIcon icon;

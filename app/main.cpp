@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "app/shell.h"
 #include "app/start.h"
+#include "framework/shell.h"
 
 #include <QApplication>
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/menu.h"
 
-#include "app/shell.h"
+#include "framework/shell.h"
 
 namespace {
 
@@ -22,9 +22,17 @@ const ScreenDeclaration kMenu {
         image(PictureId::Tubes, 0, 4080, 9420, 2955),
     },
     {"Picture1", "Command1", "Command2", "Command3"},
+    // No button of the menu reacts to Enter.
+    nullptr,
+    false,
 };
 
 } // namespace
+
+const ScreenDeclaration& menuDeclaration()
+{
+    return kMenu;
+}
 
 MenuScreen::MenuScreen(Shell& shell)
     : Screen(shell, kMenu)

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/screen.h"
+#include "framework/screen.h"
+
+const ScreenDeclaration& menuDeclaration();
 
 // The main menu: three paths, each leaving the menu hidden for good.
 class MenuScreen : public Screen {

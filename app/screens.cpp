@@ -2,8 +2,21 @@
 #include "app/screens.h"
 
 #include "app/menu.h"
+#include "stage/declarations.h"
 #include "stage/ui/stage_screens.h"
+#include "transformer/declarations.h"
 #include "transformer/ui/transformer_screens.h"
+
+const ScreenDeclaration& declarationOf(ScreenId id)
+{
+    if (id == ScreenId::Form1)
+        return menuDeclaration();
+    if (const ScreenDeclaration* d = stageDeclaration(id))
+        return *d;
+    if (const ScreenDeclaration* d = transformerDeclaration(id))
+        return *d;
+    throw DeclarationError("no screen Form" + std::to_string(int(id)));
+}
 
 std::unique_ptr<Screen> createScreen(Shell& shell, ScreenId id)
 {

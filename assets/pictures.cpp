@@ -7,50 +7,90 @@
 #include <QPainter>
 #include <QString>
 
+#include <iterator>
+
+namespace {
+
+// Everything the program knows of each picture: its file name, natural size
+// at 96 dpi, painter, and what a screen reader says of it (a short name, and
+// what a sighted user reads off it).
+struct PictureInfo {
+    PictureId id;
+    const char* name;
+    QSize size;
+    void (*paint)(QPainter&);
+    const char* accessibleName;
+    const char* description;
+};
+
+constexpr PictureInfo kPictures[] = {
+    {PictureId::Emblem, "emblem", {190, 196}, paintEmblem, "Герб",
+        "Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев"},
+    {PictureId::Tubes, "tubes", {628, 197}, paintTubes, "Радиолампы",
+        "Ряд радиоламп разных размеров с разными цоколями"},
+    {PictureId::PentodeLoadLine, "pentode-load-line", {540, 432}, paintPentodeLoadLine,
+        "Анодные характеристики пентода",
+        "Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, "
+        "Iamin и напряжения Uamin, Ua0, Uamax"},
+    {PictureId::ScreenCurrent, "screen-current", {540, 432}, paintScreenCurrent,
+        "Характеристики тока экранной сетки",
+        "Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, Iэ0, "
+        "Iэmin при напряжениях Uamin, Ua0, Uamax"},
+    {PictureId::PentodeRi, "pentode-ri", {540, 432}, paintPentodeRi,
+        "Анодные характеристики пентода",
+        "Анодные характеристики пентода; на характеристике рабочей точки отмечены две точки: "
+        "U1, I1 и U2, I2"},
+    {PictureId::TriodeLoadLine, "triode-load-line", {540, 432}, paintTriodeLoadLine,
+        "Анодные характеристики триода",
+        "Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены токи "
+        "Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax"},
+    {PictureId::TriodeRi, "triode-ri", {540, 432}, paintTriodeRi, "Анодные характеристики триода",
+        "Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и напряжения "
+        "U1, U2"},
+    {PictureId::ShellCore, "shell-core", {426, 324}, paintShellCore, "Броневой сердечник",
+        "Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — толщина "
+        "пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — ширина окна"},
+    {PictureId::CoreTypeCore, "core-type-core", {325, 348}, paintCoreTypeCore,
+        "Стержневой сердечник",
+        "Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина пакета, "
+        "y3 — высота ярма, h — высота окна, b — ширина окна"},
+};
+static_assert(std::size(kPictures) == kPictureCount, "every picture has its entry");
+
+constexpr bool inOrderOfIds()
+{
+    for (int i = 0; i < kPictureCount; ++i)
+        if (int(kPictures[i].id) != i)
+            return false;
+    return true;
+}
+static_assert(inOrderOfIds(), "the table is indexed by the picture's id");
+
+const PictureInfo& info(PictureId id)
+{
+    return kPictures[int(id)];
+}
+
+} // namespace
+
 QSize pictureSize(PictureId id)
 {
-    switch (id) {
-    case PictureId::Emblem:
-        return {190, 196};
-    case PictureId::Tubes:
-        return {628, 197};
-    case PictureId::PentodeLoadLine:
-    case PictureId::ScreenCurrent:
-    case PictureId::PentodeRi:
-    case PictureId::TriodeLoadLine:
-    case PictureId::TriodeRi:
-        return {540, 432};
-    case PictureId::ShellCore:
-        return {426, 324};
-    case PictureId::CoreTypeCore:
-        return {325, 348};
-    }
-    return {1, 1};
+    return info(id).size;
 }
 
 const char* pictureName(PictureId id)
 {
-    switch (id) {
-    case PictureId::Emblem:
-        return "emblem";
-    case PictureId::Tubes:
-        return "tubes";
-    case PictureId::PentodeLoadLine:
-        return "pentode-load-line";
-    case PictureId::ScreenCurrent:
-        return "screen-current";
-    case PictureId::PentodeRi:
-        return "pentode-ri";
-    case PictureId::TriodeLoadLine:
-        return "triode-load-line";
-    case PictureId::TriodeRi:
-        return "triode-ri";
-    case PictureId::ShellCore:
-        return "shell-core";
-    case PictureId::CoreTypeCore:
-        return "core-type-core";
-    }
-    return "";
+    return info(id).name;
+}
+
+const char* pictureAccessibleName(PictureId id)
+{
+    return info(id).accessibleName;
+}
+
+const char* pictureDescription(PictureId id)
+{
+    return info(id).description;
 }
 
 QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
@@ -68,34 +108,6 @@ void paintPicture(PictureId id, QPainter& painter)
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    switch (id) {
-    case PictureId::Emblem:
-        paintEmblem(painter);
-        break;
-    case PictureId::Tubes:
-        paintTubes(painter);
-        break;
-    case PictureId::PentodeLoadLine:
-        paintPentodeLoadLine(painter);
-        break;
-    case PictureId::ScreenCurrent:
-        paintScreenCurrent(painter);
-        break;
-    case PictureId::PentodeRi:
-        paintPentodeRi(painter);
-        break;
-    case PictureId::TriodeLoadLine:
-        paintTriodeLoadLine(painter);
-        break;
-    case PictureId::TriodeRi:
-        paintTriodeRi(painter);
-        break;
-    case PictureId::ShellCore:
-        paintShellCore(painter);
-        break;
-    case PictureId::CoreTypeCore:
-        paintCoreTypeCore(painter);
-        break;
-    }
+    info(id).paint(painter);
     painter.restore();
 }

@@ -1,30 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/picture_id.h"
+
 #include <QFrame>
 #include <QImage>
 #include <QSize>
 
 class QPainter;
 
-// Every picture of the program, drawn from code so it stays sharp at any
-// scale. Each has a natural size in pixels at 96 dpi.
-enum class PictureId {
-    Emblem, // main menu, 190 x 196
-    Tubes, // main menu, 628 x 197
-    PentodeLoadLine, // Form2, 540 x 432
-    ScreenCurrent, // Form3, 540 x 432
-    PentodeRi, // Form4, 540 x 432
-    TriodeLoadLine, // Form10, 540 x 432
-    TriodeRi, // Form11, 540 x 432
-    ShellCore, // Form7, 426 x 324
-    CoreTypeCore, // Form8, 325 x 348
-};
-
+// Every picture is drawn from code so it stays sharp at any scale; its
+// natural size in pixels at 96 dpi.
 QSize pictureSize(PictureId id);
 
 // A short ASCII name for a picture: "emblem", "tubes", ...
 const char* pictureName(PictureId id);
+
+// What a screen reader says of a picture: a short name, and what a sighted
+// user reads off it.
+const char* pictureAccessibleName(PictureId id);
+const char* pictureDescription(PictureId id);
 
 // Paints the picture into the rectangle (0, 0, pictureSize(id)) of the
 // painter's current coordinate system.
@@ -48,7 +43,6 @@ constexpr int prerenderedStride(int width)
 class PictureView : public QFrame {
 public:
     PictureView(PictureId id, QWidget* parent);
-    PictureId picture() const { return id_; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -9,9 +9,11 @@
 #include "stage/calc/internal_resistance.h"
 #include "stage/calc/load_line.h"
 #include "stage/calc/screen_grid.h"
+#include "stage/declarations.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
 #include "transformer/calc/windings.h"
+#include "transformer/declarations.h"
 
 #include <benchmark/benchmark.h>
 
@@ -23,85 +25,107 @@
 
 namespace {
 
+const ScreenDeclaration& declarationFor(ScreenId id)
+{
+    if (const ScreenDeclaration* d = stageDeclaration(id))
+        return *d;
+    return *transformerDeclaration(id);
+}
+
 // Texts by design name in an ordered map, as the tests keep them.
 class MapScreen : public ScreenTexts {
 public:
-    std::string text(std::string_view control) const override
+    explicit MapScreen(ScreenId id)
+        : ScreenTexts(declarationFor(id))
     {
-        const auto it = texts_.find(control);
+    }
+    using ScreenTexts::setText;
+    using ScreenTexts::text;
+    std::string text(const ControlDeclaration& control) const override
+    {
+        const auto it = texts_.find(std::string_view(control.name));
         return it == texts_.end() ? std::string() : it->second;
     }
-    void setText(std::string_view control, const std::string& value) override
+    void setText(const ControlDeclaration& control, const std::string& value) override
     {
-        const auto it = texts_.find(control);
+        const auto it = texts_.find(std::string_view(control.name));
         if (it != texts_.end())
             it->second = value;
         else
-            texts_.emplace(std::string(control), value);
+            texts_.emplace(std::string(control.name), value);
     }
-    void setColour(std::string_view, Colour) override { }
+    void setColour(const ControlDeclaration&, Colour) override { }
 
 private:
     std::map<std::string, std::string, std::less<>> texts_;
 };
 
-// Texts by design name in a short list searched in order: a screen has a few
+// Texts by control in a short list searched in order: a screen has a few
 // dozen controls at most, as a widget screen keeps them in a small hash.
 class FlatScreen : public ScreenTexts {
 public:
-    std::string text(std::string_view control) const override
+    explicit FlatScreen(ScreenId id)
+        : ScreenTexts(declarationFor(id))
     {
-        for (const auto& [name, value] : texts_)
-            if (name == control)
+    }
+    using ScreenTexts::setText;
+    using ScreenTexts::text;
+    std::string text(const ControlDeclaration& control) const override
+    {
+        for (const auto& [c, value] : texts_)
+            if (c == &control)
                 return value;
         return {};
     }
-    void setText(std::string_view control, const std::string& value) override
+    void setText(const ControlDeclaration& control, const std::string& value) override
     {
-        for (auto& [name, text] : texts_)
-            if (name == control) {
+        for (auto& [c, text] : texts_)
+            if (c == &control) {
                 text = value;
                 return;
             }
-        texts_.emplace_back(std::string(control), value);
+        texts_.emplace_back(&control, value);
     }
-    void setColour(std::string_view, Colour) override { }
+    void setColour(const ControlDeclaration&, Colour) override { }
 
 private:
-    std::vector<std::pair<std::string, std::string>> texts_;
+    std::vector<std::pair<const ControlDeclaration*, std::string>> texts_;
 };
 
 constexpr char kSeparator = ','; // the Russian display, the one that needs the comma rules
 
-using Typed = std::initializer_list<std::pair<const char*, const char*>>;
+using S = ScreenId;
+using D = DesignState;
+using Typed = std::initializer_list<std::pair<Quantity, const char*>>;
 
 template <class Screen> void type(Screen& screen, Typed fields)
 {
-    for (const auto& [name, text] : fields)
-        screen.setText(name, text);
+    for (const auto& [quantity, text] : fields)
+        screen.setText(quantity, text);
 }
 
 // The screens of one run on the pentode path, with what a user types, and the
 // handlers of that path in the order a user presses them.
 template <class Screen> struct Road {
     DesignState state {};
-    Screen form2, form3, form4, form5, form7, form9;
+    Screen form2 {S::Form2}, form3 {S::Form3}, form4 {S::Form4}, form5 {S::Form5}, form7 {S::Form7},
+        form9 {S::Form9};
 
     Road()
     {
         type(form2,
-            {{"Text1", "122"}, {"Text2", "86"}, {"Text3", "48"}, {"Text4", "14"}, {"Text5", "2"},
-                {"Text6", "50"}, {"Text7", "275"}, {"Text8", "400"}, {"Text9", "14"}});
+            {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"},
+                {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "14"}});
         type(form3,
-            {{"Text1", "35"}, {"Text2", "5"}, {"Text3", "1"}, {"Text4", "3.1"}, {"Text5", "275"},
-                {"Text6", "7.5"}});
-        type(form4, {{"Text1", "42"}, {"Text2", "46"}, {"Text3", "200"}, {"Text4", "350"}});
+            {{&D::IeMax, "35"}, {&D::Ie0, "5"}, {&D::IeMin, "1"}, {&D::PeMax, "3.1"},
+                {&D::Ue, "275"}, {&D::Uc0, "7.5"}});
+        type(form4, {{&D::RiI1, "42"}, {&D::RiI2, "46"}, {&D::RiU1, "200"}, {&D::RiU2, "350"}});
         type(form5,
-            {{"Text5", "8"}, {"Text6", "40"}, {"Text7", "3"}, {"Text10", "0.9"},
-                {"Text11", "0.3"}});
+            {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}, {&D::KSteel, "0.9"},
+                {&D::KCopper, "0.3"}});
         type(form7,
-            {{"Text1", "20"}, {"Text2", "30"}, {"Text3", "10"}, {"Text4", "30"}, {"Text5", "10"},
-                {"Text6", "1"}});
+            {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+                {&D::BobbinThickness, "1"}});
     }
 
     Steps on(Screen& screen) { return Steps(state, screen, kSeparator); }
@@ -175,9 +199,9 @@ template <class Screen> bool walksRight(benchmark::State& st)
 {
     Road<Screen> r;
     r.walk();
-    const bool right = r.form2.text("Label11") == "2916,7" && r.form3.text("Label6") == "11,5"
-        && r.form4.text("Label6") == "37500" && r.form5.text("Text9") == "5000"
-        && r.form7.text("Label7") == "6" && r.form9.text("Label2") == "5,4";
+    const bool right = r.form2.text(&D::Ra) == "2916,7" && r.form3.text(&D::IeAvg) == "11,5"
+        && r.form4.text(&D::Ri) == "37500" && r.form5.text(&D::Bm) == "5000"
+        && r.form7.text(&D::Sc) == "6" && r.form9.text(&D::ScEff) == "5,4";
     if (!right)
         st.SkipWithError("the road does not give the expected figures");
     return right;
@@ -237,8 +261,12 @@ BENCHMARK(BM_HandOff)->Name("handOffToTransformer");
 void BM_CoreTypeCore(benchmark::State& st)
 {
     Road<FlatScreen> r;
+    FlatScreen form8 {S::Form8};
+    type(form8,
+        {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+            {&D::BobbinThickness, "1"}});
     for (auto _ : st) {
-        Steps s = r.on(r.form7);
+        Steps s = r.on(form8);
         calculateCore(s, CoreKind::CoreType);
         benchmark::DoNotOptimize(r.state);
     }
@@ -249,9 +277,10 @@ void BM_TriodeRi(benchmark::State& st)
 {
     Road<FlatScreen> r;
     r.loadLine();
-    FlatScreen form11;
+    FlatScreen form11 {S::Form11};
     type(form11,
-        {{"Text1", "24"}, {"Text2", "84"}, {"Text3", "225"}, {"Text4", "330"}, {"Text6", "11.25"}});
+        {{&D::RiI1, "24"}, {&D::RiI2, "84"}, {&D::RiU1, "225"}, {&D::RiU2, "330"},
+            {&D::Uc0, "11.25"}});
     for (auto _ : st) {
         Steps s = r.on(form11);
         calculateTriodeRi(s);

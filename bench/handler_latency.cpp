@@ -10,9 +10,7 @@
 //
 // A frame at 60 Hz is 16.7 ms; the program aims to answer every click within
 // one. This measures and reports; it asserts nothing.
-#include "app/screen.h"
-#include "app/shell.h"
-#include "app/start.h"
+#include "support/gui_driver.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -33,7 +31,7 @@
 namespace {
 
 using S = ScreenId;
-using Typed = std::initializer_list<std::pair<const char*, const char*>>;
+using D = DesignState;
 
 constexpr double kFrameMs = 1000.0 / 60.0;
 
@@ -76,33 +74,29 @@ public:
 
     void start()
     {
-        shell_ = startOdnotakt();
-        QObject::connect(shell_.get(), &Shell::faultReported, shell_.get(),
-            [this](const QString& m) { faults_ << m; });
+        driver_ = std::make_unique<Driver>();
         settle();
     }
     void finish()
     {
-        shell_.reset();
+        faults_ += driver_->messages;
+        driver_.reset();
         settle();
     }
 
-    void type(S id, Typed fields)
+    void type(S id, Driver::Typed fields)
     {
-        for (const auto& [name, text] : fields)
-            qobject_cast<QLineEdit*>(shell_->screen(id).control(name))
-                ->setText(QString::fromUtf8(text));
+        driver_->type(id, fields);
         settle();
     }
 
     // One click and everything it causes, up to the last paint.
     void click(S id, const char* button, const char* label, bool warm = false)
     {
-        auto* b = qobject_cast<QPushButton*>(shell_->screen(id).control(button));
         const int paintsBefore = counter_.paints;
         QElapsedTimer timer;
         timer.start();
-        b->click();
+        driver_->click(id, button);
         settle();
         const double ms = double(timer.nsecsElapsed()) / 1e6;
         Samples& s = samples_[label];
@@ -156,7 +150,7 @@ private:
     }
 
     PaintCounter& counter_;
-    std::unique_ptr<Shell> shell_;
+    std::unique_ptr<Driver> driver_;
     std::map<std::string, Samples> samples_;
     std::vector<std::string> order_;
     QStringList faults_;
@@ -167,14 +161,14 @@ constexpr int kAgain = 20;
 void typeLoadLine(Bench& b, S form)
 {
     b.type(form,
-        {{"Text1", "122"}, {"Text2", "86"}, {"Text3", "48"}, {"Text4", "14"}, {"Text5", "2"},
-            {"Text6", "50"}, {"Text7", "275"}, {"Text8", "400"}, {"Text9", "14"}});
+        {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"},
+            {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "14"}});
 }
 void typeCore(Bench& b, S form)
 {
     b.type(form,
-        {{"Text1", "20"}, {"Text2", "30"}, {"Text3", "10"}, {"Text4", "30"}, {"Text5", "10"},
-            {"Text6", "1"}});
+        {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+            {&D::BobbinThickness, "1"}});
 }
 
 void pentodeRoad(Bench& b, bool repeat)
@@ -187,20 +181,20 @@ void pentodeRoad(Bench& b, bool repeat)
         b.again(S::Form2, "Command1", "Form2 Command1  load line", kAgain);
     b.click(S::Form2, "Command2", "Form2 Command2  -> Form3");
     b.type(S::Form3,
-        {{"Text1", "35"}, {"Text2", "5"}, {"Text3", "1"}, {"Text4", "3.1"}, {"Text5", "275"},
-            {"Text6", "7.5"}});
+        {{&D::IeMax, "35"}, {&D::Ie0, "5"}, {&D::IeMin, "1"}, {&D::PeMax, "3.1"}, {&D::Ue, "275"},
+            {&D::Uc0, "7.5"}});
     b.click(S::Form3, "Command1", "Form3 Command1  screen grid, bias");
     if (repeat)
         b.again(S::Form3, "Command1", "Form3 Command1  screen grid, bias", kAgain);
     b.click(S::Form3, "Command2", "Form3 Command2  back to Form2");
     b.click(S::Form2, "Command2", "Form2 Command2  -> Form3 again");
     b.click(S::Form3, "Command3", "Form3 Command3  -> Form4");
-    b.type(S::Form4, {{"Text1", "42"}, {"Text2", "46"}, {"Text3", "200"}, {"Text4", "350"}});
+    b.type(S::Form4, {{&D::RiI1, "42"}, {&D::RiI2, "46"}, {&D::RiU1, "200"}, {&D::RiU2, "350"}});
     b.click(S::Form4, "Command1", "Form4 Command1  pentode Ri");
     if (repeat)
         b.again(S::Form4, "Command1", "Form4 Command1  pentode Ri", kAgain);
     b.click(S::Form4, "Command2", "Form4 Command2  hand-off -> Form5");
-    b.type(S::Form5, {{"Text5", "8"}, {"Text6", "40"}, {"Text7", "3"}});
+    b.type(S::Form5, {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}});
     b.click(S::Form5, "Command1", "Form5 Command1  transformer");
     if (repeat)
         b.again(S::Form5, "Command1", "Form5 Command1  transformer", kAgain);
@@ -214,7 +208,7 @@ void pentodeRoad(Bench& b, bool repeat)
     if (repeat)
         b.again(S::Form7, "Command1", "Form7 Command1  shell core", kAgain);
     b.click(S::Form7, "Command2", "Form7 Command2  leave");
-    b.type(S::Form5, {{"Text10", "0.9"}, {"Text11", "0.3"}});
+    b.type(S::Form5, {{&D::KSteel, "0.9"}, {&D::KCopper, "0.3"}});
     b.click(S::Form5, "Command4", "Form5 Command4  -> Form9, windings load");
     b.click(S::Form9, "Command1", "Form9 Command1  windings");
     if (repeat)
@@ -231,19 +225,20 @@ void triodeRoad(Bench& b)
     b.click(S::Form10, "Command1", "Form10 Command1 load line");
     b.click(S::Form10, "Command2", "Form10 Command2 -> Form11");
     b.type(S::Form11,
-        {{"Text1", "24"}, {"Text2", "84"}, {"Text3", "225"}, {"Text4", "330"}, {"Text6", "11.25"}});
+        {{&D::RiI1, "24"}, {&D::RiI2, "84"}, {&D::RiU1, "225"}, {&D::RiU2, "330"},
+            {&D::Uc0, "11.25"}});
     b.click(S::Form11, "Command1", "Form11 Command1 triode Ri, bias");
     b.click(S::Form11, "Command3", "Form11 Command3 back to Form10");
     b.click(S::Form10, "Command2", "Form10 Command2 -> Form11 again");
     b.click(S::Form11, "Command2", "Form11 Command2 hand-off -> Form5");
-    b.type(S::Form5, {{"Text5", "8"}, {"Text6", "40"}, {"Text7", "3"}, {"Text12", "48"}});
+    b.type(S::Form5, {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}, {&D::Ia0, "48"}});
     b.click(S::Form5, "Command1", "Form5 Command1  transformer");
     b.click(S::Form5, "Command2", "Form5 Command2  -> Form6");
     b.click(S::Form6, "Command2", "Form6 Command2  -> Form8 core type");
     typeCore(b, S::Form8);
     b.click(S::Form8, "Command1", "Form8 Command1  core-type core");
     b.click(S::Form8, "Command2", "Form8 Command2  leave");
-    b.type(S::Form5, {{"Text10", "1"}});
+    b.type(S::Form5, {{&D::KSteel, "1"}});
     b.click(S::Form5, "Command4", "Form5 Command4  -> Form9, windings load");
     b.finish();
 }

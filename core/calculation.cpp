@@ -7,17 +7,34 @@
 #include <cmath>
 #include <limits>
 
-float Steps::readFloat(std::string_view control, const char* quantity) const
+namespace {
+
+// Beyond double the typed number is an infinity: the field overflows.
+double readField(const ScreenTexts& screen, Quantity quantity)
 {
-    return store(parseNumber(screen_.text(control)), quantity);
+    const double value = parseNumber(replaceCommas(screen.text(quantity)));
+    if (std::isinf(value) || std::fabs(value) >= 0x1.ffffffp127)
+        throw Fault(FaultKind::Overflow, quantity, FaultOrigin::Reading);
+    return value;
 }
 
-double Steps::readDouble(std::string_view control, const char* quantity) const
+} // namespace
+
+float Steps::read(Member member)
 {
-    return check(parseNumber(screen_.text(control)), quantity);
+    state_.*member = static_cast<float>(readField(screen_, member));
+    return state_.*member;
 }
 
-float Steps::store(double value, const char* quantity)
+double Steps::readDouble(Quantity quantity) const
+{
+    const double value = parseNumber(replaceCommas(screen_.text(quantity)));
+    if (std::isinf(value))
+        throw Fault(FaultKind::Overflow, quantity, FaultOrigin::Reading);
+    return value;
+}
+
+float Steps::store(double value, Quantity quantity)
 {
     if (std::isnan(value))
         throw Fault(FaultKind::InvalidArgument, quantity);
@@ -28,7 +45,7 @@ float Steps::store(double value, const char* quantity)
     return static_cast<float>(value);
 }
 
-double Steps::divide(double numerator, double denominator, const char* quantity)
+double Steps::divide(double numerator, double denominator, Quantity quantity)
 {
     if (denominator == 0.0)
         throw Fault(numerator == 0.0 || std::isnan(numerator) ? FaultKind::InvalidArgument
@@ -37,21 +54,21 @@ double Steps::divide(double numerator, double denominator, const char* quantity)
     return check(numerator / denominator, quantity);
 }
 
-double Steps::squareRoot(double radicand, const char* quantity)
+double Steps::squareRoot(double radicand, Quantity quantity)
 {
     if (radicand < 0.0 || std::isnan(radicand))
         throw Fault(FaultKind::InvalidArgument, quantity);
     return check(std::sqrt(radicand), quantity);
 }
 
-double Steps::square(double x, const char* quantity)
+double Steps::square(double x, Quantity quantity)
 {
     const double result = std::pow(x, 2.0);
     store(result, quantity);
     return result;
 }
 
-double Steps::check(double value, const char* quantity)
+double Steps::check(double value, Quantity quantity)
 {
     if (std::isnan(value))
         throw Fault(FaultKind::InvalidArgument, quantity);
@@ -60,36 +77,37 @@ double Steps::check(double value, const char* quantity)
     return value;
 }
 
-void Steps::show(std::string_view control, float value, Rounding rounding, const char* quantity)
+void Steps::show(Quantity quantity, float value)
 {
-    showIn(state_, screen_, separator_, control, value, rounding, quantity);
+    const ControlDeclaration& control = screen_.declaration().bound(quantity);
+    screen_.setText(control, displayText(state_, control, value, separator_));
 }
 
-void Steps::showIn(DesignState& state, ScreenTexts& screen, char separator,
-    std::string_view control, float value, Rounding rounding, const char* quantity)
+std::string Steps::displayText(
+    DesignState& state, const ControlDeclaration& control, float value, char separator)
 {
     state.DisplayValue = value;
     // A rounding that overflows faults before it stores, so the slot keeps
     // the finite copy.
     float rounded = value;
-    if (rounding == Rounding::Tenths)
+    if (control.rounding == Rounding::Tenths)
         RoundTenths(rounded);
-    else if (rounding == Rounding::Thousandths)
+    else if (control.rounding == Rounding::Thousandths)
         TruncThousandths(rounded);
     if (!std::isfinite(rounded))
-        throw Fault(FaultKind::Overflow, quantity);
+        throw Fault(FaultKind::Overflow, control.quantity);
     state.DisplayValue = rounded;
-    screen.setText(control, formatNumber(state.DisplayValue, separator));
+    return formatNumber(state.DisplayValue, separator);
 }
 
-void Steps::warn(std::string_view control, float value, float limit)
+void Steps::warn(Member member, float limit)
 {
-    screen_.setColour(control, ScreenTexts::Colour::Black);
-    if (exceedsLimit(value, limit))
-        screen_.setColour(control, ScreenTexts::Colour::Red);
+    screen_.setColour(member, ScreenTexts::Colour::Black);
+    if (exceedsLimit(state_.*member, limit))
+        screen_.setColour(member, ScreenTexts::Colour::Red);
 }
 
-void Steps::replaceCommasIn(std::string_view control)
+void Steps::replaceCommasIn(Member member)
 {
-    screen_.setText(control, replaceCommas(screen_.text(control)));
+    screen_.setText(member, replaceCommas(screen_.text(member)));
 }

@@ -1,25 +1,47 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/calculation_types.h"
 #include "core/design_state.h"
+#include "core/fault.h"
+#include "core/quantity.h"
+#include "core/screen_declaration.h"
 
 #include <string>
-#include <string_view>
 
-// What a calculation sees of one screen: the texts of its controls, named by
-// their design names (Text1, Label11), and the colour of its labels. The GUI
-// implements it with widgets, the tests with a map.
+// What a calculation sees of one screen: the texts and colours of the
+// controls its declaration binds to quantities. The GUI implements it with
+// widgets, the tests with a map. A quantity the screen does not bind throws
+// DeclarationError.
 class ScreenTexts {
 public:
     enum class Colour { Black, Red };
 
+    explicit ScreenTexts(const ScreenDeclaration& declaration)
+        : declaration_(declaration)
+    {
+    }
     virtual ~ScreenTexts() = default;
-    virtual std::string text(std::string_view control) const = 0;
-    virtual void setText(std::string_view control, const std::string& text) = 0;
-    virtual void setColour(std::string_view control, Colour colour) = 0;
-};
 
-enum class Rounding { None, Tenths, Thousandths };
+    const ScreenDeclaration& declaration() const { return declaration_; }
+
+    std::string text(Quantity quantity) const { return text(declaration_.bound(quantity)); }
+    void setText(Quantity quantity, const std::string& value)
+    {
+        setText(declaration_.bound(quantity), value);
+    }
+    void setColour(Quantity quantity, Colour colour)
+    {
+        setColour(declaration_.bound(quantity), colour);
+    }
+
+    virtual std::string text(const ControlDeclaration& control) const = 0;
+    virtual void setText(const ControlDeclaration& control, const std::string& value) = 0;
+    virtual void setColour(const ControlDeclaration& control, Colour colour) = 0;
+
+private:
+    const ScreenDeclaration& declaration_;
+};
 
 // The checked building blocks of every calculation step. Each formula is
 // evaluated in double from stored floats, checked, and stored as a float;
@@ -35,39 +57,58 @@ public:
     }
 
     DesignState& state() { return state_; }
-    ScreenTexts& screen() { return screen_; }
-    char decimalSeparator() const { return separator_; }
+    const ScreenDeclaration& declaration() const { return screen_.declaration(); }
 
-    // The number-entry rule on one field; beyond the float range is an
-    // overflow of that quantity.
-    float readFloat(std::string_view control, const char* quantity) const;
+    // The number-entry rule on the field bound to member, a comma read as
+    // the decimal point; stores the number in the record and returns it.
+    // Beyond the float range is an overflow of that field.
+    float read(Member member);
     // Same, for a value that lives in double only (beyond double: overflow).
-    double readDouble(std::string_view control, const char* quantity) const;
+    double readDouble(Quantity quantity) const;
 
     // Rounds a double result to float; non-finite or beyond range faults.
-    static float store(double value, const char* quantity);
-    static double divide(double numerator, double denominator, const char* quantity);
-    static double squareRoot(double radicand, const char* quantity);
+    static float store(double value, Quantity quantity);
+    static double divide(double numerator, double denominator, Quantity quantity);
+    static double squareRoot(double radicand, Quantity quantity);
     // x squared; a power beyond the float range is a fault of its own, even
     // though the double holding it is finite.
-    static double square(double x, const char* quantity);
+    static double square(double x, Quantity quantity);
     // An intermediate result that must be finite (an overflowed partial sum).
-    static double check(double value, const char* quantity);
+    static double check(double value, Quantity quantity);
+    // Runs f; a fault it raises carries a line of advice on its usual cause
+    // (none if advice is null).
+    template <class F> static auto advised(const char* advice, F&& f) -> decltype(f());
 
-    // Copies value into DisplayValue, rounds the copy, shows it in control.
-    void show(std::string_view control, float value, Rounding rounding, const char* quantity);
-    // Same display text, for a text field of another screen (hand-offs).
-    static void showIn(DesignState& state, ScreenTexts& screen, char separator,
-        std::string_view control, float value, Rounding rounding, const char* quantity);
+    // Copies the record's value into DisplayValue, rounds the copy as its
+    // control is declared, shows it there.
+    void show(Member member) { show(member, state_.*member); }
+    // Same for a value the record does not keep under that quantity.
+    void show(Quantity quantity, float value);
+    // The display text of value in the control bound to quantity: rounds a
+    // copy into DisplayValue. An overflowing rounding faults and changes
+    // nothing.
+    static std::string displayText(
+        DesignState& state, const ControlDeclaration& control, float value, char separator);
 
-    // Black first, then red when value is strictly above limit.
-    void warn(std::string_view control, float value, float limit);
+    // Black first, then red when the shown value is strictly above limit.
+    void warn(Member member, float limit);
 
     // The decimal-comma replacement of one field, written back in any case.
-    void replaceCommasIn(std::string_view control);
+    void replaceCommasIn(Member member);
 
 private:
     DesignState& state_;
     ScreenTexts& screen_;
     char separator_;
 };
+
+template <class F> auto Steps::advised(const char* advice, F&& f) -> decltype(f())
+{
+    try {
+        return f();
+    } catch (const Fault& fault) {
+        if (!advice)
+            throw;
+        throw Fault(fault.kind(), fault.quantity(), fault.origin(), advice);
+    }
+}

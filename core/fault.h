@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/quantity.h"
+
 #include <exception>
 #include <string>
 
@@ -8,22 +10,34 @@
 // is detected; the screen reports it once and the run goes on.
 enum class FaultKind { DivisionByZero, Overflow, InvalidArgument };
 
+// Whether the quantity was being computed or read from its field.
+enum class FaultOrigin { Computing, Reading };
+
 class Fault : public std::exception {
 public:
-    Fault(FaultKind kind, std::string quantity)
+    Fault(FaultKind kind, Quantity quantity, FaultOrigin origin = FaultOrigin::Computing,
+        std::string advice = {})
         : kind_(kind)
-        , quantity_(std::move(quantity))
+        , quantity_(quantity)
+        , origin_(origin)
+        , advice_(std::move(advice))
     {
     }
 
     FaultKind kind() const noexcept { return kind_; }
-    // The design name of the quantity that could not be computed (or read).
-    const std::string& quantity() const noexcept { return quantity_; }
+    Quantity quantity() const noexcept { return quantity_; }
+    // The design name of the quantity, for logs and tests.
+    const char* name() const noexcept { return describe(quantity_).name; }
+    FaultOrigin origin() const noexcept { return origin_; }
+    // One line of advice where the typical cause is known, else empty.
+    const std::string& advice() const noexcept { return advice_; }
     const char* what() const noexcept override;
 
 private:
     FaultKind kind_;
-    std::string quantity_;
+    Quantity quantity_;
+    FaultOrigin origin_;
+    std::string advice_;
 };
 
 // The Russian name of a fault kind, as the fault message shows it.

@@ -1,43 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks both design roads with example values and saves a picture of every
 // screen into the folder given as the argument (default: screenshots).
-#include "app/screen.h"
-#include "app/shell.h"
-#include "app/start.h"
+#include "support/gui_driver.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QLineEdit>
-#include <QPushButton>
 
-#include <utility>
+using S = ScreenId;
+using D = DesignState;
 
 namespace {
 
-struct Walk {
-    Shell& shell;
-    QString folder;
-
-    Screen& at(ScreenId id) { return shell.screen(id); }
-    void type(ScreenId id, std::initializer_list<std::pair<const char*, const char*>> values)
-    {
-        for (const auto& [name, text] : values)
-            qobject_cast<QLineEdit*>(at(id).control(name))->setText(QString::fromUtf8(text));
-    }
-    void click(ScreenId id, const char* name)
-    {
-        qobject_cast<QPushButton*>(at(id).control(name))->click();
-    }
-    void save(ScreenId id, const char* file)
-    {
-        // No text cursor in the picture: the window itself takes the focus
-        // (a field that merely loses it gets it back when the window is
-        // activated).
-        at(id).setFocus(Qt::OtherFocusReason);
-        QApplication::processEvents();
-        at(id).grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
-    }
-};
+// No text cursor in the picture: the window itself takes the focus (a field
+// that merely loses it gets it back when the window is activated).
+void save(const Driver& d, const QString& folder, S id, const char* file)
+{
+    Screen& screen = d.screen(id);
+    screen.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    screen.grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
+}
 
 } // namespace
 
@@ -49,66 +31,64 @@ int main(int argc, char** argv)
     QDir().mkpath(folder);
 
     {
-        auto shell = startOdnotakt();
-        Walk w {*shell, folder};
-        w.save(ScreenId::Form1, "form1-menu.png");
-        w.click(ScreenId::Form1, "Command2");
-        w.type(ScreenId::Form2,
-            {{"Text1", "122"}, {"Text2", "86"}, {"Text3", "48"}, {"Text4", "14"}, {"Text5", "2"},
-                {"Text6", "50"}, {"Text7", "275"}, {"Text8", "400"}, {"Text9", "14"}});
-        w.click(ScreenId::Form2, "Command1");
-        w.save(ScreenId::Form2, "form2-load-line.png");
-        w.click(ScreenId::Form2, "Command2");
-        w.type(ScreenId::Form3,
-            {{"Text1", "35"}, {"Text2", "5"}, {"Text3", "1"}, {"Text4", "3.1"}, {"Text5", "275"},
-                {"Text6", "7.5"}});
-        w.click(ScreenId::Form3, "Command1");
-        w.save(ScreenId::Form3, "form3-screen-grid.png");
-        w.click(ScreenId::Form3, "Command3");
-        w.type(ScreenId::Form4,
-            {{"Text1", "42"}, {"Text2", "46"}, {"Text3", "200"}, {"Text4", "350"}});
-        w.click(ScreenId::Form4, "Command1");
-        w.save(ScreenId::Form4, "form4-ri.png");
-        w.click(ScreenId::Form4, "Command2");
-        w.type(ScreenId::Form5, {{"Text5", "8"}, {"Text6", "40"}, {"Text7", "3"}});
-        w.click(ScreenId::Form5, "Command1");
-        w.click(ScreenId::Form5, "Command2");
-        w.save(ScreenId::Form6, "form6-core-chooser.png");
-        w.click(ScreenId::Form6, "Command2");
-        w.type(ScreenId::Form8,
-            {{"Text1", "20"}, {"Text2", "30"}, {"Text3", "10"}, {"Text4", "30"}, {"Text5", "10"},
-                {"Text6", "1"}});
-        w.click(ScreenId::Form8, "Command1");
-        w.save(ScreenId::Form8, "form8-core-type.png");
-        w.click(ScreenId::Form8, "Command2");
-        w.click(ScreenId::Form5, "Command2");
-        w.click(ScreenId::Form6, "Command1");
-        w.type(ScreenId::Form7,
-            {{"Text1", "20"}, {"Text2", "30"}, {"Text3", "10"}, {"Text4", "30"}, {"Text5", "10"},
-                {"Text6", "1"}});
-        w.click(ScreenId::Form7, "Command1");
-        w.save(ScreenId::Form7, "form7-shell-core.png");
-        w.click(ScreenId::Form7, "Command2");
-        w.type(ScreenId::Form5, {{"Text10", "0.9"}, {"Text11", "0.3"}});
-        w.save(ScreenId::Form5, "form5-transformer.png");
-        w.click(ScreenId::Form5, "Command4");
-        w.save(ScreenId::Form9, "form9-windings.png");
+        Driver w;
+        save(w, folder, S::Form1, "form1-menu.png");
+        w.click(S::Form1, "Command2");
+        w.type(S::Form2,
+            {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"},
+                {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "14"}});
+        w.click(S::Form2, "Command1");
+        save(w, folder, S::Form2, "form2-load-line.png");
+        w.click(S::Form2, "Command2");
+        w.type(S::Form3,
+            {{&D::IeMax, "35"}, {&D::Ie0, "5"}, {&D::IeMin, "1"}, {&D::PeMax, "3.1"},
+                {&D::Ue, "275"}, {&D::Uc0, "7.5"}});
+        w.click(S::Form3, "Command1");
+        save(w, folder, S::Form3, "form3-screen-grid.png");
+        w.click(S::Form3, "Command3");
+        w.type(
+            S::Form4, {{&D::RiI1, "42"}, {&D::RiI2, "46"}, {&D::RiU1, "200"}, {&D::RiU2, "350"}});
+        w.click(S::Form4, "Command1");
+        save(w, folder, S::Form4, "form4-ri.png");
+        w.click(S::Form4, "Command2");
+        w.type(S::Form5, {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}});
+        w.click(S::Form5, "Command1");
+        w.click(S::Form5, "Command2");
+        save(w, folder, S::Form6, "form6-core-chooser.png");
+        w.click(S::Form6, "Command2");
+        w.type(S::Form8,
+            {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+                {&D::BobbinThickness, "1"}});
+        w.click(S::Form8, "Command1");
+        save(w, folder, S::Form8, "form8-core-type.png");
+        w.click(S::Form8, "Command2");
+        w.click(S::Form5, "Command2");
+        w.click(S::Form6, "Command1");
+        w.type(S::Form7,
+            {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+                {&D::BobbinThickness, "1"}});
+        w.click(S::Form7, "Command1");
+        save(w, folder, S::Form7, "form7-shell-core.png");
+        w.click(S::Form7, "Command2");
+        w.type(S::Form5, {{&D::KSteel, "0.9"}, {&D::KCopper, "0.3"}});
+        save(w, folder, S::Form5, "form5-transformer.png");
+        w.click(S::Form5, "Command4");
+        save(w, folder, S::Form9, "form9-windings.png");
     }
     {
-        auto shell = startOdnotakt();
-        Walk w {*shell, folder};
-        w.click(ScreenId::Form1, "Command1");
-        w.type(ScreenId::Form10,
-            {{"Text1", "122"}, {"Text2", "86"}, {"Text3", "48"}, {"Text4", "14"}, {"Text5", "2"},
-                {"Text6", "50"}, {"Text7", "275"}, {"Text8", "400"}, {"Text9", "16.2"}});
-        w.click(ScreenId::Form10, "Command1");
-        w.save(ScreenId::Form10, "form10-triode-load-line.png");
-        w.click(ScreenId::Form10, "Command2");
-        w.type(ScreenId::Form11,
-            {{"Text1", "24"}, {"Text2", "84"}, {"Text3", "225"}, {"Text4", "330"},
-                {"Text6", "11.25"}});
-        w.click(ScreenId::Form11, "Command1");
-        w.save(ScreenId::Form11, "form11-triode-ri.png");
+        Driver w;
+        w.click(S::Form1, "Command1");
+        w.type(S::Form10,
+            {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"},
+                {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "16.2"}});
+        w.click(S::Form10, "Command1");
+        save(w, folder, S::Form10, "form10-triode-load-line.png");
+        w.click(S::Form10, "Command2");
+        w.type(S::Form11,
+            {{&D::RiI1, "24"}, {&D::RiI2, "84"}, {&D::RiU1, "225"}, {&D::RiU2, "330"},
+                {&D::Uc0, "11.25"}});
+        w.click(S::Form11, "Command1");
+        save(w, folder, S::Form11, "form11-triode-ri.png");
     }
     return 0;
 }

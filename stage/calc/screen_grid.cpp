@@ -5,38 +5,50 @@
 
 #include <cmath>
 
+namespace {
+using S = DesignState;
+constexpr const char* kNoLoadLine
+    = "Сначала рассчитайте линию нагрузки: средний ток анода и выходная мощность ещё не известны.";
+} // namespace
+
 void calculateScreenGrid(Steps& steps)
 {
     DesignState& s = steps.state();
 
-    s.IeMax = steps.readFloat("Text1", "IeMax");
-    s.Ie0 = steps.readFloat("Text2", "Ie0");
-    s.IeMin = steps.readFloat("Text3", "IeMin");
-    s.PeMax = steps.readFloat("Text4", "PeMax");
-    s.Ue = steps.readFloat("Text5", "Ue");
-    s.Uc0 = steps.readFloat("Text6", "Uc0");
+    steps.read(&S::IeMax);
+    steps.read(&S::Ie0);
+    steps.read(&S::IeMin);
+    steps.read(&S::PeMax);
+    steps.read(&S::Ue);
+    steps.read(&S::Uc0);
 
     // Three-ordinate mean: the quiescent reading counts twice.
     s.IeAvg
-        = Steps::store((double(s.IeMax) + 2.0 * double(s.Ie0) + double(s.IeMin)) / 4.0, "IeAvg");
-    steps.show("Label6", s.IeAvg, Rounding::Tenths, "IeAvg");
+        = Steps::store((double(s.IeMax) + 2.0 * double(s.Ie0) + double(s.IeMin)) / 4.0, &S::IeAvg);
+    steps.show(&S::IeAvg);
 
-    s.Pe = Steps::store(double(s.IeAvg) * double(s.Ue) / 1000.0, "Pe");
-    steps.show("Label8", s.Pe, Rounding::Tenths, "Pe");
-    steps.warn("Label8", s.Pe, s.PeMax);
+    s.Pe = Steps::store(double(s.IeAvg) * double(s.Ue) / 1000.0, &S::Pe);
+    steps.show(&S::Pe);
+    steps.warn(&S::Pe, s.PeMax);
 
     // Both supplies count; the screen power is recomputed, not read from Pe.
     const double supplyPower
         = double(s.IaAvg) * double(s.Ua0) / 1000.0 + double(s.IeAvg) * double(s.Ue) / 1000.0;
+    const char* advice = s.IaAvg == 0.0f ? kNoLoadLine : nullptr;
     s.StageEfficiency = Steps::store(
-        Steps::divide(double(s.Pout), supplyPower, "StageEfficiency"), "StageEfficiency");
-    steps.show("Label11", s.StageEfficiency, Rounding::Thousandths, "StageEfficiency");
+        Steps::advised(advice,
+            [&] { return Steps::divide(double(s.Pout), supplyPower, &S::StageEfficiency); }),
+        &S::StageEfficiency);
+    steps.show(&S::StageEfficiency);
 
     // Self bias: the cathode carries anode and screen current.
     const double cathodeCurrent = double(s.IaAvg) + double(s.IeAvg);
-    s.Rk = Steps::store(Steps::divide(double(s.Uc0) * 1000.0, cathodeCurrent, "Rk"), "Rk");
-    steps.show("Label14", s.Rk, Rounding::Tenths, "Rk");
+    s.Rk = Steps::store(
+        Steps::advised(
+            advice, [&] { return Steps::divide(double(s.Uc0) * 1000.0, cathodeCurrent, &S::Rk); }),
+        &S::Rk);
+    steps.show(&S::Rk);
 
-    s.PRk = Steps::store(Steps::square(cathodeCurrent / 1000.0, "PRk") * double(s.Rk), "PRk");
-    steps.show("Label16", s.PRk, Rounding::Tenths, "PRk");
+    s.PRk = Steps::store(Steps::square(cathodeCurrent / 1000.0, &S::PRk) * double(s.Rk), &S::PRk);
+    steps.show(&S::PRk);
 }

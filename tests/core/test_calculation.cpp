@@ -9,24 +9,33 @@
 #include <cfloat>
 #include <cmath>
 #include <cstddef>
+#include <cstring>
 #include <limits>
+#include <set>
 
 Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
-// Runs f and returns the kind of the fault it raised, checking the quantity.
+
+using S = DesignState;
+
+// Runs f and returns the kind of the fault it raised; a fault on another
+// quantity fails the test.
 template <class F> FaultKind faultOf(F f, const char* quantity)
 {
     try {
         f();
     } catch (const Fault& fault) {
-        if (fault.quantity() != quantity)
-            qWarning("fault names %s, not %s", fault.quantity().c_str(), quantity);
+        if (std::strcmp(fault.name(), quantity) != 0)
+            QTest::qFail(qPrintable(QStringLiteral("the fault names %1, not %2")
+                                        .arg(QLatin1String(fault.name()), QLatin1String(quantity))),
+                __FILE__, __LINE__);
         return fault.kind();
     }
     QTest::qFail("no fault raised", __FILE__, __LINE__);
     return FaultKind::Overflow;
 }
+
 } // namespace
 
 class TestCalculation : public QObject {
@@ -37,10 +46,15 @@ private Q_SLOTS:
     void faults();
     void storeRoundsToNearestFloat();
     void readStoresTypedNumbers();
+    void unboundQuantityFailsLoudly();
     void showRoundsOnlyTheCopy();
     void showOverflowingRoundingFaults();
     void warningColourStartsBlack();
     void commaReplacementWritesBack();
+    void everyQuantityIsDescribed();
+    void brokenDeclarationsFailLoudly_data();
+    void brokenDeclarationsFailLoudly();
+    void screensAreDeclaredSoundly();
     void faultTexts();
 };
 
@@ -88,11 +102,11 @@ void TestCalculation::faults()
     const FaultKind got = faultOf(
         [&] {
             if (op == 0)
-                Steps::divide(a, b, "Ra");
+                Steps::divide(a, b, &S::Ra);
             else if (op == 1)
-                Steps::squareRoot(a, "Ra");
+                Steps::squareRoot(a, &S::Ra);
             else
-                Steps::store(a, "Ra");
+                Steps::store(a, &S::Ra);
         },
         "Ra");
     QCOMPARE(got, kind);
@@ -100,83 +114,181 @@ void TestCalculation::faults()
 
 void TestCalculation::storeRoundsToNearestFloat()
 {
-    QCOMPARE(Steps::store(2.26, "x"), 2.26f);
-    QCOMPARE(Steps::store(FLT_MAX, "x"), FLT_MAX);
-    QCOMPARE(Steps::store(0x1.fffffefffp127, "x"), FLT_MAX); // rounds down, no fault
-    QCOMPARE(Steps::store(1e-50, "x"), 0.0f); // underflow is no fault
-    QCOMPARE(Steps::divide(7.0, 2.0, "x"), 3.5);
-    QCOMPARE(Steps::squareRoot(0.0, "x"), 0.0);
+    QCOMPARE(Steps::store(2.26, &S::Ra), 2.26f);
+    QCOMPARE(Steps::store(FLT_MAX, &S::Ra), FLT_MAX);
+    QCOMPARE(Steps::store(0x1.fffffefffp127, &S::Ra), FLT_MAX); // rounds down, no fault
+    QCOMPARE(Steps::store(1e-50, &S::Ra), 0.0f); // underflow is no fault
+    QCOMPARE(Steps::divide(7.0, 2.0, &S::Ra), 3.5);
+    QCOMPARE(Steps::squareRoot(0.0, &S::Ra), 0.0);
 }
 
 void TestCalculation::readStoresTypedNumbers()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     Steps steps(s, screen, ',');
-    screen.texts["Text1"] = "12,5";
-    screen.texts["Text2"] = "1e39";
-    screen.texts["Text3"] = "1e300";
-    QCOMPARE(steps.readFloat("Text1", "IaMax"), 12.0f);
-    QCOMPARE(steps.readFloat("Missing", "IaMax"), 0.0f);
-    QCOMPARE(faultOf([&] { steps.readFloat("Text2", "I1"); }, "I1"), FaultKind::Overflow);
-    QCOMPARE(steps.readDouble("Text3", "Rn"), 1e300);
-    screen.texts["Text3"] = "1e400";
-    QCOMPARE(faultOf([&] { steps.readDouble("Text3", "Rn"); }, "Rn"), FaultKind::Overflow);
+    screen[&S::IaMax] = "12,5";
+    screen[&S::I1] = "1e39";
+    QCOMPARE(steps.read(&S::IaMax), 12.5f);
+    QCOMPARE(s.IaMax, 12.5f);
+    // The comma reads as the point, by the rule that rewrites fields; the
+    // text stays as typed.
+    screen[&S::IaMax] = "1,2,3";
+    QCOMPARE(steps.read(&S::IaMax), 1.2f);
+    QCOMPARE(screen[&S::IaMax], std::string("1,2,3"));
+    QCOMPARE(faultOf([&] { steps.read(&S::I1); }, "I1"), FaultKind::Overflow);
+    try {
+        steps.read(&S::I1);
+    } catch (const Fault& fault) {
+        QCOMPARE(fault.origin(), FaultOrigin::Reading);
+    }
+
+    FakeScreen form5(ScreenId::Form5);
+    Steps transformer(s, form5, ',');
+    form5[Extra::Rn] = "1e300";
+    QCOMPARE(transformer.readDouble(Extra::Rn), 1e300);
+    form5[Extra::Rn] = "1e400";
+    QCOMPARE(faultOf([&] { transformer.readDouble(Extra::Rn); }, "Rn"), FaultKind::Overflow);
+}
+
+void TestCalculation::unboundQuantityFailsLoudly()
+{
+    DesignState s;
+    FakeScreen screen(ScreenId::Form2);
+    Steps steps(s, screen, '.');
+    QVERIFY_THROWS_EXCEPTION(DeclarationError, steps.read(&S::Bm));
+    QVERIFY_THROWS_EXCEPTION(DeclarationError, steps.show(&S::W1));
+    QVERIFY_THROWS_EXCEPTION(DeclarationError, steps.warn(&S::Pe, 1));
 }
 
 void TestCalculation::showRoundsOnlyTheCopy()
 {
     DesignState s;
     s.K3 = 6.25f;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     Steps steps(s, screen, ',');
-    steps.show("Label21", s.K3, Rounding::Tenths, "K3");
-    QCOMPARE(screen.texts["Label21"], std::string("6,2"));
+    steps.show(&S::K3);
+    QCOMPARE(screen[&S::K3], std::string("6,2"));
     QCOMPARE(s.DisplayValue, 6.2f);
     QCOMPARE(s.K3, 6.25f);
-    steps.show("Label11", 0.30558f, Rounding::Thousandths, "StageEfficiency");
-    QCOMPARE(screen.texts["Label11"], std::string("0,305"));
-    steps.show("Label7", 7.095f, Rounding::None, "Sc");
-    QCOMPARE(screen.texts["Label7"], std::string("7,095"));
+
+    // Each control rounds as its declaration says.
+    FakeScreen grid(ScreenId::Form3);
+    Steps gridSteps(s, grid, ',');
+    s.StageEfficiency = 0.30558f;
+    gridSteps.show(&S::StageEfficiency);
+    QCOMPARE(grid[&S::StageEfficiency], std::string("0,305"));
+    FakeScreen core(ScreenId::Form7);
+    Steps coreSteps(s, core, ',');
+    s.Sc = 7.095f;
+    coreSteps.show(&S::Sc);
+    QCOMPARE(core[&S::Sc], std::string("7,095"));
 }
 
 void TestCalculation::showOverflowingRoundingFaults()
 {
     DesignState s;
-    FakeScreen screen;
-    screen.texts["Label11"] = "old";
+    FakeScreen screen(ScreenId::Form2);
+    screen[&S::Ra] = "old";
     Steps steps(s, screen, '.');
-    QCOMPARE(faultOf([&] { steps.show("Label11", 3e38f, Rounding::Tenths, "Ra"); }, "Ra"),
-        FaultKind::Overflow);
-    QCOMPARE(screen.texts["Label11"], std::string("old"));
+    s.Ra = 3e38f;
+    QCOMPARE(faultOf([&] { steps.show(&S::Ra); }, "Ra"), FaultKind::Overflow);
+    QCOMPARE(screen[&S::Ra], std::string("old"));
     QCOMPARE(s.DisplayValue, 3e38f); // the copy, never an infinity
-    steps.show("Label11", 3e38f, Rounding::None, "Ra");
-    QCOMPARE(screen.texts["Label11"], std::string("3E+38"));
+    // Unrounded, the same value shows.
+    FakeScreen form5(ScreenId::Form5);
+    Steps transformer(s, form5, '.');
+    transformer.show(&S::Ra);
+    QCOMPARE(form5[&S::Ra], std::string("3E+38"));
 }
 
 void TestCalculation::warningColourStartsBlack()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     Steps steps(s, screen, '.');
-    steps.warn("Label17", 14.85f, 14.0f);
-    QCOMPARE(screen.colours["Label17"], ScreenTexts::Colour::Red);
-    steps.warn("Label17", 14.85f, 14.85f);
-    QCOMPARE(screen.colours["Label17"], ScreenTexts::Colour::Black);
+    s.Psupply = 14.85f;
+    steps.warn(&S::Psupply, 14.0f);
+    QCOMPARE(screen.colour(&S::Psupply), ScreenTexts::Colour::Red);
+    steps.warn(&S::Psupply, 14.85f);
+    QCOMPARE(screen.colour(&S::Psupply), ScreenTexts::Colour::Black);
 }
 
 void TestCalculation::commaReplacementWritesBack()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     Steps steps(s, screen, ',');
-    screen.texts["Text2"] = "0,85";
-    screen.texts["Text1"] = "4";
-    steps.replaceCommasIn("Text2");
-    steps.replaceCommasIn("Text1");
-    QCOMPARE(screen.texts["Text2"], std::string("0.85"));
-    QCOMPARE(screen.texts["Text1"], std::string("4"));
-    QCOMPARE(screen.writes, (std::vector<std::string> {"Text2", "Text1"}));
+    screen[&S::EtaT] = "0,85";
+    screen[&S::Pout] = "4";
+    steps.replaceCommasIn(&S::EtaT);
+    steps.replaceCommasIn(&S::Pout);
+    QCOMPARE(screen[&S::EtaT], std::string("0.85"));
+    QCOMPARE(screen[&S::Pout], std::string("4"));
+    QCOMPARE(screen.writes, (std::vector<std::string> {"EtaT", "Pout"}));
+}
+
+void TestCalculation::everyQuantityIsDescribed()
+{
+    // One entry per field of the record, in the record's order, each with
+    // its own design name and a description for messages.
+    const DesignState s;
+    const auto quantities = allQuantities();
+    QCOMPARE(int(quantities.size()), kDesignStateFieldCount + 2);
+    std::set<std::string> names;
+    for (int i = 0; i < int(quantities.size()); ++i) {
+        const QuantityInfo& info = quantities[size_t(i)];
+        if (i < kDesignStateFieldCount)
+            QCOMPARE(&(s.*info.quantity.member()), reinterpret_cast<const float*>(&s) + i);
+        QVERIFY(*info.description);
+        QVERIFY(names.insert(info.name).second);
+        QCOMPARE(describe(info.quantity).name, info.name);
+    }
+}
+
+void TestCalculation::brokenDeclarationsFailLoudly_data()
+{
+    QTest::addColumn<int>("fault");
+    QTest::newRow("sound") << 0;
+    QTest::newRow("field bound to nothing") << 1;
+    QTest::newRow("quantity bound twice") << 2;
+    QTest::newRow("focus on a missing control") << 3;
+    QTest::newRow("Enter presses a label") << 4;
+    QTest::newRow("result without a caption") << 5;
+}
+
+void TestCalculation::brokenDeclarationsFailLoudly()
+{
+    QFETCH(int, fault);
+    ScreenDeclaration d {ScreenId::Form4, "Ri", 1000, 1000, Placement::Default,
+        {
+            label("Label1", "I1 (mA)", 0, 0, 10, 10),
+            field("Text1", &S::RiI1, 0, 0, 10, 10),
+            label("Label5", "Ri (Ohm)", 0, 0, 10, 10),
+            result("Label6", &S::Ri, Rounding::Tenths, 0, 0, 10, 10),
+            button("Command1", "Рассчитать", 0, 0, 10, 10),
+        },
+        {"Text1", "Command1"}, "Command1"};
+    if (fault == 1)
+        d.controls[1].quantity = {};
+    if (fault == 2)
+        d.controls[3].quantity = &S::RiI1;
+    if (fault == 3)
+        d.focusOrder.push_back("Text9");
+    if (fault == 4)
+        d.enterButton = "Label1";
+    if (fault == 5)
+        std::swap(d.controls[2], d.controls[3]);
+    if (fault == 0)
+        validate(d);
+    else
+        QVERIFY_THROWS_EXCEPTION(DeclarationError, validate(d));
+}
+
+void TestCalculation::screensAreDeclaredSoundly()
+{
+    for (int id = 2; id <= kScreenCount; ++id)
+        validate(FakeScreen::declarationFor(ScreenId(id)));
 }
 
 void TestCalculation::faultTexts()

@@ -17,10 +17,18 @@ Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
 
+using S = DesignState;
+
 void typeCore(FakeScreen& screen, const QStringList& mm)
 {
+    const Member fields[] {&S::Y1, &S::Y2, &S::Y3, &S::H, &S::B, &S::BobbinThickness};
     for (int i = 0; i < mm.size(); ++i)
-        screen.texts["Text" + std::to_string(i + 1)] = mm[i].toStdString();
+        screen[fields[i]] = mm[i].toStdString();
+}
+
+ScreenId screenOf(CoreKind kind)
+{
+    return kind == CoreKind::Shell ? ScreenId::Form7 : ScreenId::Form8;
 }
 
 } // namespace
@@ -86,7 +94,7 @@ void TestCoreGeometry::calculate()
 
     DesignState s;
     s.Vc = 84.3f; // the required volume of the transformer screen
-    FakeScreen screen;
+    FakeScreen screen(screenOf(kind));
     typeCore(screen, mm);
     Steps steps(s, screen, '.');
     calculateCore(steps, kind);
@@ -98,11 +106,10 @@ void TestCoreGeometry::calculate()
     QVERIFY2(s.Lc == lc, qPrintable(QString::number(s.Lc, 'g', 9)));
     QVERIFY2(s.Lo == lo, qPrintable(QString::number(s.Lo, 'g', 9)));
     QCOMPARE(s.Vc, 84.3f);
-    const char* controls[] = {"Label7", "Label9", "Label11", "Label13", "Label16"};
+    const Quantity results[] = {&S::Sc, &S::Lc, &S::So, Extra::CoreVolume, &S::Lo};
     for (int i = 0; i < 5; ++i)
-        QCOMPARE(QString::fromStdString(screen.texts[controls[i]]), labels[i]);
-    QCOMPARE(screen.writes,
-        (std::vector<std::string> {"Label7", "Label9", "Label11", "Label13", "Label16"}));
+        QCOMPARE(QString::fromStdString(screen[results[i]]), labels[i]);
+    QCOMPARE(screen.writes, (std::vector<std::string> {"Sc", "Lc", "So", "CoreVolume", "Lo"}));
 }
 
 void TestCoreGeometry::noY3_data()
@@ -131,14 +138,14 @@ void TestCoreGeometry::noY3()
     s.Lc = 11.12f; // from an earlier core
     s.Lo = 13.3f;
     s.B = 99;
-    FakeScreen screen;
+    FakeScreen screen(screenOf(kind));
     typeCore(screen, mm);
     Steps steps(s, screen, '.');
     const auto raised = faultOf([&] { calculateCore(steps, kind); });
 
     QVERIFY(raised);
     QCOMPARE(raised->kind(), fault);
-    QCOMPARE(raised->quantity(), std::string("Lc"));
+    QCOMPARE(QString::fromUtf8(raised->name()), QString("Lc"));
     QCOMPARE(s.Sc, sc);
     QCOMPARE(s.So, so);
     QCOMPARE(s.B, mm.isEmpty() ? 0.0f : 10.0f);
@@ -151,8 +158,8 @@ void TestCoreGeometry::lastCoreWins()
 {
     // Both screens write the same fields; each keeps its own labels.
     DesignState s;
-    FakeScreen shell;
-    FakeScreen coreType;
+    FakeScreen shell(ScreenId::Form7);
+    FakeScreen coreType(ScreenId::Form8);
     typeCore(shell, {"20", "30", "10", "30", "10", "1"});
     typeCore(coreType, {"25", "40", "12", "40", "15", "2"});
     Steps shellSteps(s, shell, ',');
@@ -163,8 +170,8 @@ void TestCoreGeometry::lastCoreWins()
     QCOMPARE(s.Y1, 20.0f);
     QCOMPARE(s.Sc, 6.0f);
     QCOMPARE(s.Lo, 13.3f);
-    QCOMPARE(shell.texts["Label16"], std::string("13,3"));
-    QCOMPARE(coreType.texts["Label7"], std::string("10"));
+    QCOMPARE(shell[&S::Lo], std::string("13,3"));
+    QCOMPARE(coreType[&S::Sc], std::string("10"));
 }
 
 QTEST_APPLESS_MAIN(TestCoreGeometry)

@@ -9,6 +9,7 @@
 #include <QStringList>
 #include <QTest>
 
+#include <cstring>
 #include <limits>
 #include <optional>
 
@@ -17,11 +18,14 @@ Q_DECLARE_METATYPE(HandOffPath)
 
 namespace {
 
-// I1, I2 (mA), U1, U2 (V) into Text1..Text4.
+using S = DesignState;
+
+// I1, I2 (mA), U1, U2 (V).
 void typePoints(FakeScreen& screen, const QStringList& points)
 {
+    const Member fields[] {&S::RiI1, &S::RiI2, &S::RiU1, &S::RiU2};
     for (int i = 0; i < points.size(); ++i)
-        screen.texts["Text" + std::to_string(i + 1)] = points[i].toStdString();
+        screen[fields[i]] = points[i].toStdString();
 }
 
 std::vector<std::string> toStd(const QStringList& list)
@@ -48,6 +52,7 @@ private Q_SLOTS:
     void handOff();
     void handOffFault_data();
     void handOffFault();
+    void handOffRetryAfterFault();
 };
 
 void TestInternalResistance::pentodeRi_data()
@@ -71,13 +76,13 @@ void TestInternalResistance::pentodeRi()
     QFETCH(QString, shown);
 
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form4);
     typePoints(screen, points);
     Steps steps(s, screen, '.');
     calculatePentodeRi(steps);
     QCOMPARE(s.Ri, ri);
-    QCOMPARE(QString::fromStdString(screen.texts["Label6"]), shown);
-    QCOMPARE(screen.writes, std::vector<std::string> {"Label6"});
+    QCOMPARE(QString::fromStdString(screen[&S::Ri]), shown);
+    QCOMPARE(screen.writes, std::vector<std::string> {"Ri"});
 }
 
 void TestInternalResistance::pentodeFaultKeepsLabel_data()
@@ -95,7 +100,7 @@ void TestInternalResistance::pentodeFaultKeepsLabel()
     QFETCH(FaultKind, kind);
 
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form4);
     Steps steps(s, screen, '.');
     typePoints(screen, {"42", "46", "200", "350"});
     calculatePentodeRi(steps);
@@ -103,14 +108,14 @@ void TestInternalResistance::pentodeFaultKeepsLabel()
     typePoints(screen, points);
     const auto fault = faultOf([&] { calculatePentodeRi(steps); });
     QVERIFY(fault);
-    QCOMPARE(fault->quantity(), std::string("Ri"));
+    QCOMPARE(QString::fromUtf8(fault->name()), QString("Ri"));
     QCOMPARE(fault->kind(), kind);
     QCOMPARE(s.RiI1, float(points[0].toDouble()));
     QCOMPARE(s.RiI2, float(points[1].toDouble()));
     QCOMPARE(s.RiU1, float(points[2].toDouble()));
     QCOMPARE(s.RiU2, float(points[3].toDouble()));
     QCOMPARE(s.Ri, 37500.0f);
-    QCOMPARE(screen.texts["Label6"], std::string("37500"));
+    QCOMPARE(screen[&S::Ri], std::string("37500"));
 }
 
 void TestInternalResistance::triodeExample()
@@ -119,9 +124,9 @@ void TestInternalResistance::triodeExample()
     s.IaAvg = 50;
     s.Ua0 = 275;
     s.Pout = 3;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form11);
     typePoints(screen, {"24", "84", "225", "330"});
-    screen.texts["Text6"] = "11.25";
+    screen[&S::Uc0] = "11.25";
     Steps steps(s, screen, ',');
     calculateTriodeRi(steps);
 
@@ -130,12 +135,12 @@ void TestInternalResistance::triodeExample()
     QCOMPARE(s.Rk, 225.0f);
     QCOMPARE(s.PRk, 0.5625f);
     QCOMPARE(s.StageEfficiency, 0.21818182f); // 3 W / 13.75 W
-    QCOMPARE(screen.texts["Label6"], std::string("1750"));
-    QCOMPARE(screen.texts["Label14"], std::string("225"));
-    QCOMPARE(screen.texts["Label16"], std::string("0,6"));
-    QCOMPARE(screen.texts["Label11"], std::string("0,218"));
+    QCOMPARE(screen[&S::Ri], std::string("1750"));
+    QCOMPARE(screen[&S::Rk], std::string("225"));
+    QCOMPARE(screen[&S::PRk], std::string("0,6"));
+    QCOMPARE(screen[&S::StageEfficiency], std::string("0,218"));
     // The efficiency comes after the bias here, unlike the screen-grid screen.
-    QCOMPARE(screen.writes, (std::vector<std::string> {"Label6", "Label14", "Label16", "Label11"}));
+    QCOMPARE(screen.writes, (std::vector<std::string> {"Ri", "Rk", "PRk", "StageEfficiency"}));
 }
 
 void TestInternalResistance::triodeFaults_data()
@@ -152,15 +157,13 @@ void TestInternalResistance::triodeFaults_data()
     QTest::newRow("point fields empty")
         << QStringList {"", "", "", ""} << "11.25" << 50.0f << 275.0f << "Ri"
         << FaultKind::InvalidArgument << QStringList();
-    QTest::newRow("load line not calculated")
-        << example << "11.25" << 0.0f << 0.0f << "Rk" << FaultKind::DivisionByZero
-        << QStringList {"Label6"};
+    QTest::newRow("load line not calculated") << example << "11.25" << 0.0f << 0.0f << "Rk"
+                                              << FaultKind::DivisionByZero << QStringList {"Ri"};
     QTest::newRow("load line not calculated, no bias")
         << example << "" << 0.0f << 0.0f << "Rk" << FaultKind::InvalidArgument
-        << QStringList {"Label6"};
+        << QStringList {"Ri"};
     QTest::newRow("Ua0 = 0") << example << "11.25" << 50.0f << 0.0f << "StageEfficiency"
-                             << FaultKind::DivisionByZero
-                             << QStringList {"Label6", "Label14", "Label16"};
+                             << FaultKind::DivisionByZero << QStringList {"Ri", "Rk", "PRk"};
 }
 
 void TestInternalResistance::triodeFaults()
@@ -178,21 +181,21 @@ void TestInternalResistance::triodeFaults()
     s.Ua0 = ua0;
     s.Pout = 3;
     s.StageEfficiency = 0.125f;
-    FakeScreen screen;
-    for (const char* label : {"Label6", "Label14", "Label16", "Label11"})
-        screen.texts[label] = "old";
+    FakeScreen screen(ScreenId::Form11);
+    for (const Member result : {&S::Ri, &S::Rk, &S::PRk, &S::StageEfficiency})
+        screen[result] = "old";
     typePoints(screen, points);
-    screen.texts["Text6"] = uc0.toStdString();
+    screen[&S::Uc0] = uc0.toStdString();
     Steps steps(s, screen, '.');
 
     const auto fault = faultOf([&] { calculateTriodeRi(steps); });
     QVERIFY(fault);
-    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    QCOMPARE(QString::fromUtf8(fault->name()), quantity);
     QCOMPARE(fault->kind(), kind);
     // The bias is read with the points, before anything is computed.
     QCOMPARE(s.Uc0, float(uc0.toDouble()));
     QCOMPARE(screen.writes, toStd(shown));
-    QCOMPARE(screen.texts["Label11"], std::string("old"));
+    QCOMPARE(screen[&S::StageEfficiency], std::string("old"));
     QCOMPARE(s.StageEfficiency, 0.125f);
 }
 
@@ -204,8 +207,8 @@ void TestInternalResistance::handOff_data()
     QTest::addColumn<QStringList>("written");
     QTest::addColumn<QStringList>("texts");
 
-    const QStringList pentode {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12"};
-    const QStringList triode {"Text2", "Text1", "Text3", "Text4", "Text8"};
+    const QStringList pentode {"Pout", "EtaT", "Ra", "Ri", "Um", "Ia0"};
+    const QStringList triode {"Pout", "EtaT", "Ra", "Ri", "Um"};
     // Ra keeps every digit, Ri and Um are rounded to tenths, Ia0 is not.
     QTest::newRow("pentode, 5 W") << HandOffPath::Pentode << 5.0f << '.' << pentode
                                   << QStringList {
@@ -238,17 +241,17 @@ void TestInternalResistance::handOff()
     s.Ri = 1234.56f;
     s.Um = 186.66667f;
     s.Ia0 = 48.25f;
-    FakeScreen form5;
-    form5.texts["Text12"] = "typed";
-    form5.texts["Text5"] = "8";
+    FakeScreen form5(ScreenId::Form5);
+    form5[&S::Ia0] = "typed";
+    form5[Extra::Rn] = "8";
 
     handOffToTransformer(s, form5, separator, path);
 
     QCOMPARE(form5.writes, toStd(written));
-    const std::vector<std::string> fields {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12"};
-    for (size_t i = 0; i < fields.size(); ++i)
-        QCOMPARE(QString::fromStdString(form5.texts[fields[i]]), texts[int(i)]);
-    QCOMPARE(form5.texts["Text5"], std::string("8"));
+    const Member fields[] {&S::EtaT, &S::Pout, &S::Ra, &S::Ri, &S::Um, &S::Ia0};
+    for (int i = 0; i < 6; ++i)
+        QCOMPARE(QString::fromStdString(form5[fields[i]]), texts[i]);
+    QCOMPARE(form5[Extra::Rn], std::string("8"));
     // The band comes from the stage's power; Pout then holds the power after
     // the transformer, while Ri and Um keep their unrounded values.
     QCOMPARE(s.EtaT, texts[0].replace(',', '.').toFloat());
@@ -262,13 +265,11 @@ void TestInternalResistance::handOffFault_data()
     QTest::addColumn<float>("pout");
     QTest::addColumn<float>("ri");
     QTest::addColumn<QString>("quantity");
-    QTest::addColumn<QStringList>("written");
 
     QTest::newRow("power not finite")
-        << std::numeric_limits<float>::infinity() << 1000.0f << "Pout" << QStringList {"Text2"};
+        << std::numeric_limits<float>::infinity() << 1000.0f << "Pout";
     // Ri is finite but its hundredfold, formed by the rounding, is not.
-    QTest::newRow("Ri beyond the rounding range")
-        << 5.0f << 1e37f << "Ri" << QStringList {"Text2", "Text1", "Text3"};
+    QTest::newRow("Ri beyond the rounding range") << 5.0f << 1e37f << "Ri";
 }
 
 void TestInternalResistance::handOffFault()
@@ -276,7 +277,6 @@ void TestInternalResistance::handOffFault()
     QFETCH(float, pout);
     QFETCH(float, ri);
     QFETCH(QString, quantity);
-    QFETCH(QStringList, written);
 
     DesignState s;
     s.Pout = pout;
@@ -284,12 +284,40 @@ void TestInternalResistance::handOffFault()
     s.Ra = 3000;
     s.Um = 180;
     s.Ia0 = 48;
-    FakeScreen form5;
+    s.DisplayValue = 7;
+    const DesignState before = s;
+    FakeScreen form5(ScreenId::Form5);
     const auto fault = faultOf([&] { handOffToTransformer(s, form5, '.', HandOffPath::Pentode); });
     QVERIFY(fault);
-    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    QCOMPARE(QString::fromUtf8(fault->name()), quantity);
     QCOMPARE(fault->kind(), FaultKind::Overflow);
-    QCOMPARE(form5.writes, toStd(written));
+    // All or nothing: no field written, no record field changed.
+    QVERIFY(form5.writes.empty());
+    QVERIFY(std::memcmp(&s, &before, sizeof s) == 0);
+}
+
+void TestInternalResistance::handOffRetryAfterFault()
+{
+    // The user mends Ri after a faulted hand-off: the power is multiplied by
+    // the efficiency once, as at a first success.
+    DesignState s;
+    s.Pout = 3.8f;
+    s.Ri = 1e37f;
+    s.Ra = 3000;
+    s.Um = 180;
+    s.Ia0 = 48;
+    FakeScreen form5(ScreenId::Form5);
+    QVERIFY(faultOf([&] { handOffToTransformer(s, form5, ',', HandOffPath::Pentode); }));
+    s.Ri = 20000;
+    handOffToTransformer(s, form5, ',', HandOffPath::Pentode);
+
+    DesignState first = s;
+    first.Pout = 3.8f;
+    FakeScreen fresh(ScreenId::Form5);
+    handOffToTransformer(first, fresh, ',', HandOffPath::Pentode);
+    QCOMPARE(s.Pout, first.Pout);
+    QCOMPARE(s.Pout, float(double(3.8f) * double(0.8f)));
+    QCOMPARE(form5.all(), fresh.all());
 }
 
 QTEST_APPLESS_MAIN(TestInternalResistance)

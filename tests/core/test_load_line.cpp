@@ -16,9 +16,13 @@ Q_DECLARE_METATYPE(ScreenTexts::Colour)
 
 namespace {
 
-// The result labels in the order the calculation writes them.
-const QStringList kResultLabels {
-    "Label11", "Label13", "Label19", "Label21", "Label23", "Label15", "Label17"};
+using S = DesignState;
+
+// The nine readings in the order of the screen.
+const Member kReadings[] {
+    &S::IaMax, &S::I1, &S::Ia0, &S::I2, &S::IaMin, &S::UaMin, &S::Ua0, &S::UaMax, &S::PaMax};
+// The results in the order the calculation writes them.
+const Member kResults[] {&S::Ra, &S::Kg, &S::K2, &S::K3, &S::K4, &S::Pout, &S::Psupply};
 
 // Iamax, I1, Ia0, I2, Iamin (mA), Uamin, Ua0, Uamax (V), Pamax (W) of the
 // example pentode's load line.
@@ -27,14 +31,14 @@ const QStringList kExample {"122", "86", "48", "14", "2", "50", "275", "400", "1
 void type(FakeScreen& screen, const QStringList& inputs)
 {
     for (int i = 0; i < inputs.size(); ++i)
-        screen.texts["Text" + std::to_string(i + 1)] = inputs[i].toStdString();
+        screen[kReadings[i]] = inputs[i].toStdString();
 }
 
 QStringList resultTexts(const FakeScreen& screen)
 {
     QStringList texts;
-    for (const QString& label : kResultLabels)
-        texts << QString::fromStdString(screen.text(label.toStdString()));
+    for (const Member result : kResults)
+        texts << QString::fromStdString(screen.text(result));
     return texts;
 }
 
@@ -54,7 +58,7 @@ private Q_SLOTS:
 void TestLoadLine::exampleStoresEveryResult()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     type(screen, kExample);
     Steps steps(s, screen, '.');
     calculateLoadLine(steps);
@@ -76,11 +80,10 @@ void TestLoadLine::exampleStoresEveryResult()
     QCOMPARE(s.Pout, 5.973333f);
     QCOMPARE(s.Psupply, 14.85f);
     // Shown values are rounded copies: the record keeps K3 = 6.25, shows 6.2.
-    QCOMPARE(screen.texts["Label21"], std::string("6.2"));
+    QCOMPARE(screen[&S::K3], std::string("6.2"));
     QCOMPARE(s.DisplayValue, 14.8f);
     QCOMPARE(screen.writes,
-        (std::vector<std::string> {
-            "Label11", "Label13", "Label19", "Label21", "Label23", "Label15", "Label17"}));
+        (std::vector<std::string> {"Ra", "Kg", "K2", "K3", "K4", "Pout", "Psupply"}));
 }
 
 void TestLoadLine::shownResults_data()
@@ -105,9 +108,10 @@ void TestLoadLine::shownResults_data()
     QTest::newRow("symmetric load line")
         << QStringList {"120", "96", "60", "24", "0", "50", "275", "400", "14"} << '.'
         << QStringList {"2916.7", "6.2", "0", "6.2", "0", "6", "16.5"} << ScreenTexts::Colour::Red;
-    QTest::newRow("comma cuts the number")
-        << QStringList {"122,9", "86", "48", "14", "2", "50", "275", "400", "20"} << '.'
-        << QStringList {"2916.7", "12.7", "10.9", "6.2", "1.6", "6", "14.8"}
+    // A typed comma reads as the point: 14,85 is Pamax = Psupply, no warning.
+    QTest::newRow("comma reads as the point")
+        << QStringList {"122,0", "86", "48", "14", "2,0", "50", "275", "400", "14,85"} << ','
+        << QStringList {"2916,7", "12,7", "10,9", "6,2", "1,6", "6", "14,8"}
         << ScreenTexts::Colour::Black;
 }
 
@@ -119,15 +123,15 @@ void TestLoadLine::shownResults()
     QFETCH(ScreenTexts::Colour, colour);
 
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     // A colour left from an earlier run never survives a new one.
-    screen.colours["Label17"] = colour == ScreenTexts::Colour::Red ? ScreenTexts::Colour::Black
-                                                                   : ScreenTexts::Colour::Red;
+    screen.setColour(&S::Psupply,
+        colour == ScreenTexts::Colour::Red ? ScreenTexts::Colour::Black : ScreenTexts::Colour::Red);
     type(screen, inputs);
     Steps steps(s, screen, separator);
     calculateLoadLine(steps);
     QCOMPARE(resultTexts(screen), shown);
-    QCOMPARE(screen.colours["Label17"], colour);
+    QCOMPARE(screen.colour(&S::Psupply), colour);
 }
 
 void TestLoadLine::faultKeepsEarlierResults_data()
@@ -166,25 +170,25 @@ void TestLoadLine::faultKeepsEarlierResults()
     QFETCH(QStringList, shown);
 
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     Steps steps(s, screen, '.');
     type(screen, kExample);
     calculateLoadLine(steps);
-    QCOMPARE(screen.colours["Label17"], ScreenTexts::Colour::Red);
+    QCOMPARE(screen.colour(&S::Psupply), ScreenTexts::Colour::Red);
 
     type(screen, inputs);
     const auto fault = faultOf([&] { calculateLoadLine(steps); });
     QVERIFY(fault);
-    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    QCOMPARE(QString::fromUtf8(fault->name()), quantity);
     QCOMPARE(fault->kind(), kind);
     QCOMPARE(resultTexts(screen), shown);
-    QCOMPARE(screen.colours["Label17"], ScreenTexts::Colour::Red);
+    QCOMPARE(screen.colour(&S::Psupply), ScreenTexts::Colour::Red);
 }
 
 void TestLoadLine::faultKeepsEarlierStores()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form2);
     Steps steps(s, screen, '.');
     type(screen, kExample);
     calculateLoadLine(steps);

@@ -11,6 +11,16 @@
 #include <QStringList>
 #include <QTest>
 
+#include <vector>
+
+namespace {
+using S = DesignState;
+// The fields typed, in the order of the rows' inputs.
+const std::vector<Member> kScreenGridFields {
+    &S::IeMax, &S::Ie0, &S::IeMin, &S::PeMax, &S::Ue, &S::Uc0};
+const std::vector<Member> kTriodeFields {&S::RiI1, &S::RiI2, &S::RiU1, &S::RiU2, &S::Uc0};
+} // namespace
+
 class TestNegativeBias : public QObject {
     Q_OBJECT
 private Q_SLOTS:
@@ -21,7 +31,7 @@ private Q_SLOTS:
 void TestNegativeBias::negativeBias_data()
 {
     QTest::addColumn<bool>("triode");
-    QTest::addColumn<QStringList>("inputs"); // Text1 ... Text6
+    QTest::addColumn<QStringList>("inputs"); // the screen's fields in order
     QTest::addColumn<float>("iaAvg");
     QTest::addColumn<float>("rk");
     QTest::addColumn<float>("pRk");
@@ -32,7 +42,7 @@ void TestNegativeBias::negativeBias_data()
     QTest::newRow("screen grid") << false << QStringList {"35", "5", "1", "3.1", "275", "-7.5"}
                                  << 48.0f << -126.05042f << -0.44625f << "-126.1"
                                  << "-0.5";
-    QTest::newRow("triode") << true << QStringList {"24", "84", "225", "330", "", "-11.25"} << 50.0f
+    QTest::newRow("triode") << true << QStringList {"24", "84", "225", "330", "-11.25"} << 50.0f
                             << -225.0f << -0.5625f << "-225"
                             << "-0.6";
 }
@@ -51,9 +61,10 @@ void TestNegativeBias::negativeBias()
     s.IaAvg = iaAvg;
     s.Ua0 = 275;
     s.Pout = 5;
-    FakeScreen screen;
+    FakeScreen screen(triode ? ScreenId::Form11 : ScreenId::Form3);
+    const std::vector<Member>& fields = triode ? kTriodeFields : kScreenGridFields;
     for (int i = 0; i < inputs.size(); ++i)
-        screen.texts["Text" + std::to_string(i + 1)] = inputs[i].toStdString();
+        screen[fields[size_t(i)]] = inputs[i].toStdString();
     Steps steps(s, screen, '.');
     if (triode)
         calculateTriodeRi(steps);
@@ -64,10 +75,10 @@ void TestNegativeBias::negativeBias()
     QCOMPARE(s.Rk, rk);
     QCOMPARE(s.PRk, pRk);
     // Both floors of the rounding go toward minus infinity: -126.05 shows -126.1.
-    QCOMPARE(QString::fromStdString(screen.texts["Label14"]), rkShown);
-    QCOMPARE(QString::fromStdString(screen.texts["Label16"]), pRkShown);
+    QCOMPARE(QString::fromStdString(screen[&S::Rk]), rkShown);
+    QCOMPARE(QString::fromStdString(screen[&S::PRk]), pRkShown);
     // The calculation ran to its last step.
-    QVERIFY(screen.has("Label11"));
+    QVERIFY(screen.has(&S::StageEfficiency));
 }
 
 QTEST_APPLESS_MAIN(TestNegativeBias)

@@ -19,10 +19,13 @@ namespace {
 // Iэmax, Iэ0, Iэmin (mA), Pэmax (W), Uэ (V), |Uc0| (V).
 const QStringList kExample {"35", "5", "1", "3.1", "275", "7.5"};
 
+using S = DesignState;
+
 void type(FakeScreen& screen, const QStringList& inputs)
 {
+    const Member fields[] {&S::IeMax, &S::Ie0, &S::IeMin, &S::PeMax, &S::Ue, &S::Uc0};
     for (int i = 0; i < inputs.size(); ++i)
-        screen.texts["Text" + std::to_string(i + 1)] = inputs[i].toStdString();
+        screen[fields[i]] = inputs[i].toStdString();
 }
 
 // What the load-line screen left: IaAvg 48 mA, Ua0 275 V, Pout 5 W.
@@ -51,7 +54,7 @@ private Q_SLOTS:
 void TestScreenGrid::example()
 {
     DesignState s = afterLoadLine();
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form3);
     type(screen, kExample);
     Steps steps(s, screen, ',');
     calculateScreenGrid(steps);
@@ -65,14 +68,14 @@ void TestScreenGrid::example()
     QCOMPARE(s.StageEfficiency, 0.3055767f);
     QCOMPARE(s.Rk, 126.05042f);
     QCOMPARE(s.PRk, 0.44625f);
-    QCOMPARE(screen.texts["Label6"], std::string("11,5"));
-    QCOMPARE(screen.texts["Label8"], std::string("3,2"));
-    QCOMPARE(screen.texts["Label11"], std::string("0,305")); // floored, not 0,306
-    QCOMPARE(screen.texts["Label14"], std::string("126")); // 126.05: a 5 does not round up
-    QCOMPARE(screen.texts["Label16"], std::string("0,4"));
-    QCOMPARE(screen.colours["Label8"], ScreenTexts::Colour::Red);
-    QCOMPARE(screen.writes,
-        (std::vector<std::string> {"Label6", "Label8", "Label11", "Label14", "Label16"}));
+    QCOMPARE(screen[&S::IeAvg], std::string("11,5"));
+    QCOMPARE(screen[&S::Pe], std::string("3,2"));
+    QCOMPARE(screen[&S::StageEfficiency], std::string("0,305")); // floored, not 0,306
+    QCOMPARE(screen[&S::Rk], std::string("126")); // 126.05: a 5 does not round up
+    QCOMPARE(screen[&S::PRk], std::string("0,4"));
+    QCOMPARE(screen.colour(&S::Pe), ScreenTexts::Colour::Red);
+    QCOMPARE(
+        screen.writes, (std::vector<std::string> {"IeAvg", "Pe", "StageEfficiency", "Rk", "PRk"}));
 }
 
 void TestScreenGrid::warningColour_data()
@@ -90,24 +93,24 @@ void TestScreenGrid::warningColour()
     QFETCH(ScreenTexts::Colour, colour);
 
     DesignState s = afterLoadLine();
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form3);
     Steps steps(s, screen, '.');
     // Start from the opposite colour: a stale one never survives.
-    screen.colours["Label8"] = colour == ScreenTexts::Colour::Red ? ScreenTexts::Colour::Black
-                                                                  : ScreenTexts::Colour::Red;
+    screen.setColour(&S::Pe,
+        colour == ScreenTexts::Colour::Red ? ScreenTexts::Colour::Black : ScreenTexts::Colour::Red);
     QStringList inputs = kExample;
     inputs[3] = peMax;
     type(screen, inputs);
     calculateScreenGrid(steps);
-    QCOMPARE(screen.texts["Label8"], std::string("3.2"));
-    QCOMPARE(screen.colours["Label8"], colour);
+    QCOMPARE(screen[&S::Pe], std::string("3.2"));
+    QCOMPARE(screen.colour(&S::Pe), colour);
 }
 
 void TestScreenGrid::emptyFieldsAfterLoadLine()
 {
     DesignState s = afterLoadLine();
-    FakeScreen screen;
-    screen.colours["Label8"] = ScreenTexts::Colour::Red;
+    FakeScreen screen(ScreenId::Form3);
+    screen.setColour(&S::Pe, ScreenTexts::Colour::Red);
     Steps steps(s, screen, '.');
     calculateScreenGrid(steps);
     QCOMPARE(s.IeAvg, 0.0f);
@@ -115,10 +118,10 @@ void TestScreenGrid::emptyFieldsAfterLoadLine()
     QCOMPARE(s.StageEfficiency, 0.37878788f); // 5 W / 13.2 W, anode alone
     QCOMPARE(s.Rk, 0.0f);
     QCOMPARE(s.PRk, 0.0f);
-    QCOMPARE(screen.colours["Label8"], ScreenTexts::Colour::Black);
-    QCOMPARE(screen.texts["Label11"], std::string("0.378"));
-    QCOMPARE(screen.texts["Label14"], std::string("0"));
-    QCOMPARE(screen.texts["Label16"], std::string("0"));
+    QCOMPARE(screen.colour(&S::Pe), ScreenTexts::Colour::Black);
+    QCOMPARE(screen[&S::StageEfficiency], std::string("0.378"));
+    QCOMPARE(screen[&S::Rk], std::string("0"));
+    QCOMPARE(screen[&S::PRk], std::string("0"));
 }
 
 void TestScreenGrid::faults_data()
@@ -129,14 +132,16 @@ void TestScreenGrid::faults_data()
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<FaultKind>("kind");
     QTest::addColumn<QStringList>("shown");
+    QTest::addColumn<bool>("advised");
 
+    // The usual cause is known: the load line was not calculated.
     QTest::newRow("first visit, nothing calculated")
         << 0.0f << 0.0f << QStringList() << "StageEfficiency" << FaultKind::InvalidArgument
-        << QStringList {"0", "0"};
+        << QStringList {"0", "0"} << true;
     // Negative screen readings are taken as typed.
     QTest::newRow("no cathode current")
         << 10.0f << 1.0f << QStringList {"-10", "-10", "-10", "1", "100", "5"} << "Rk"
-        << FaultKind::DivisionByZero << QStringList {"-10", "-1", "0.571"};
+        << FaultKind::DivisionByZero << QStringList {"-10", "-1", "0.571"} << false;
 }
 
 void TestScreenGrid::faults()
@@ -147,6 +152,7 @@ void TestScreenGrid::faults()
     QFETCH(QString, quantity);
     QFETCH(FaultKind, kind);
     QFETCH(QStringList, shown);
+    QFETCH(bool, advised);
 
     DesignState s;
     s.IaAvg = iaAvg;
@@ -155,20 +161,21 @@ void TestScreenGrid::faults()
     s.StageEfficiency = 0.25f;
     s.Rk = 100;
     s.PRk = 0.5f;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form3);
     type(screen, inputs);
     Steps steps(s, screen, '.');
 
     const auto fault = faultOf([&] { calculateScreenGrid(steps); });
     QVERIFY(fault);
-    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    QCOMPARE(QString::fromUtf8(fault->name()), quantity);
     QCOMPARE(fault->kind(), kind);
+    QCOMPARE(!fault->advice().empty(), advised);
 
-    // Labels up to the faulting step show their results, the rest stay blank.
-    const std::vector<std::string> labels {"Label6", "Label8", "Label11", "Label14", "Label16"};
+    // Results up to the faulting step are shown, the rest stay blank.
+    const Member results[] {&S::IeAvg, &S::Pe, &S::StageEfficiency, &S::Rk, &S::PRk};
     QCOMPARE(int(screen.writes.size()), int(shown.size()));
     for (int i = 0; i < shown.size(); ++i)
-        QCOMPARE(QString::fromStdString(screen.texts[labels[size_t(i)]]), shown[i]);
+        QCOMPARE(QString::fromStdString(screen[results[i]]), shown[i]);
     // The faulting step and those after it store nothing.
     QCOMPARE(s.Rk, 100.0f);
     QCOMPARE(s.PRk, 0.5f);

@@ -18,6 +18,8 @@ Q_DECLARE_METATYPE(FaultKind)
 
 namespace {
 
+using S = DesignState;
+
 bool allFinite(const DesignState& s)
 {
     const float* f = reinterpret_cast<const float*>(&s);
@@ -36,14 +38,14 @@ bool near(float value, double expected)
 // at 40 Hz, Um 200 V; Ia0 left empty as on the triode path.
 void typeExample(FakeScreen& screen)
 {
-    screen.texts["Text1"] = "4";
-    screen.texts["Text2"] = "0.75";
-    screen.texts["Text3"] = "4000";
-    screen.texts["Text4"] = "20000";
-    screen.texts["Text5"] = "8";
-    screen.texts["Text6"] = "40";
-    screen.texts["Text7"] = "3";
-    screen.texts["Text8"] = "200";
+    screen[&S::Pout] = "4";
+    screen[&S::EtaT] = "0.75";
+    screen[&S::Ra] = "4000";
+    screen[&S::Ri] = "20000";
+    screen[Extra::Rn] = "8";
+    screen[&S::Fn] = "40";
+    screen[&S::GainDropDb] = "3";
+    screen[&S::Um] = "200";
 }
 
 std::string withSeparator(std::string text, char separator)
@@ -54,11 +56,20 @@ std::string withSeparator(std::string text, char separator)
     return text;
 }
 
-// Result controls and fields in the order the calculation sets them.
-const std::vector<std::string> kResultControls
-    = {"Label8", "Label10", "Label12", "Label15", "Label17", "Text9", "Label20"};
+// Results shown and stored, in the order the calculation sets them.
+const std::vector<Quantity> kResultControls
+    = {&S::TurnsRatio, &S::WindingR1, &S::WindingR2, &S::Reg, &S::L, &S::Bm, &S::Vc};
 const std::vector<std::string> kResultFields
     = {"TurnsRatio", "WindingR1", "WindingR2", "Reg", "M2", "FnM", "L", "Bm", "Vc"};
+
+Quantity fieldNamed(const QString& name)
+{
+    for (const ControlDeclaration& c : FakeScreen::declarationFor(ScreenId::Form5).controls)
+        if (c.kind == ControlKind::Text && name == QLatin1String(describe(c.quantity).name))
+            return c.quantity;
+    QTest::qFail("no such field", __FILE__, __LINE__);
+    return {};
+}
 
 float* resultField(DesignState& s, const std::string& name)
 {
@@ -103,7 +114,7 @@ void TestTransformerDesign::workedExample()
     QFETCH(char, separator);
     DesignState s;
     s.Ia0 = 60; // left by an earlier stage calculation
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
     Steps steps(s, screen, separator);
     calculateTransformer(steps);
@@ -122,42 +133,44 @@ void TestTransformerDesign::workedExample()
     QCOMPARE(s.Bm, 5000.0f);
     QVERIFY(near(s.Vc, 84.26756));
 
-    QCOMPARE(screen.texts["Label8"], withSeparator("0.051", separator));
-    QCOMPARE(screen.texts["Label10"], std::string("500"));
-    QCOMPARE(screen.texts["Label12"], withSeparator("1.333", separator));
-    QCOMPARE(screen.texts["Label15"], withSeparator("2989.6", separator));
-    QCOMPARE(screen.texts["Label17"], withSeparator("11.9", separator));
-    QCOMPARE(screen.texts["Text9"], std::string("5000"));
-    QCOMPARE(screen.texts["Label20"], withSeparator("84.3", separator));
+    QCOMPARE(screen[&S::TurnsRatio], withSeparator("0.051", separator));
+    QCOMPARE(screen[&S::WindingR1], std::string("500"));
+    QCOMPARE(screen[&S::WindingR2], withSeparator("1.333", separator));
+    QCOMPARE(screen[&S::Reg], withSeparator("2989.6", separator));
+    QCOMPARE(screen[&S::L], withSeparator("11.9", separator));
+    QCOMPARE(screen[&S::Bm], std::string("5000"));
+    QCOMPARE(screen[&S::Vc], withSeparator("84.3", separator));
     QCOMPARE(s.DisplayValue, 84.3f);
 
-    const std::vector<std::string> order = {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12",
-        "Label8", "Label10", "Label12", "Label15", "Label17", "Text9", "Label20", "Text9"};
+    // The commas of the handed-off fields first, the results, then Bm's
+    // comma again.
+    const std::vector<std::string> order = {"Pout", "EtaT", "Ra", "Ri", "Um", "Ia0", "TurnsRatio",
+        "WindingR1", "WindingR2", "Reg", "L", "Bm", "Vc", "Bm"};
     QCOMPARE(screen.writes, order);
 }
 
 void TestTransformerDesign::recalculateChangesOnlyVolume()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
     Steps steps(s, screen, ',');
     calculateTransformer(steps);
 
-    screen.texts["Text9"] = "6000";
-    const auto textsBefore = screen.texts;
+    screen[&S::Bm] = "6000";
+    const auto textsBefore = screen.all();
     DesignState expected = s;
     recalculateCoreVolume(steps);
 
     QCOMPARE(s.Bm, 6000.0f);
     QVERIFY(near(s.Vc, 58.51914));
-    QCOMPARE(screen.texts["Label20"], std::string("58,5"));
+    QCOMPARE(screen[&S::Vc], std::string("58,5"));
     expected.Bm = s.Bm;
     expected.Vc = s.Vc;
     expected.DisplayValue = s.DisplayValue;
     QVERIFY(std::memcmp(&expected, &s, sizeof s) == 0);
-    auto textsAfter = screen.texts;
-    textsAfter["Label20"] = textsBefore.at("Label20");
+    auto textsAfter = screen.all();
+    textsAfter["Vc"] = textsBefore.at("Vc");
     QVERIFY(textsAfter == textsBefore);
 }
 
@@ -167,19 +180,18 @@ void TestTransformerDesign::emptyFields()
     DesignState s;
     for (float* f : {&s.Pout, &s.EtaT, &s.Ra, &s.Ri, &s.Fn, &s.GainDropDb, &s.Um, &s.Ia0})
         *f = 7;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     Steps steps(s, screen, ',');
     const auto fault = faultOf([&] { calculateTransformer(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::InvalidArgument); // 0/0
-    QCOMPARE(fault->quantity(), std::string("TurnsRatio"));
+    QCOMPARE(QString::fromUtf8(fault->name()), QString("TurnsRatio"));
     for (float f : {s.Pout, s.EtaT, s.Ra, s.Ri, s.Fn, s.GainDropDb, s.Um, s.Ia0})
         QCOMPARE(f, 0.0f);
     QCOMPARE(s.TurnsRatio, 0.0f);
     // Only the comma replacement wrote anything.
-    QCOMPARE(screen.writes,
-        (std::vector<std::string> {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12"}));
+    QCOMPARE(screen.writes, (std::vector<std::string> {"Pout", "EtaT", "Ra", "Ri", "Um", "Ia0"}));
 }
 
 void TestTransformerDesign::faults_data()
@@ -190,32 +202,32 @@ void TestTransformerDesign::faults_data()
     QTest::addColumn<FaultKind>("kind");
     QTest::addColumn<int>("shown"); // result controls set before the fault
 
-    QTest::newRow("no efficiency") << "Text2"
+    QTest::newRow("no efficiency") << "EtaT"
                                    << ""
                                    << "TurnsRatio" << FaultKind::DivisionByZero << 0;
-    QTest::newRow("no anode load") << "Text3"
+    QTest::newRow("no anode load") << "Ra"
                                    << ""
                                    << "TurnsRatio" << FaultKind::DivisionByZero << 0;
-    QTest::newRow("negative load") << "Text5"
+    QTest::newRow("negative load") << "Rn"
                                    << "-8"
                                    << "TurnsRatio" << FaultKind::InvalidArgument << 0;
-    QTest::newRow("Ri + Ra zero") << "Text4"
+    QTest::newRow("Ri + Ra zero") << "Ri"
                                   << "-4000"
                                   << "Reg" << FaultKind::DivisionByZero << 3;
-    QTest::newRow("negative gain drop") << "Text7"
+    QTest::newRow("negative gain drop") << "GainDropDb"
                                         << "-3"
                                         << "FnM" << FaultKind::InvalidArgument << 4;
-    QTest::newRow("huge gain drop") << "Text7"
+    QTest::newRow("huge gain drop") << "GainDropDb"
                                     << "1e10"
                                     << "M2" << FaultKind::Overflow << 4;
-    QTest::newRow("no gain drop") << "Text7"
+    QTest::newRow("no gain drop") << "GainDropDb"
                                   << ""
                                   << "L" << FaultKind::DivisionByZero << 4;
-    QTest::newRow("no frequency") << "Text6"
+    QTest::newRow("no frequency") << "Fn"
                                   << ""
                                   << "L" << FaultKind::DivisionByZero << 4;
     // Ri = -r1 makes Reg and so L zero.
-    QTest::newRow("L zero") << "Text4"
+    QTest::newRow("L zero") << "Ri"
                             << "-500"
                             << "Vc" << FaultKind::DivisionByZero << 6;
 }
@@ -231,20 +243,20 @@ void TestTransformerDesign::faults()
     DesignState s;
     for (const auto& name : kResultFields)
         *resultField(s, name) = kUntouched;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
-    screen.texts[field.toStdString()] = text.toStdString();
-    for (const auto& control : kResultControls)
-        screen.texts[control] = "old";
+    screen[fieldNamed(field)] = text.toStdString();
+    for (const Quantity result : kResultControls)
+        screen[result] = "old";
     Steps steps(s, screen, '.');
     const auto fault = faultOf([&] { calculateTransformer(steps); });
 
     QVERIFY(fault);
     QCOMPARE(fault->kind(), kind);
-    QCOMPARE(QString::fromStdString(fault->quantity()), quantity);
+    QCOMPARE(QString::fromUtf8(fault->name()), quantity);
     for (int i = 0; i < int(kResultControls.size()); ++i)
-        QVERIFY2(
-            (screen.texts[kResultControls[i]] != "old") == (i < shown), kResultControls[i].c_str());
+        QVERIFY2((screen[kResultControls[i]] != "old") == (i < shown),
+            describe(kResultControls[i]).name);
     bool reached = false;
     for (const auto& name : kResultFields) {
         reached = reached || name == quantity.toStdString();
@@ -278,11 +290,11 @@ void TestTransformerDesign::partialRoundings()
     QFETCH(float, turnsRatio);
     QFETCH(float, windingR2);
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
-    screen.texts["Text2"] = etaT.toStdString();
-    screen.texts["Text3"] = ra.toStdString();
-    screen.texts["Text5"] = rn.toStdString();
+    screen[&S::EtaT] = etaT.toStdString();
+    screen[&S::Ra] = ra.toStdString();
+    screen[Extra::Rn] = rn.toStdString();
     Steps steps(s, screen, '.');
     calculateTransformer(steps);
     QVERIFY2(s.TurnsRatio == turnsRatio, qPrintable(QString::number(s.TurnsRatio, 'g', 9)));
@@ -292,16 +304,16 @@ void TestTransformerDesign::partialRoundings()
 void TestTransformerDesign::zeroLoadResistanceIsNoFault()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
-    screen.texts["Text5"] = "";
+    screen[Extra::Rn] = "";
     Steps steps(s, screen, '.');
     calculateTransformer(steps);
     QCOMPARE(s.TurnsRatio, 0.0f);
     QCOMPARE(s.WindingR2, 0.0f);
     QVERIFY(near(s.L, 11.92345));
-    QCOMPARE(screen.texts["Label8"], std::string("0"));
-    QCOMPARE(screen.texts["Label20"], std::string("84.3"));
+    QCOMPARE(screen[&S::TurnsRatio], std::string("0"));
+    QCOMPARE(screen[&S::Vc], std::string("84.3"));
 }
 
 void TestTransformerDesign::handOffCommas()
@@ -309,77 +321,78 @@ void TestTransformerDesign::handOffCommas()
     // A hand-off under a comma locale writes its numbers with commas; what the
     // user types into the other fields is read as it stands.
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
-    screen.texts["Text2"] = "0,85";
-    screen.texts["Text1"] = "9,5";
-    screen.texts["Text12"] = "52,5";
-    screen.texts["Text5"] = "8,5";
-    screen.texts["Text7"] = "3,5";
+    screen[&S::EtaT] = "0,85";
+    screen[&S::Pout] = "9,5";
+    screen[&S::Ia0] = "52,5";
+    screen[Extra::Rn] = "8,5";
+    screen[&S::GainDropDb] = "3,5";
     Steps steps(s, screen, ',');
     calculateTransformer(steps);
 
-    QCOMPARE(screen.texts["Text2"], std::string("0.85"));
-    QCOMPARE(screen.texts["Text1"], std::string("9.5"));
+    QCOMPARE(screen[&S::EtaT], std::string("0.85"));
+    QCOMPARE(screen[&S::Pout], std::string("9.5"));
     QCOMPARE(s.EtaT, 0.85f);
     QCOMPARE(s.Pout, 9.5f);
     // The power after losses chooses the flux density (9.5 / 0.85 would be
     // in the next band).
     QCOMPARE(s.Bm, 5000.0f);
     QCOMPARE(s.Ia0, 52.5f);
-    QCOMPARE(screen.texts["Text5"], std::string("8,5"));
-    QCOMPARE(screen.texts["Text7"], std::string("3,5"));
-    QCOMPARE(s.GainDropDb, 3.0f);
-    QVERIFY(near(s.TurnsRatio, std::sqrt(8.0 / 3400.0)));
+    QCOMPARE(screen[Extra::Rn], std::string("8,5"));
+    // A comma typed in any field reads as the point, the text left as typed.
+    QCOMPARE(screen[&S::GainDropDb], std::string("3,5"));
+    QCOMPARE(s.GainDropDb, 3.5f);
+    QVERIFY(near(s.TurnsRatio, std::sqrt(8.5 / 3400.0)));
 
-    // The fill factors are never comma-replaced.
+    // The fill factors are never rewritten, and read all the same.
     s.Sc = 6;
-    screen.texts["Text10"] = "0,85";
-    screen.texts["Text11"] = "0,4";
+    screen[&S::KSteel] = "0,85";
+    screen[&S::KCopper] = "0,4";
     leaveTransformer(steps);
-    QCOMPARE(s.KSteel, 0.0f);
-    QCOMPARE(s.KCopper, 0.0f);
-    QCOMPARE(s.ScEff, 0.0f);
-    QCOMPARE(screen.texts["Text10"], std::string("0,85"));
+    QCOMPARE(s.KSteel, 0.85f);
+    QCOMPARE(s.KCopper, 0.4f);
+    QCOMPARE(s.ScEff, float(6.0 * double(0.85f)));
+    QCOMPARE(screen[&S::KSteel], std::string("0,85"));
 }
 
 void TestTransformerDesign::recalculateFaults()
 {
     DesignState s;
-    FakeScreen screen;
+    FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
     Steps steps(s, screen, '.');
     calculateTransformer(steps);
     const float vc = s.Vc;
 
-    screen.texts["Text9"] = "";
+    screen[&S::Bm] = "";
     auto fault = faultOf([&] { recalculateCoreVolume(steps); });
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::DivisionByZero);
-    QCOMPARE(fault->quantity(), std::string("Vc"));
+    QCOMPARE(QString::fromUtf8(fault->name()), QString("Vc"));
     QCOMPARE(s.Bm, 0.0f);
     QCOMPARE(s.Vc, vc);
-    QCOMPARE(screen.texts["Label20"], std::string("84.3"));
+    QCOMPARE(screen[&S::Vc], std::string("84.3"));
 
     // Before any calculation FnM and L are still 0.
     DesignState fresh;
-    FakeScreen untouched;
-    untouched.texts["Text9"] = "5000";
+    FakeScreen untouched(ScreenId::Form5);
+    untouched[&S::Bm] = "5000";
     Steps first(fresh, untouched, '.');
     fault = faultOf([&] { recalculateCoreVolume(first); });
     QVERIFY(fault);
-    QCOMPARE(fault->quantity(), std::string("Vc"));
+    QCOMPARE(QString::fromUtf8(fault->name()), QString("Vc"));
     QCOMPARE(fresh.Bm, 5000.0f);
-    QVERIFY(!untouched.has("Label20"));
+    QVERIFY(!untouched.has(&S::Vc));
 }
 
 void TestTransformerDesign::leaving()
 {
     DesignState s;
     s.Sc = 6;
-    FakeScreen screen;
-    screen.texts["Text10"] = "0.9";
-    screen.texts["Text11"] = "0.35";
+    FakeScreen screen(ScreenId::Form5);
+    screen[&S::KSteel] = "0.9";
+    screen[&S::KCopper] = "0.35";
     Steps steps(s, screen, ',');
     leaveTransformer(steps);
     QCOMPARE(s.KSteel, 0.9f);
@@ -393,11 +406,11 @@ void TestTransformerDesign::leaving()
     QCOMPARE(s.ScEff, 0.0f);
 
     s.Sc = 3e38f;
-    screen.texts["Text10"] = "10";
+    screen[&S::KSteel] = "10";
     const auto fault = faultOf([&] { leaveTransformer(steps); });
     QVERIFY(fault);
     QCOMPARE(fault->kind(), FaultKind::Overflow);
-    QCOMPARE(fault->quantity(), std::string("ScEff"));
+    QCOMPARE(QString::fromUtf8(fault->name()), QString("ScEff"));
     QCOMPARE(s.ScEff, 0.0f);
 }
 

@@ -4,10 +4,13 @@
 #include "assets/pictures.h"
 #include "support/gui_driver.h"
 
+#include <QTest>
+
 #include <QAccessible>
 #include <QAccessibleInterface>
 
 using S = ScreenId;
+using D = DesignState;
 
 namespace {
 
@@ -104,30 +107,29 @@ void TestAccessibility::resultsAreReadWithTheirValueAndWarning()
 {
     Driver d;
     d.click(S::Form1, "Command2");
-    const char* inputs[][2] = {{"Text1", "122"}, {"Text2", "86"}, {"Text3", "48"}, {"Text4", "14"},
-        {"Text5", "2"}, {"Text6", "50"}, {"Text7", "275"}, {"Text8", "400"}, {"Text9", "14"}};
-    for (const auto& [field, value] : inputs)
-        d.type(S::Form2, field, QString::fromLatin1(value));
+    d.type(S::Form2,
+        {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"},
+            {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "14"}});
     d.click(S::Form2, "Command1");
     QVERIFY(d.messages.isEmpty());
 
     // Ra: the caption, then the value as shown.
-    QWidget* ra = d.control(S::Form2, "Label11");
-    QVERIFY(!d.text(S::Form2, "Label11").isEmpty());
+    QWidget* ra = d.control(S::Form2, &D::Ra);
+    QVERIFY(!d.text(S::Form2, &D::Ra).isEmpty());
     QCOMPARE(accessibleText(ra, QAccessible::Name),
-        QStringLiteral("Ra (Ohm): ") + d.text(S::Form2, "Label11"));
+        QStringLiteral("Ra (Ohm): ") + d.text(S::Form2, &D::Ra));
 
     // The supply power above Pamax is red, and says so.
-    QWidget* supply = d.control(S::Form2, "Label17");
-    QCOMPARE(d.colour(S::Form2, "Label17"), QColor(255, 0, 0));
+    QWidget* supply = d.control(S::Form2, &D::Psupply);
+    QCOMPARE(d.colour(S::Form2, &D::Psupply), QColor(255, 0, 0));
     QCOMPARE(accessibleText(supply, QAccessible::Name),
-        QStringLiteral("Pпотр (W): ") + d.text(S::Form2, "Label17"));
+        QStringLiteral("Pпотр (W): ") + d.text(S::Form2, &D::Psupply));
     QVERIFY(!accessibleText(supply, QAccessible::Description).isEmpty());
 
     // Within the limit again: black, and the warning is gone.
-    d.type(S::Form2, "Text9", QStringLiteral("20"));
+    d.type(S::Form2, &D::PaMax, QStringLiteral("20"));
     d.click(S::Form2, "Command1");
-    QCOMPARE(d.colour(S::Form2, "Label17"), QColor(0, 0, 0));
+    QCOMPARE(d.colour(S::Form2, &D::Psupply), QColor(0, 0, 0));
     QVERIFY(accessibleText(supply, QAccessible::Description).isEmpty());
 }
 

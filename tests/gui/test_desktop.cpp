@@ -3,6 +3,8 @@
 #include "app/desktop_identity.h"
 #include "support/gui_driver.h"
 
+#include <QTest>
+
 #include <QImageReader>
 
 #include <algorithm>

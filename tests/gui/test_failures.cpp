@@ -4,13 +4,16 @@
 // no visible window left ends.
 #include "support/gui_driver.h"
 
+#include <QTest>
+
 #include <QSignalSpy>
 
 using S = ScreenId;
+using D = DesignState;
 
 namespace {
 
-using Typed = QList<QPair<QString, QString>>;
+using Typed = QList<QPair<Quantity, QString>>;
 
 struct Visit {
     S screen;
@@ -22,7 +25,7 @@ void walk(const Driver& d, const QList<Visit>& visits)
 {
     for (const Visit& v : visits) {
         for (const auto& [field, text] : v.fields)
-            d.type(v.screen, field.toLatin1().constData(), text);
+            d.type(v.screen, field, text);
         d.click(v.screen, v.button);
     }
 }
@@ -51,7 +54,7 @@ void TestFailures::faultStopsTheMove_data()
 
     // Ri = 1e37 Ohm is stored, but its hundredfold, formed by the rounding to
     // tenths, leaves the float range: the hand-off faults writing Text4.
-    const Typed hugeRi {{"Text1", "0"}, {"Text2", "1"}, {"Text3", "0"}, {"Text4", "1e34"}};
+    const Typed hugeRi {{&D::RiI1, "0"}, {&D::RiI2, "1"}, {&D::RiU1, "0"}, {&D::RiU2, "1e34"}};
     QTest::newRow("pentode hand-off") << QList<Visit> {{S::Form1, {}, "Command2"},
         {S::Form2, {}, "Command2"}, {S::Form3, {}, "Command3"}, {S::Form4, hugeRi, "Command1"}}
                                       << Visit {S::Form4, {}, "Command2"} << int(S::Form5) << "Ri";
@@ -62,11 +65,11 @@ void TestFailures::faultStopsTheMove_data()
     QTest::newRow("leaving the transformer screen") << QList<Visit> {{S::Form1, {}, "Command3"},
         {S::Form5, {}, "Command2"}, {S::Form6, {}, "Command1"},
         {S::Form7,
-            {{"Text1", "20"}, {"Text2", "30"}, {"Text3", "10"}, {"Text4", "30"}, {"Text5", "10"},
-                {"Text6", "1"}},
+            {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+                {&D::BobbinThickness, "1"}},
             "Command1"},
-        {S::Form7, {}, "Command2"}} << Visit {S::Form5, {{"Text10", "1e38"}}, "Command4"}
-                                                    << int(S::Form9) << "ScEff";
+        {S::Form7, {}, "Command2"}} << Visit {S::Form5, {{&D::KSteel, "1e38"}}, "Command4"}
+                                                    << int(S::Form9) << "сечение стали сердечника";
 }
 
 void TestFailures::faultStopsTheMove()
@@ -89,7 +92,7 @@ void TestFailures::faultStopsTheMove()
     QVERIFY(!d.visible(ScreenId(target)));
     QVERIFY(!d.shell->ended());
     for (const auto& [field, text] : move.fields)
-        QCOMPARE(d.text(move.screen, field.toLatin1().constData()), text);
+        QCOMPARE(d.text(move.screen, field), text);
 }
 
 void TestFailures::handOffWithoutCalculation_data()
@@ -116,10 +119,10 @@ void TestFailures::handOffWithoutCalculation()
     walk(d, road);
     QVERIFY(d.messages.isEmpty());
     QVERIFY(d.visible(S::Form5));
-    QCOMPARE(d.text(S::Form5, "Text2"), QString("0") + d.shell->decimalSeparator() + "8");
-    for (const char* f : {"Text1", "Text3", "Text4", "Text8"})
+    QCOMPARE(d.text(S::Form5, &D::EtaT), QString("0") + d.shell->decimalSeparator() + "8");
+    for (const Member f : {&D::Pout, &D::Ra, &D::Ri, &D::Um})
         QCOMPARE(d.text(S::Form5, f), QString("0"));
-    QCOMPARE(d.text(S::Form5, "Text12"), ia0);
+    QCOMPARE(d.text(S::Form5, &D::Ia0), ia0);
     QCOMPARE(d.shell->state().Ri, 0.0f);
 }
 

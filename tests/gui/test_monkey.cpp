@@ -2,8 +2,11 @@
 // Random use: a seeded monkey types, clicks and closes windows on whatever
 // screens are visible and checks after every action what must always hold.
 // MONKEY_ACTIONS and MONKEY_SEED set the length and the seed of the run.
+#include "app/screens.h"
 #include "core/numbers.h"
 #include "support/gui_driver.h"
+
+#include <QTest>
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -17,6 +20,7 @@
 #include <random>
 
 using S = ScreenId;
+using D = DesignState;
 
 namespace {
 
@@ -44,10 +48,10 @@ QString commasReplaced(const QString& text)
     return QString::fromStdString(replaceCommas(text.toStdString()));
 }
 
-// The quantity a fault message names ("... вычислить Ri.").
+// The caption a fault message names ("... вычислить «Vc (cm3)».").
 QString faultQuantity(const QString& message)
 {
-    static const QRegularExpression named(QStringLiteral("вычислить (\\S+)\\.$"));
+    static const QRegularExpression named(QStringLiteral("вычислить «([^»]+)»"));
     const auto match = named.match(message);
     return match.hasMatch() ? match.captured(1) : QString();
 }
@@ -341,40 +345,38 @@ private:
                 created[size_t(i)] = now != nullptr;
             }
         }
-        const auto set = [&](S id, const char* field, const QString& text) {
-            expected_[key(id, QLatin1String(field))] = text;
+        const auto name
+            = [](S id, Quantity q) { return QLatin1String(declarationOf(id).bound(q).name); };
+        const auto set = [&](S id, Quantity q, const QString& text) {
+            expected_[key(id, name(id, q))] = text;
         };
         if (last_.kind != Kind::Click)
             return;
 
         if (last_.screen == S::Form5 && last_.control == QLatin1String("Command1")) {
-            for (const char* f : {"Text2", "Text1", "Text3", "Text4", "Text8", "Text12"})
-                set(S::Form5, f, commasReplaced(expected_.value(key(S::Form5, QLatin1String(f)))));
+            for (const Member f : {&D::EtaT, &D::Pout, &D::Ra, &D::Ri, &D::Um, &D::Ia0})
+                set(S::Form5, f, commasReplaced(expected_.value(key(S::Form5, name(S::Form5, f)))));
             if (!faulted)
-                set(S::Form5, "Text9", commasReplaced(tenths(st.Bm, sep)));
-            else if (quantity == QLatin1String("Vc"))
-                set(S::Form5, "Text9", tenths(st.Bm, sep));
+                set(S::Form5, &D::Bm, commasReplaced(tenths(st.Bm, sep)));
+            else if (quantity == QLatin1String("Vc (cm3)"))
+                set(S::Form5, &D::Bm, tenths(st.Bm, sep));
         }
         if ((last_.screen == S::Form4 || last_.screen == S::Form11)
             && last_.control == QLatin1String("Command2")) {
-            // The hand-off writes in this order and stops at its fault.
-            set(S::Form5, "Text2", fmt(st.EtaT, sep));
-            if (quantity == QLatin1String("Pout"))
+            // A faulted hand-off writes nothing at all.
+            if (faulted)
                 return;
-            set(S::Form5, "Text1", fmt(st.Pout, sep));
-            set(S::Form5, "Text3", fmt(st.Ra, sep));
-            if (quantity == QLatin1String("Ri"))
-                return;
-            set(S::Form5, "Text4", tenths(st.Ri, sep));
-            if (quantity == QLatin1String("Um"))
-                return;
-            set(S::Form5, "Text8", tenths(st.Um, sep));
+            set(S::Form5, &D::EtaT, fmt(st.EtaT, sep));
+            set(S::Form5, &D::Pout, fmt(st.Pout, sep));
+            set(S::Form5, &D::Ra, fmt(st.Ra, sep));
+            set(S::Form5, &D::Ri, tenths(st.Ri, sep));
+            set(S::Form5, &D::Um, tenths(st.Um, sep));
             if (last_.screen == S::Form4)
-                set(S::Form5, "Text12", fmt(st.Ia0, sep));
+                set(S::Form5, &D::Ia0, fmt(st.Ia0, sep));
         }
         if (created[size_t(S::Form9)]) {
             ++windingLoads_;
-            set(S::Form9, "Text1", commasReplaced(tenths(st.W1, sep)));
+            set(S::Form9, &D::W1, commasReplaced(tenths(st.W1, sep)));
         }
     }
 

@@ -2,11 +2,16 @@
 #include "core/fault.h"
 #include "support/gui_driver.h"
 
+#include <QTest>
+
 #include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
 #include <QScreen>
 #include <QSignalSpy>
 
 using S = ScreenId;
+using D = DesignState;
 
 class TestShell : public QObject {
     Q_OBJECT
@@ -31,7 +36,11 @@ void TestShell::startShowsOnlyTheMenu()
     Driver d;
     QVERIFY(d.visible(S::Form1));
     QCOMPARE(d.screen(S::Form1).windowTitle(), QString("Однотакт"));
-    QCOMPARE(d.screen(S::Form1).size(), QSize(628, 467));
+    // The declared client area, under a menu bar that the window grows by.
+    Screen& menu = d.screen(S::Form1);
+    QCOMPARE(menu.clientArea()->size(), QSize(628, 467));
+    QCOMPARE(menu.size(), QSize(628, 467 + menu.menuBar()->height()));
+    QCOMPARE(menu.clientArea()->y(), menu.menuBar()->height());
     for (int i = 2; i <= kScreenCount; ++i)
         QVERIFY(!d.find(ScreenId(i)));
 }
@@ -55,7 +64,7 @@ void TestShell::menuPaths()
     QVERIFY(d.visible(ScreenId(target)));
     // The menu is never shown again, and nothing was handed over.
     if (target == int(S::Form5))
-        for (const char* f : {"Text1", "Text2", "Text3", "Text4", "Text8", "Text12"})
+        for (const Member f : {&D::Pout, &D::EtaT, &D::Ra, &D::Ri, &D::Um, &D::Ia0})
             QVERIFY(d.text(S::Form5, f).isEmpty());
     QVERIFY(!d.find(S::Form3) && !d.find(S::Form11));
 }
@@ -76,27 +85,27 @@ void TestShell::backAndForthKeepsScreens()
     Driver d;
     d.click(S::Form1, "Command2");
     Screen* form2 = d.find(S::Form2);
-    d.type(S::Form2, "Text1", "122");
+    d.type(S::Form2, &D::IaMax, "122");
     d.click(S::Form2, "Command2");
     QVERIFY(!d.visible(S::Form2));
     QVERIFY(d.visible(S::Form3));
-    d.type(S::Form3, "Text1", "35");
+    d.type(S::Form3, &D::IeMax, "35");
     d.click(S::Form3, "Command2");
     QVERIFY(d.visible(S::Form2) && !d.visible(S::Form3));
     QCOMPARE(d.find(S::Form2), form2);
-    QCOMPARE(d.text(S::Form2, "Text1"), QString("122"));
+    QCOMPARE(d.text(S::Form2, &D::IaMax), QString("122"));
     d.click(S::Form2, "Command2");
-    QCOMPARE(d.text(S::Form3, "Text1"), QString("35"));
+    QCOMPARE(d.text(S::Form3, &D::IeMax), QString("35"));
 
     // Triode path: Form10 <-> Form11 likewise.
     Driver t;
     t.click(S::Form1, "Command1");
-    t.type(S::Form10, "Text3", "48");
+    t.type(S::Form10, &D::Ia0, "48");
     t.click(S::Form10, "Command2");
     QVERIFY(t.visible(S::Form11) && !t.visible(S::Form10));
     t.click(S::Form11, "Command3");
     QVERIFY(t.visible(S::Form10) && !t.visible(S::Form11));
-    QCOMPARE(t.text(S::Form10, "Text3"), QString("48"));
+    QCOMPARE(t.text(S::Form10, &D::Ia0), QString("48"));
 }
 
 void TestShell::coreChooserOverTransformer()
@@ -111,13 +120,13 @@ void TestShell::coreChooserOverTransformer()
 
     d.click(S::Form6, "Command1");
     QVERIFY(d.visible(S::Form7) && !d.visible(S::Form6) && d.visible(S::Form5));
-    d.type(S::Form7, "Text1", "20");
+    d.type(S::Form7, &D::Y1, "20");
     d.click(S::Form7, "Command2");
     QVERIFY(!d.visible(S::Form7) && d.visible(S::Form5));
 
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command1");
-    QCOMPARE(d.text(S::Form7, "Text1"), QString("20"));
+    QCOMPARE(d.text(S::Form7, &D::Y1), QString("20"));
 
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command2");
@@ -149,17 +158,18 @@ void TestShell::windowsFollowTheirDeclaration()
     Screen& s = d.screen(ScreenId(form));
     QCOMPARE(s.objectName(), QString("Form%1").arg(form));
     QCOMPARE(s.windowTitle(), title);
-    QCOMPARE(s.size(), size);
+    QCOMPARE(s.clientArea()->size(), size);
     // Top-left placement: client area 4 px from the left, 30 px from the top.
     const QPoint origin = QGuiApplication::primaryScreen()->availableGeometry().topLeft();
     QCOMPARE(s.geometry().topLeft(), origin + QPoint(4, 30));
     // Fields start empty, result labels blank, captions as declared.
-    QCOMPARE(d.text(ScreenId(form), "Text1"), QString());
+    QCOMPARE(qobject_cast<QLineEdit*>(d.control(ScreenId(form), "Text1"))->text(), QString());
     if (form != int(S::Form5)) {
-        QCOMPARE(d.text(ScreenId(form), "Label11"), QString());
-        QCOMPARE(d.text(ScreenId(form), "Label16"), QString("Pпотр (W)"));
+        QCOMPARE(d.text(ScreenId(form), &D::Ra), QString());
+        QCOMPARE(qobject_cast<QLabel*>(d.control(ScreenId(form), "Label16"))->text(),
+            QString("Pпотр (W)"));
         QCOMPARE(d.control(ScreenId(form), "Image1")->size(), QSize(540, 432));
-        QCOMPARE(d.control(ScreenId(form), "Text1")->geometry(),
+        QCOMPARE(d.control(ScreenId(form), &D::IaMax)->geometry(),
             form == int(S::Form2) ? QRect(688, 8, 57, 26) : QRect(688, 16, 57, 26));
     }
     const QFont f = d.control(ScreenId(form), "Text1")->font();
@@ -174,7 +184,7 @@ void TestShell::focusOrderFollowsDeclaration()
     d.click(S::Form2, "Command2");
     Screen& s = d.screen(S::Form3);
     QStringList order;
-    QWidget* w = s.control("Text1");
+    QWidget* w = s.control(&D::IeMax);
     for (int i = 0; i < 9; ++i) {
         order << w->objectName();
         do
@@ -205,7 +215,7 @@ void TestShell::exitClosesHiddenScreensToo()
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command1");
     d.click(S::Form7, "Command2");
-    d.type(S::Form5, "Text10", "1");
+    d.type(S::Form5, &D::KSteel, "1");
     d.click(S::Form5, "Command4");
     QVERIFY(d.visible(S::Form9));
     QVERIFY(!d.visible(S::Form5));
@@ -226,10 +236,10 @@ void TestShell::closeBoxDestroysOnlyThatScreen()
 {
     Driver d;
     d.click(S::Form1, "Command3");
-    d.type(S::Form5, "Text5", "8");
+    d.type(S::Form5, Extra::Rn, "8");
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command1");
-    d.type(S::Form7, "Text1", "20");
+    d.type(S::Form7, &D::Y1, "20");
     QVERIFY(d.screen(S::Form7).close());
     Driver::settle();
     QVERIFY(!d.find(S::Form7));
@@ -240,8 +250,8 @@ void TestShell::closeBoxDestroysOnlyThatScreen()
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command1");
     QVERIFY(d.visible(S::Form7));
-    QCOMPARE(d.text(S::Form7, "Text1"), QString());
-    QCOMPARE(d.text(S::Form5, "Text5"), QString("8"));
+    QCOMPARE(d.text(S::Form7, &D::Y1), QString());
+    QCOMPARE(d.text(S::Form5, Extra::Rn), QString("8"));
 }
 
 void TestShell::closingTheLastVisibleScreenEndsTheRun()
@@ -268,10 +278,10 @@ void TestShell::closingTheLastVisibleScreenEndsTheRun()
 void TestShell::faultIsReportedOnceAndRunGoesOn()
 {
     Driver d;
-    d.shell->guarded(nullptr, [] { throw Fault(FaultKind::DivisionByZero, "Ra"); });
+    d.shell->guarded(nullptr, [] { throw Fault(FaultKind::DivisionByZero, &D::Ra); });
     QCOMPARE(d.messages.size(), 1);
     QVERIFY(d.messages[0].contains("деление на ноль"));
-    QVERIFY(d.messages[0].contains("Ra"));
+    QVERIFY(d.messages[0].contains("сопротивление нагрузки анода"));
     QCOMPARE(d.shell->faultsReported(), 1);
     QVERIFY(d.visible(S::Form1));
     QVERIFY(!d.shell->ended());

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/screen.h"
-#include "app/shell.h"
 #include "app/start.h"
+#include "framework/screen.h"
+#include "framework/shell.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -12,15 +12,23 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QStringList>
-#include <QTest>
 #include <QTimer>
 
+#include <initializer_list>
 #include <memory>
+#include <stdexcept>
+#include <utility>
 
-// Drives a whole run in-process, as main does, and dismisses every modal
-// fault message it raises so that no test can hang on one.
+// Drives a whole run in-process, as main does, by quantity: types into the
+// field bound to a quantity, reads the result label bound to one, clicks
+// buttons by their design names. Every modal fault message it raises is
+// dismissed and kept, so that nothing can hang on one. Shared by the GUI
+// tests, the screenshot walker and the benchmarks. A control that does not
+// exist throws, which fails a test.
 class Driver {
 public:
+    using Typed = std::initializer_list<std::pair<Quantity, const char*>>;
+
     Driver()
         : shell((installQuietHandler(), startOdnotakt()))
     {
@@ -34,7 +42,7 @@ public:
     {
         Screen* s = shell->find(id);
         if (!s)
-            QTest::qFail("screen does not exist", __FILE__, __LINE__);
+            throw std::logic_error("screen Form" + std::to_string(int(id)) + " does not exist");
         return *s;
     }
     bool visible(ScreenId id) const
@@ -43,27 +51,33 @@ public:
         return s && s->isVisible();
     }
     QWidget* control(ScreenId id, const char* name) const { return screen(id).control(name); }
-    QString text(ScreenId id, const char* name) const
+    QWidget* control(ScreenId id, Quantity quantity) const { return screen(id).control(quantity); }
+    QString text(ScreenId id, Quantity quantity) const
     {
-        return QString::fromStdString(screen(id).text(name));
+        return QString::fromStdString(screen(id).text(quantity));
     }
-    void type(ScreenId id, const char* name, const QString& value) const
+    void type(ScreenId id, Quantity quantity, const QString& value) const
     {
-        auto* edit = qobject_cast<QLineEdit*>(control(id, name));
+        auto* edit = qobject_cast<QLineEdit*>(control(id, quantity));
         if (!edit)
-            QTest::qFail("no such text field", __FILE__, __LINE__);
+            throw std::logic_error(std::string(describe(quantity).name) + " is no text field");
         edit->setText(value);
+    }
+    void type(ScreenId id, Typed values) const
+    {
+        for (const auto& [quantity, text] : values)
+            type(id, quantity, QString::fromUtf8(text));
     }
     void click(ScreenId id, const char* name) const
     {
         auto* b = qobject_cast<QPushButton*>(control(id, name));
         if (!b)
-            QTest::qFail("no such button", __FILE__, __LINE__);
+            throw std::logic_error(std::string(name) + " is no button");
         b->click();
     }
-    QColor colour(ScreenId id, const char* name) const
+    QColor colour(ScreenId id, Quantity quantity) const
     {
-        return control(id, name)->palette().color(QPalette::WindowText);
+        return control(id, quantity)->palette().color(QPalette::WindowText);
     }
     // Lets deleteLater() take effect.
     static void settle()
@@ -102,7 +116,8 @@ private:
     void dismiss()
     {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            messages << box->text();
+            if (box->objectName() == QLatin1String("FaultMessage"))
+                messages << box->text();
             box->done(QMessageBox::Ok);
         }
     }

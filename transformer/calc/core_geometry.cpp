@@ -5,6 +5,8 @@
 
 namespace {
 
+using S = DesignState;
+
 // The part of the magnetic path (mm) that scales with y1 / y3.
 double shellPathSpan(const DesignState& s)
 {
@@ -32,37 +34,39 @@ void calculateCore(Steps& steps, CoreKind kind)
     const CoreFactors& k = kind == CoreKind::Shell ? kShell : kCoreType;
     DesignState& s = steps.state();
 
-    s.Y1 = steps.readFloat("Text1", "Y1");
-    s.Y2 = steps.readFloat("Text2", "Y2");
-    s.Y3 = steps.readFloat("Text3", "Y3");
-    s.H = steps.readFloat("Text4", "H");
-    s.B = steps.readFloat("Text5", "B");
-    s.BobbinThickness = steps.readFloat("Text6", "BobbinThickness");
+    steps.read(&S::Y1);
+    steps.read(&S::Y2);
+    steps.read(&S::Y3);
+    steps.read(&S::H);
+    steps.read(&S::B);
+    steps.read(&S::BobbinThickness);
 
     // mm to cm on each factor.
     s.Sc = Steps::store(
-        Steps::divide(Steps::divide(double(s.Y1), 10.0, "Sc") * double(s.Y2), 10.0, "Sc"), "Sc");
+        Steps::divide(Steps::divide(double(s.Y1), 10.0, &S::Sc) * double(s.Y2), 10.0, &S::Sc),
+        &S::Sc);
     s.So = Steps::store(
-        Steps::divide(Steps::divide(double(s.B), 10.0, "So") * double(s.H), 10.0, "So"), "So");
+        Steps::divide(Steps::divide(double(s.B), 10.0, &S::So) * double(s.H), 10.0, &S::So),
+        &S::So);
 
     // Measured in mm, kept in cm.
-    s.Lc = Steps::store(k.pathSpan(s) * Steps::divide(double(s.Y1), double(s.Y3), "Lc")
+    s.Lc = Steps::store(k.pathSpan(s) * Steps::divide(double(s.Y1), double(s.Y3), &S::Lc)
             + k.windowHeights * double(s.H),
-        "Lc");
-    s.Lc = Steps::store(Steps::divide(double(s.Lc), 10.0, "Lc"), "Lc");
+        &S::Lc);
+    s.Lc = Steps::store(Steps::divide(double(s.Lc), 10.0, &S::Lc), &S::Lc);
 
-    steps.show("Label7", s.Sc, Rounding::None, "Sc");
-    steps.show("Label9", s.Lc, Rounding::Tenths, "Lc");
-    steps.show("Label11", s.So, Rounding::None, "So");
+    steps.show(&S::Sc);
+    steps.show(&S::Lc);
+    steps.show(&S::So);
 
     // The volume of this core is only shown; the required Vc stays as it is.
-    const float volume = Steps::store(double(s.Lc) * double(s.Sc), "Vc");
-    steps.show("Label13", volume, Rounding::Tenths, "Vc");
+    const float volume = Steps::store(double(s.Lc) * double(s.Sc), Extra::CoreVolume);
+    steps.show(Extra::CoreVolume, volume);
 
     s.Lo
         = Steps::store(((2.0 * double(s.Y2) + 2.0 * double(s.Y1)) + 8.0 * double(s.BobbinThickness))
                 + k.turnWindowWidth * double(s.B),
-            "Lo");
-    s.Lo = Steps::store(Steps::divide(double(s.Lo), 10.0, "Lo"), "Lo");
-    steps.show("Label16", s.Lo, Rounding::Tenths, "Lo");
+            &S::Lo);
+    s.Lo = Steps::store(Steps::divide(double(s.Lo), 10.0, &S::Lo), &S::Lo);
+    steps.show(&S::Lo);
 }

@@ -8,6 +8,6 @@
 // different path-length and mean-turn factors.
 enum class CoreKind { Shell, CoreType };
 
-// "Рассчитать": y1, y2, y3, h, b and the bobbin thickness (mm) from Text1 to
-// Text6; stores Sc, So, Lc and Lo, shows them and the core volume Lc * Sc.
+// "Рассчитать": reads y1, y2, y3, h, b and the bobbin thickness (mm);
+// stores Sc, So, Lc and Lo, shows them and the core volume Lc * Sc.
 void calculateCore(Steps& steps, CoreKind kind);

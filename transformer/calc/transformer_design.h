@@ -9,10 +9,10 @@
 
 // "Рассчитать": reads the nine fields (commas first turned into points in
 // those a hand-off fills) and computes TurnsRatio, WindingR1, WindingR2, Reg,
-// M2, FnM, L, Bm (from the table, written into Text9) and Vc.
+// M2, FnM, L, Bm (from the table, written into its field) and Vc.
 void calculateTransformer(Steps& steps);
 
-// "Пересчитать": Bm from Text9, then Vc with the Um, FnM and L of the last
+// "Пересчитать": Bm from its field, then Vc with the Um, FnM and L of the last
 // "Рассчитать".
 void recalculateCoreVolume(Steps& steps);
 

@@ -5,6 +5,14 @@
 
 namespace {
 
+using S = DesignState;
+
+constexpr const char* kNoCore
+    = "Сначала определите параметры сердечника: «Определить параметры имеющегося сердечника», "
+      "затем «Рассчитать» на экране сердечника.";
+constexpr const char* kNoTransformer
+    = "Сначала нажмите «Рассчитать» на экране расчёта трансформатора.";
+
 constexpr double kTenToSeven = 1e7;
 // Faraday's law in CGS units, U = 2 pi f W B S 1e-8, gives the factor
 // 1e8 / 2 pi, about 1.59e7.
@@ -22,25 +30,26 @@ constexpr double kGapFactor = 8.0;
 void loadWindings(Steps& steps)
 {
     DesignState& s = steps.state();
-    steps.show("Label2", s.ScEff, Rounding::Tenths, "ScEff");
+    steps.show(&S::ScEff);
 
     // The primary carries Um less the drop across its own resistance.
     const double numerator
         = ((kTenToSeven * kTurnsFactor) * double(s.Um)) * (double(s.Ra) - double(s.WindingR1));
     const double denominator = ((double(s.FnM) * double(s.Bm)) * double(s.ScEff)) * double(s.Ra);
-    s.W1 = Steps::store(Steps::divide(numerator, denominator, "W1"), "W1");
+    s.W1 = Steps::store(Steps::advised(s.ScEff == 0.0f ? kNoCore : kNoTransformer,
+                            [&] { return Steps::divide(numerator, denominator, &S::W1); }),
+        &S::W1);
 
-    steps.show("Text1", s.W1, Rounding::Tenths, "W1");
+    steps.show(&S::W1);
     // The field must read back as a number whatever the display separator.
-    steps.replaceCommasIn("Text1");
+    steps.replaceCommasIn(&S::W1);
 
     ComputeWindings(steps);
 }
 
 void recalculateWindings(Steps& steps)
 {
-    DesignState& s = steps.state();
-    s.W1 = steps.readFloat("Text1", "W1");
+    steps.read(&S::W1);
     ComputeWindings(steps);
 }
 
@@ -48,27 +57,31 @@ void ComputeWindings(Steps& steps)
 {
     DesignState& s = steps.state();
 
-    s.W2 = Steps::store(double(s.TurnsRatio) * double(s.W1), "W2");
-    steps.show("Label5", s.W2, Rounding::Tenths, "W2");
+    s.W2 = Steps::store(double(s.TurnsRatio) * double(s.W1), &S::W2);
+    steps.show(&S::W2);
 
     s.D1 = Steps::store(kWireFactor
-            * Steps::squareRoot(
-                Steps::divide(double(s.Lo) * double(s.W1), double(s.WindingR1), "D1"), "D1"),
-        "D1");
-    steps.show("Label7", s.D1, Rounding::Thousandths, "D1");
+            * Steps::squareRoot(Steps::advised(kNoTransformer,
+                                    [&] {
+                                        return Steps::divide(double(s.Lo) * double(s.W1),
+                                            double(s.WindingR1), &S::D1);
+                                    }),
+                &S::D1),
+        &S::D1);
+    steps.show(&S::D1);
 
     s.D2 = Steps::store(kWireFactor
             * Steps::squareRoot(
-                Steps::divide(double(s.Lo) * double(s.W2), double(s.WindingR2), "D2"), "D2"),
-        "D2");
-    steps.show("Label9", s.D2, Rounding::Thousandths, "D2");
+                Steps::divide(double(s.Lo) * double(s.W2), double(s.WindingR2), &S::D2), &S::D2),
+        &S::D2);
+    steps.show(&S::D2);
 
     s.Gap = Steps::store(
-        Steps::divide((double(s.Ia0) * kGapFactor) * double(s.W1), kTenToSeven, "Gap"), "Gap");
-    steps.show("Label11", s.Gap, Rounding::Thousandths, "Gap");
+        Steps::divide((double(s.Ia0) * kGapFactor) * double(s.W1), kTenToSeven, &S::Gap), &S::Gap);
+    steps.show(&S::Gap);
 
     s.BmCheck = Steps::store(Steps::divide(double(s.Um) * kFluxCheckFactor,
-                                 (double(s.ScEff) * double(s.FnM)) * double(s.W1), "BmCheck"),
-        "BmCheck");
-    steps.show("Label13", s.BmCheck, Rounding::Tenths, "BmCheck");
+                                 (double(s.ScEff) * double(s.FnM)) * double(s.W1), &S::BmCheck),
+        &S::BmCheck);
+    steps.show(&S::BmCheck);
 }

@@ -7,11 +7,11 @@
 // density that results from the turns.
 
 // The load step, run once when the screen is created: shows ScEff, computes
-// W1 and writes it into Text1 (rounded to tenths, with a point), then
+// W1 and writes it into its field (rounded to tenths, with a point), then
 // ComputeWindings from the unrounded W1.
 void loadWindings(Steps& steps);
 
-// "Пересчитать": W1 from Text1, then ComputeWindings.
+// "Пересчитать": W1 from its field, then ComputeWindings.
 void recalculateWindings(Steps& steps);
 
 // W2, D1, D2, Gap and BmCheck from W1, each stored and then shown.

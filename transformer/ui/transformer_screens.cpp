@@ -1,196 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transformer/ui/transformer_screens.h"
 
-#include "app/shell.h"
+#include "framework/shell.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
 #include "transformer/calc/windings.h"
+#include "transformer/declarations.h"
 
 namespace {
-
-const ScreenDeclaration kTransformer {
-    ScreenId::Form5,
-    "расчёт трансформатора",
-    9060,
-    8655,
-    Placement::TopLeft,
-    {
-        label("Label1", "Pвых. с учётом К.П.Д.", 120, 240, 2775, 255),
-        field("Text1", 3120, 120, 855, 360),
-        label("Label2", "К.П.Д. трансформатора", 4200, 240, 3255, 375),
-        field("Text2", 7680, 120, 735, 405),
-        label("Label3", "Ra (Ohm)", 120, 840, 1335, 255),
-        field("Text3", 1680, 720, 1215, 375),
-        label("Label4", "Ri (Ohm)", 3120, 840, 1215, 255),
-        field("Text4", 4560, 720, 1215, 405),
-        label("Label18", "Um (V)", 6000, 840, 975, 255),
-        field("Text8", 7200, 720, 1095, 375),
-        label("Label5", "Rn (Ohm)", 120, 1440, 1215, 255),
-        field("Text5", 1680, 1320, 855, 405),
-        label("Label6", "Fn (Hz)", 2880, 1440, 1095, 255),
-        field("Text6", 4200, 1320, 735, 375),
-        label("Label24", "Ia0 (mA)", 6000, 1440, 1095, 255),
-        field("Text12", 7320, 1320, 855, 405),
-        label("Label13", "снижение усиления на Fn (dB)", 120, 1920, 3975, 255),
-        field("Text7", 4320, 1815, 735, 390),
-        button("Command1", "Рассчитать", 3360, 2520, 2055, 495, 13.5),
-        label("Label7", "Коэффициент трансформации", 120, 3240, 4215, 375),
-        result("Label8", 4560, 3240, 1455, 375),
-        label("Label9", "r1 (Ohm)", 120, 3960, 1095, 255),
-        result("Label10", 1440, 3960, 1215, 255),
-        label("Label11", "r2 (Ohm)", 3000, 3960, 1215, 255),
-        result("Label12", 4440, 3960, 975, 255),
-        label("Label14", "Rэг (Ohm)", 5640, 3960, 1335, 255),
-        result("Label15", 7200, 3960, 1455, 255),
-        label("Label16", "L (H)", 120, 4560, 855, 375),
-        result("Label17", 1440, 4560, 975, 375),
-        label("Label19", "Vc (cm3)", 2640, 4560, 1215, 255),
-        result("Label20", 4080, 4560, 1095, 255),
-        label("Label21", "Bm (Gs)", 5400, 4560, 1095, 255),
-        field("Text9", 6720, 4440, 1095, 375),
-        button("Command3", "Пересчитать", 3120, 5280, 2295, 375, 13.5),
-        button("Command2", "Определить параметры имеющегося сердечника", 960, 6120, 6735, 375),
-        label("Label22", "коэффициент заполнения сердечника сталью ", 240, 6720, 6135, 375),
-        field("Text10", 6720, 6720, 1095, 375),
-        label("Label23", "коэффициент заполнения окна медью", 1200, 7320, 5175, 375),
-        field("Text11", 6720, 7320, 1095, 375),
-        button("Command4", "Дальше", 3480, 8040, 1935, 375, 13.5),
-    },
-    {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Command1", "Text7", "Text8", "Command2",
-        "Text9", "Command3", "Text10", "Text11", "Command4", "Text12"},
-};
-
-const ScreenDeclaration kCoreChooser {
-    ScreenId::Form6,
-    "выбор типа сердечника трансформатора",
-    6810,
-    1410,
-    Placement::Default,
-    {
-        button("Command1", "Броневой", 360, 360, 2295, 495, 13.5),
-        button("Command2", "Стержневой", 3720, 360, 2055, 495, 13.5),
-    },
-    {"Command1", "Command2"},
-};
-
-// The two core screens differ only in places, picture and the leave caption.
-struct CoreLayout {
-    ScreenId id;
-    const char* title;
-    int width, height;
-    PictureId picture;
-    const char* leaveCaption;
-    CoreKind kind;
-    int g[25][4]; // geometry in the order of the control list below
-};
-
-ScreenDeclaration coreDeclaration(const CoreLayout& c)
-{
-    const auto& g = c.g;
-    return ScreenDeclaration {
-        c.id,
-        c.title,
-        c.width,
-        c.height,
-        Placement::Default,
-        {
-            image(c.picture, g[0][0], g[0][1], g[0][2], g[0][3]),
-            label("Label1", "y1 (mm)", g[1][0], g[1][1], g[1][2], g[1][3]),
-            field("Text1", g[2][0], g[2][1], g[2][2], g[2][3]),
-            label("Label2", "y2 (mm)", g[3][0], g[3][1], g[3][2], g[3][3]),
-            field("Text2", g[4][0], g[4][1], g[4][2], g[4][3]),
-            label("Label3", "y3 (mm)", g[5][0], g[5][1], g[5][2], g[5][3]),
-            field("Text3", g[6][0], g[6][1], g[6][2], g[6][3]),
-            label("Label4", "h (mm)", g[7][0], g[7][1], g[7][2], g[7][3]),
-            field("Text4", g[8][0], g[8][1], g[8][2], g[8][3]),
-            label("Label5", "b (mm)", g[9][0], g[9][1], g[9][2], g[9][3]),
-            field("Text5", g[10][0], g[10][1], g[10][2], g[10][3]),
-            label("Label14", "толщина каркаса (мм)", g[11][0], g[11][1], g[11][2], g[11][3]),
-            field("Text6", g[12][0], g[12][1], g[12][2], g[12][3]),
-            button("Command1", "Рассчитать", g[13][0], g[13][1], g[13][2], g[13][3], 13.5),
-            label("Label12", "Vc (cm3)", g[14][0], g[14][1], g[14][2], g[14][3]),
-            result("Label13", g[15][0], g[15][1], g[15][2], g[15][3]),
-            label("Label10", "So (cm2)", g[16][0], g[16][1], g[16][2], g[16][3]),
-            result("Label11", g[17][0], g[17][1], g[17][2], g[17][3]),
-            label("Label6", "Sc (cm2)", g[18][0], g[18][1], g[18][2], g[18][3]),
-            result("Label7", g[19][0], g[19][1], g[19][2], g[19][3]),
-            label("Label8", "lc (cm)", g[20][0], g[20][1], g[20][2], g[20][3]),
-            result("Label9", g[21][0], g[21][1], g[21][2], g[21][3]),
-            label("Label15", "lo (cm)", g[22][0], g[22][1], g[22][2], g[22][3]),
-            result("Label16", g[23][0], g[23][1], g[23][2], g[23][3]),
-            button("Command2", c.leaveCaption, g[24][0], g[24][1], g[24][2], g[24][3], 13.5),
-        },
-        {"Text1", "Text2", "Text3", "Text4", "Text5", "Command1", "Command2", "Text6"},
-    };
-}
-
-const CoreLayout kShellCore {
-    ScreenId::Form7,
-    "броневой",
-    9600,
-    7605,
-    PictureId::ShellCore,
-    "Далее",
-    CoreKind::Shell,
-    {{240, 240, 6390, 4860}, {6840, 240, 1095, 255}, {8160, 120, 1215, 420}, {6840, 840, 1095, 255},
-        {8160, 720, 1215, 405}, {6840, 1440, 1095, 255}, {8160, 1320, 1215, 405},
-        {6840, 2040, 1095, 255}, {8160, 1920, 1215, 375}, {6840, 2640, 1095, 255},
-        {8160, 2520, 1215, 375}, {6840, 3360, 1215, 855}, {8280, 3600, 975, 375},
-        {6960, 4440, 2175, 375}, {360, 5400, 1095, 255}, {1680, 5400, 1215, 255},
-        {3120, 5400, 1095, 255}, {4440, 5400, 1095, 255}, {6240, 5400, 1095, 255},
-        {7560, 5400, 1095, 255}, {2280, 6000, 1095, 255}, {3720, 6000, 1095, 255},
-        {5520, 6000, 975, 255}, {6840, 6000, 975, 255}, {3960, 6720, 1935, 375}},
-};
-
-const CoreLayout kCoreTypeCore {
-    ScreenId::Form8,
-    "стержневой",
-    8355,
-    8205,
-    PictureId::CoreTypeCore,
-    "Дальше",
-    CoreKind::CoreType,
-    {{240, 240, 4875, 5220}, {5400, 360, 1215, 255}, {6840, 240, 1215, 375}, {5400, 960, 1215, 255},
-        {6840, 840, 1215, 375}, {5400, 1560, 1215, 255}, {6840, 1440, 1215, 375},
-        {5400, 2160, 1095, 255}, {6840, 2040, 1215, 405}, {5400, 2760, 1215, 255},
-        {6840, 2640, 1215, 375}, {5400, 3360, 1335, 975}, {6960, 3600, 975, 375},
-        {5520, 4920, 2175, 375}, {240, 5760, 1095, 255}, {1560, 5760, 1095, 255},
-        {3000, 5760, 1095, 255}, {4320, 5760, 1095, 255}, {5760, 5760, 1095, 255},
-        {7080, 5760, 1095, 255}, {1200, 6360, 1095, 255}, {2520, 6360, 1095, 255},
-        {4320, 6360, 1095, 255}, {5760, 6360, 1215, 255}, {2280, 7320, 2415, 375}},
-};
-
-const ScreenDeclaration kWindings {
-    ScreenId::Form9,
-    "параметры обмоток трансформатора",
-    8820,
-    4380,
-    Placement::Centred,
-    {
-        label("Label1", "Sc (cm2)", 120, 240, 1215, 255),
-        result("Label2", 1560, 240, 975, 255),
-        label("Label3", "w1 (вит)", 2880, 240, 1215, 255),
-        field("Text1", 4320, 120, 1215, 405),
-        label("Label4", "w2 (вит)", 5760, 240, 1215, 255),
-        result("Label5", 7440, 240, 1095, 255),
-        label("Label6", "d1 (mm)", 240, 840, 1095, 255),
-        result("Label7", 1560, 840, 975, 255),
-        label("Label8", "d2 (mm)", 2760, 840, 1215, 255),
-        result("Label9", 4320, 840, 1095, 255),
-        label("Label10", "зазор (мм)", 5640, 840, 1455, 255),
-        result("Label11", 7440, 840, 1095, 255),
-        label("Label12", "Bm (Гс)", 240, 1440, 1095, 255),
-        result("Label13", 1560, 1440, 975, 255),
-        button("Command1", "Пересчитать", 2880, 2520, 2535, 375, 13.5),
-        button("Command2", "Выход", 3480, 3360, 1455, 375, 13.5),
-    },
-    {"Text1", "Command1", "Command2"},
-};
 
 class TransformerScreen : public Screen {
 public:
     explicit TransformerScreen(Shell& shell)
-        : Screen(shell, kTransformer)
+        : Screen(shell, *transformerDeclaration(ScreenId::Form5))
     {
         onClick("Command1", [this] {
             Steps s = steps();
@@ -216,7 +38,7 @@ public:
 class CoreChooserScreen : public Screen {
 public:
     explicit CoreChooserScreen(Shell& shell)
-        : Screen(shell, kCoreChooser)
+        : Screen(shell, *transformerDeclaration(ScreenId::Form6))
     {
         onClick("Command1", [this] {
             this->shell().show(ScreenId::Form7);
@@ -232,10 +54,10 @@ public:
 // Leaving only hides: the user goes on on the transformer screen.
 class CoreScreen : public Screen {
 public:
-    CoreScreen(Shell& shell, const CoreLayout& layout)
-        : Screen(shell, coreDeclaration(layout))
+    CoreScreen(Shell& shell, ScreenId screen, CoreKind kind)
+        : Screen(shell, *transformerDeclaration(screen))
     {
-        onClick("Command1", [this, kind = layout.kind] {
+        onClick("Command1", [this, kind] {
             Steps s = steps();
             calculateCore(s, kind);
         });
@@ -246,7 +68,7 @@ public:
 class WindingsScreen : public Screen {
 public:
     explicit WindingsScreen(Shell& shell)
-        : Screen(shell, kWindings)
+        : Screen(shell, *transformerDeclaration(ScreenId::Form9))
     {
         onClick("Command1", [this] {
             Steps s = steps();
@@ -272,9 +94,9 @@ std::unique_ptr<Screen> createTransformerScreen(Shell& shell, ScreenId id)
     case ScreenId::Form6:
         return std::make_unique<CoreChooserScreen>(shell);
     case ScreenId::Form7:
-        return std::make_unique<CoreScreen>(shell, kShellCore);
+        return std::make_unique<CoreScreen>(shell, id, CoreKind::Shell);
     case ScreenId::Form8:
-        return std::make_unique<CoreScreen>(shell, kCoreTypeCore);
+        return std::make_unique<CoreScreen>(shell, id, CoreKind::CoreType);
     case ScreenId::Form9:
         return std::make_unique<WindingsScreen>(shell);
     default:

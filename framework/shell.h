@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "app/screen_declaration.h"
 #include "core/design_state.h"
+#include "core/screen_declaration.h"
 
 #include <QObject>
 #include <QPointer>
 
 #include <array>
 #include <functional>
+#include <memory>
 
 class Fault;
 class Screen;
@@ -16,11 +17,14 @@ class QWidget;
 
 // The screen registry of one run: it owns the design record and every screen,
 // creates a screen at its first showing (or first write), hides and shows
-// them, reports faults, and ends the run.
+// them, reports faults, and ends the run. Which screens exist is told to it:
+// it knows none of them.
 class Shell : public QObject {
     Q_OBJECT
 public:
-    Shell();
+    using Factory = std::function<std::unique_ptr<Screen>(Shell&, ScreenId)>;
+
+    explicit Shell(Factory factory);
     ~Shell() override;
 
     DesignState& state() { return state_; }
@@ -44,12 +48,16 @@ public:
     // Runs a handler; a fault it raises stops it and is reported in one
     // modal message, after which the run goes on. A handler that leaves no
     // screen visible ends the run.
-    void guarded(QWidget* parent, const std::function<void()>& handler);
+    void guarded(Screen* screen, const std::function<void()>& handler);
     int faultsReported() const { return faultsReported_; }
 
     // The close box destroys that screen only; with nothing visible left the
     // run could not be reached any more, so it ends.
     void closedByUser(ScreenId id);
+
+    // The help window at the page of that screen; the about box.
+    void showHelp(ScreenId id);
+    void showAbout(QWidget* parent);
 
 Q_SIGNALS:
     void runEnded();
@@ -60,13 +68,17 @@ private:
     void discard(ScreenId id);
     void endIfNothingVisible();
 
+    Factory factory_;
     DesignState state_;
     char separator_;
     std::array<QPointer<Screen>, kScreenCount> screens_;
+    QPointer<QWidget> help_;
     bool ending_ = false;
     bool ended_ = false;
     int faultsReported_ = 0;
 };
 
-// The fault message, in Russian, naming the fault and the quantity.
-QString faultMessage(const Fault& fault);
+// The fault message, in Russian: the fault, the quantity by the caption the
+// user reads on that screen (or by its description), and advice where the
+// usual cause is known.
+QString faultMessage(const Fault& fault, const ScreenDeclaration* screen);

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/start.h"
+
+#include "app/desktop_identity.h"
+#include "app/screens.h"
+#include "framework/screen.h"
+#include "framework/shell.h"
+
+#include <QApplication>
+#include <QFont>
+
+std::unique_ptr<Shell> startOdnotakt()
+{
+    // A declaration that names a control it lacks or leaves a field unbound
+    // stops the program here, in every build, before any screen exists.
+    for (int id = 1; id <= kScreenCount; ++id)
+        validate(declarationOf(ScreenId(id)));
+    // The design's captions are in MS Sans Serif, which Linux lacks; a narrow
+    // face with Cyrillic glyphs keeps them inside their controls.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+        {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+            QStringLiteral("DejaVu Sans")});
+    QApplication::setQuitOnLastWindowClosed(false);
+    applyDesktopIdentity();
+    auto shell = std::make_unique<Shell>(&createScreen);
+    shell->show(ScreenId::Form1);
+    return shell;
+}

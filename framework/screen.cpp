@@ -1,0 +1,312 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/screen.h"
+
+#include "assets/pictures.h"
+#include "framework/shell.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+#include <QStyleOptionFrame>
+
+#include <limits>
+
+namespace {
+
+// MS Sans Serif where the system has it, else the first of the substitutes
+// set at start-up that it has. Asking Qt for a family the system lacks sends
+// it to fontconfig for fallback lists (FcFontSort) at every caption size:
+// some ten million instructions before the first frame.
+QString captionFamily()
+{
+    static const QString family = [] {
+        const QString wanted = QStringLiteral("MS Sans Serif");
+        const QStringList installed = QFontDatabase::families();
+        for (const QString& f : QStringList {wanted} + QFont::substitutes(wanted))
+            if (installed.contains(f, Qt::CaseInsensitive))
+                return f;
+        return wanted;
+    }();
+    return family;
+}
+
+QFont captionFont(double pointSize)
+{
+    // A narrow face with Cyrillic glyphs stands in for MS Sans Serif.
+    QFont font(captionFamily());
+    font.setPointSizeF(pointSize);
+    font.setBold(true);
+    return font;
+}
+
+QRect pixels(const ControlDeclaration& c)
+{
+    return {twipsToPixels(c.left), twipsToPixels(c.top), twipsToPixels(c.width),
+        twipsToPixels(c.height)};
+}
+
+// The width a line edit shows its text in.
+int textWidth(const QLineEdit* edit)
+{
+    QStyleOptionFrame option;
+    option.initFrom(edit);
+    option.rect = edit->rect();
+    option.lineWidth = edit->hasFrame()
+        ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, edit)
+        : 0;
+    const QRect contents
+        = edit->style()->subElementRect(QStyle::SE_LineEditContents, &option, edit);
+    // QLineEdit keeps two pixels clear on either side of its text.
+    return contents.marginsRemoved(edit->textMargins()).width() - 4;
+}
+
+} // namespace
+
+Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
+    : ScreenTexts(declaration)
+    , shell_(shell)
+{
+    setObjectName(QStringLiteral("Form%1").arg(int(declaration.id)));
+    setWindowTitle(QString::fromUtf8(declaration.title));
+    buildMenus();
+    client_ = new QWidget(this);
+    client_->setObjectName(QStringLiteral("clientArea"));
+    build();
+    place();
+}
+
+void Screen::buildMenus()
+{
+    menuBar_ = new QMenuBar(this);
+    menuBar_->setObjectName(QStringLiteral("menuBar"));
+
+    fileMenu_ = menuBar_->addMenu(QStringLiteral("&Файл"));
+    fileMenu_->setObjectName(QStringLiteral("menuFile"));
+    QAction* exit = fileMenu_->addAction(QStringLiteral("В&ыход"));
+    exit->setObjectName(QStringLiteral("actionExit"));
+    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exit, &QAction::triggered, this, [this] { shell_.endRun(); });
+
+    QMenu* help = menuBar_->addMenu(QStringLiteral("&Справка"));
+    help->setObjectName(QStringLiteral("menuHelp"));
+    QAction* howTo = help->addAction(QStringLiteral("&Как пользоваться"));
+    howTo->setObjectName(QStringLiteral("actionHelp"));
+    howTo->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(howTo, &QAction::triggered, this, [this] { shell_.showHelp(id()); });
+    QAction* about = help->addAction(QStringLiteral("&О программе"));
+    about->setObjectName(QStringLiteral("actionAbout"));
+    connect(about, &QAction::triggered, this, [this] { shell_.showAbout(this); });
+}
+
+void Screen::build()
+{
+    for (const ControlDeclaration& c : declaration().controls) {
+        QWidget* w = nullptr;
+        const QString caption = QString::fromUtf8(c.caption);
+        // A screen reader names a field or result by the caption before it.
+        const QString quantityCaption = QString::fromStdString(declaration().captionOf(c));
+        switch (c.kind) {
+        case ControlKind::Label: {
+            auto* l = new QLabel(caption, client_);
+            l->setTextFormat(Qt::PlainText);
+            l->setWordWrap(true);
+            l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+            if (!c.quantity.isNone()) {
+                captions_.insert(l, quantityCaption);
+                l->setAccessibleName(quantityCaption);
+            }
+            w = l;
+            break;
+        }
+        case ControlKind::Text: {
+            auto* e = new QLineEdit(client_);
+            // Nothing typed is cut off, however long.
+            e->setMaxLength(std::numeric_limits<int>::max());
+            captions_.insert(e, quantityCaption);
+            e->setAccessibleName(quantityCaption);
+            connect(e, &QLineEdit::textChanged, this,
+                [this, e](const QString& text) { describeValue(e, text); });
+            w = e;
+            break;
+        }
+        case ControlKind::Button: {
+            auto* b = new QPushButton(caption, client_);
+            b->setAutoDefault(false);
+            b->setDefault(false);
+            w = b;
+            break;
+        }
+        case ControlKind::Image:
+        case ControlKind::Picture: {
+            auto* p = new PictureView(c.picture, client_);
+            if (c.kind == ControlKind::Picture) {
+                p->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+                p->setLineWidth(2);
+                p->setFocusPolicy(Qt::StrongFocus);
+            } else {
+                p->setFrameStyle(QFrame::NoFrame);
+            }
+            p->setAccessibleName(QString::fromUtf8(pictureAccessibleName(c.picture)));
+            p->setAccessibleDescription(QString::fromUtf8(pictureDescription(c.picture)));
+            w = p;
+            break;
+        }
+        }
+        w->setObjectName(QString::fromUtf8(c.name));
+        if (c.fontPt > 0)
+            w->setFont(captionFont(c.fontPt));
+        w->setGeometry(pixels(c));
+        controls_.insert(w->objectName(), w);
+    }
+    // Enter in a field presses the button that calculates from it.
+    for (const ControlDeclaration& c : declaration().controls) {
+        if (const ControlDeclaration* b = declaration().enterButtonOf(c)) {
+            auto* button = qobject_cast<QPushButton*>(control(b->name));
+            connect(qobject_cast<QLineEdit*>(control(c.name)), &QLineEdit::returnPressed, button,
+                &QPushButton::click);
+        }
+    }
+    QWidget* previous = nullptr;
+    for (const char* name : declaration().focusOrder) {
+        QWidget* w = control(name);
+        if (previous)
+            setTabOrder(previous, w);
+        previous = w;
+    }
+}
+
+void Screen::place()
+{
+    const QSize client(twipsToPixels(declaration().width), twipsToPixels(declaration().height));
+    const int bar = menuBar_->sizeHint().height();
+    menuBar_->setGeometry(0, 0, client.width(), bar);
+    client_->setGeometry(QRect(QPoint(0, bar), client));
+    const QSize size(client.width(), client.height() + bar);
+    setFixedSize(size);
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    switch (declaration().placement) {
+    case Placement::Default:
+        break;
+    case Placement::TopLeft:
+        // 60 by 450 twips in from the screen's top-left corner.
+        setGeometry(QRect(desktop.topLeft() + QPoint(twipsToPixels(60), twipsToPixels(450)), size));
+        break;
+    case Placement::Centred: {
+        QRect r(QPoint(0, 0), size);
+        r.moveCenter(desktop.center());
+        setGeometry(r);
+        break;
+    }
+    }
+}
+
+QWidget* Screen::control(std::string_view name) const
+{
+    QWidget* w = controls_.value(QString::fromUtf8(name.data(), qsizetype(name.size())));
+    if (!w)
+        throw DeclarationError(
+            "Form" + std::to_string(int(id())) + " has no control " + std::string(name));
+    return w;
+}
+
+QWidget* Screen::control(Quantity quantity) const
+{
+    return control(declaration().bound(quantity).name);
+}
+
+std::string Screen::text(const ControlDeclaration& c) const
+{
+    QWidget* w = control(c.name);
+    if (auto* e = qobject_cast<QLineEdit*>(w))
+        return e->text().toStdString();
+    if (auto* l = qobject_cast<QLabel*>(w))
+        return l->text().toStdString();
+    return {};
+}
+
+void Screen::setText(const ControlDeclaration& c, const std::string& value)
+{
+    QWidget* w = control(c.name);
+    const QString text = QString::fromStdString(value);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+        e->setText(text);
+        // A number longer than its field shows its leading digits.
+        e->setCursorPosition(0);
+    } else if (auto* l = qobject_cast<QLabel*>(w)) {
+        l->setText(text);
+        describeValue(l, text);
+    }
+}
+
+void Screen::describeValue(QWidget* widget, const QString& text)
+{
+    const QString caption = captions_.value(widget);
+    bool clipped = false;
+    if (auto* e = qobject_cast<QLineEdit*>(widget))
+        clipped = e->fontMetrics().horizontalAdvance(text) > textWidth(e);
+    else
+        clipped = widget->fontMetrics().horizontalAdvance(text) > widget->contentsRect().width();
+    widget->setToolTip(clipped ? text : QString());
+    // A result label's name carries its value, which is what is read out; a
+    // field's value is read out by itself unless it does not show whole.
+    const bool withValue = qobject_cast<QLabel*>(widget) ? !text.isEmpty() : clipped;
+    widget->setAccessibleName(withValue ? QStringLiteral("%1: %2").arg(caption, text) : caption);
+}
+
+void Screen::setColour(const ControlDeclaration& c, Colour colour)
+{
+    QWidget* w = control(c.name);
+    QPalette palette = w->palette();
+    palette.setColor(
+        QPalette::WindowText, colour == Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    w->setPalette(palette);
+    // The warning is not for the eyes only.
+    w->setAccessibleDescription(
+        colour == Colour::Red ? QStringLiteral("выше допустимого значения") : QString());
+}
+
+Steps Screen::steps()
+{
+    return Steps(shell_.state(), *this, shell_.decimalSeparator());
+}
+
+void Screen::onClick(const char* name, std::function<void()> handler)
+{
+    auto* b = qobject_cast<QPushButton*>(control(name));
+    if (!b)
+        throw DeclarationError(std::string(name) + " is not a button");
+    connect(b, &QPushButton::clicked, this,
+        [this, handler = std::move(handler)] { shell_.guarded(this, handler); });
+}
+
+void Screen::keyPressEvent(QKeyEvent* event)
+{
+    // Enter on a focused button presses it, as a dialog's buttons do; a
+    // field's Enter was taken by the field itself.
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && declaration().enterKeys
+        && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        if (auto* b = qobject_cast<QPushButton*>(focusWidget()); b && isAncestorOf(b)) {
+            b->click();
+            return;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void Screen::closeEvent(QCloseEvent* event)
+{
+    QWidget::closeEvent(event);
+    if (event->isAccepted())
+        shell_.closedByUser(id());
+}

@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/calculation.h"
+#include "core/screen_declaration.h"
+
+#include <QHash>
+#include <QString>
+#include <QWidget>
+
+#include <functional>
+
+class Shell;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+// One screen: a top-level window built from its declaration, with a menu
+// bar above the declared client area. It is also what a calculation sees of
+// it: the texts of the controls bound to quantities.
+class Screen : public QWidget, public ScreenTexts {
+    Q_OBJECT
+public:
+    Screen(Shell& shell, const ScreenDeclaration& declaration);
+
+    ScreenId id() const { return declaration().id; }
+
+    using ScreenTexts::setColour;
+    using ScreenTexts::setText;
+    using ScreenTexts::text;
+    std::string text(const ControlDeclaration& control) const override;
+    void setText(const ControlDeclaration& control, const std::string& value) override;
+    void setColour(const ControlDeclaration& control, Colour colour) override;
+
+    // The widget of a declared control; an unknown name throws
+    // DeclarationError.
+    QWidget* control(std::string_view name) const;
+    // The widget bound to a quantity; an unbound one throws DeclarationError.
+    QWidget* control(Quantity quantity) const;
+    // The area the declaration places the controls in, below the menu bar.
+    QWidget* clientArea() const { return client_; }
+    QMenuBar* menuBar() const { return menuBar_; }
+    QMenu* fileMenu() const { return fileMenu_; }
+
+    // The load step, run once when the screen is created by a showing.
+    virtual void load() { }
+
+protected:
+    Shell& shell() const { return shell_; }
+    // The checked steps of a calculation on this screen.
+    Steps steps();
+    // Connects a button to a handler; a fault it raises is reported once.
+    void onClick(const char* button, std::function<void()> handler);
+
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void build();
+    void buildMenus();
+    void place();
+    // A text wider than its control shows in full in a tooltip and in what
+    // a screen reader says.
+    void describeValue(QWidget* widget, const QString& text);
+
+    Shell& shell_;
+    QMenuBar* menuBar_ = nullptr;
+    QMenu* fileMenu_ = nullptr;
+    QWidget* client_ = nullptr;
+    QHash<QString, QWidget*> controls_;
+    // The caption a user reads beside each field and result label.
+    QHash<const QWidget*, QString> captions_;
+};

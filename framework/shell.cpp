@@ -1,0 +1,194 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "framework/shell.h"
+
+#include "core/fault.h"
+#include "framework/screen.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLocale>
+#include <QMessageBox>
+#include <QTextBrowser>
+
+namespace {
+
+char systemDecimalSeparator()
+{
+    const QString point = QLocale::system().decimalPoint();
+    return point == QLatin1String(",") ? ',' : '.';
+}
+
+// The help pages are compiled in: one per screen, linked to each other.
+QUrl helpPage(ScreenId id)
+{
+    return QUrl(QStringLiteral("qrc:/help/form%1.html").arg(int(id)));
+}
+
+} // namespace
+
+Shell::Shell(Factory factory)
+    : factory_(std::move(factory))
+    , separator_(systemDecimalSeparator())
+{
+}
+
+Shell::~Shell()
+{
+    for (auto& s : screens_)
+        delete s.data();
+    delete help_.data();
+}
+
+Screen* Shell::find(ScreenId id) const
+{
+    return screens_[size_t(int(id) - 1)].data();
+}
+
+Screen& Shell::screen(ScreenId id)
+{
+    QPointer<Screen>& s = slot(id);
+    if (!s)
+        s = factory_(*this, id).release();
+    return *s;
+}
+
+void Shell::show(ScreenId id)
+{
+    const bool created = !find(id);
+    Screen& s = screen(id);
+    if (created) {
+        try {
+            s.load();
+        } catch (...) {
+            discard(id);
+            throw;
+        }
+    }
+    s.show();
+    s.raise();
+    s.activateWindow();
+}
+
+void Shell::hide(ScreenId id)
+{
+    if (Screen* s = find(id))
+        s->hide();
+}
+
+void Shell::discard(ScreenId id)
+{
+    if (Screen* s = slot(id).data()) {
+        slot(id) = nullptr;
+        s->hide();
+        s->deleteLater();
+    }
+}
+
+void Shell::endRun()
+{
+    if (ending_)
+        return;
+    ending_ = true;
+    for (auto& s : screens_) {
+        if (Screen* screen = s.data()) {
+            s = nullptr;
+            screen->close();
+            screen->deleteLater();
+        }
+    }
+    if (help_)
+        help_->deleteLater();
+    ended_ = true;
+    Q_EMIT runEnded();
+    QCoreApplication::quit();
+}
+
+void Shell::closedByUser(ScreenId id)
+{
+    if (ending_)
+        return;
+    discard(id);
+    endIfNothingVisible();
+}
+
+void Shell::endIfNothingVisible()
+{
+    if (ending_)
+        return;
+    for (const auto& s : screens_)
+        if (s && s->isVisible())
+            return;
+    endRun();
+}
+
+void Shell::guarded(Screen* screen, const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Fault& fault) {
+        ++faultsReported_;
+        const QString message = faultMessage(fault, screen ? &screen->declaration() : nullptr);
+        Q_EMIT faultReported(message);
+        QMessageBox box(QMessageBox::Critical, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
+            screen && screen->isVisible() ? screen : nullptr);
+        box.setObjectName(QStringLiteral("FaultMessage"));
+        box.exec();
+    }
+    // A move can hide the last visible window too: a core screen left after
+    // the transformer screen under it was closed.
+    endIfNothingVisible();
+}
+
+void Shell::showHelp(ScreenId id)
+{
+    if (!help_) {
+        auto* browser = new QTextBrowser;
+        browser->setObjectName(QStringLiteral("HelpWindow"));
+        browser->setWindowTitle(QStringLiteral("Как пользоваться — Однотакт"));
+        browser->setOpenLinks(true);
+        browser->setOpenExternalLinks(false);
+        browser->resize(640, 560);
+        help_ = browser;
+    }
+    auto* browser = static_cast<QTextBrowser*>(help_.data());
+    browser->setSource(helpPage(id));
+    browser->show();
+    browser->raise();
+    browser->activateWindow();
+}
+
+void Shell::showAbout(QWidget* parent)
+{
+    QFile page(QStringLiteral(":/help/about.html"));
+    QString text = page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
+    text.replace(QLatin1String("%VERSION%"), QCoreApplication::applicationVersion());
+    auto* box = new QMessageBox(
+        QMessageBox::NoIcon, QStringLiteral("О программе"), text, QMessageBox::Ok, parent);
+    box->setObjectName(QStringLiteral("AboutBox"));
+    box->setTextFormat(Qt::RichText);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
+QString faultMessage(const Fault& fault, const ScreenDeclaration* screen)
+{
+    const QuantityInfo& info = describe(fault.quantity());
+    const ControlDeclaration* control = screen ? screen->findBound(fault.quantity()) : nullptr;
+    const QString caption
+        = control ? QString::fromStdString(screen->captionOf(*control)) : QString();
+    const QString named = caption.isEmpty() ? QString::fromUtf8(info.description)
+                                            : QStringLiteral("«%1»").arg(caption);
+
+    QString message = QStringLiteral("Ошибка вычисления: %1.\n")
+                          .arg(QString::fromUtf8(faultKindText(fault.kind())));
+    if (fault.origin() == FaultOrigin::Reading) {
+        message += caption.isEmpty()
+            ? QStringLiteral("Число не помещается в диапазон: %1.").arg(named)
+            : QStringLiteral("Число в поле %1 не помещается в диапазон.").arg(named);
+    } else {
+        message += QStringLiteral("Не удалось вычислить %1.").arg(named);
+    }
+    if (!fault.advice().empty())
+        message += QLatin1Char('\n') + QString::fromStdString(fault.advice());
+    return message;
+}
