@@ -2,6 +2,7 @@
 #include "assets/pictures.h"
 
 #include "assets/compiled_image.h"
+#include "assets/picture_labels.h"
 #include "assets/picture_painters.h"
 
 #include <QPainter>
@@ -65,6 +66,11 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
 
 void paintPicture(PictureId id, QPainter& painter)
 {
+    paintPicture(id, painter, nullptr);
+}
+
+void paintPicture(PictureId id, QPainter& painter, PictureLabels* labels)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -76,25 +82,25 @@ void paintPicture(PictureId id, QPainter& painter)
         paintTubes(painter);
         break;
     case PictureId::PentodeLoadLine:
-        paintPentodeLoadLine(painter);
+        paintPentodeLoadLine(painter, labels);
         break;
     case PictureId::ScreenCurrent:
-        paintScreenCurrent(painter);
+        paintScreenCurrent(painter, labels);
         break;
     case PictureId::PentodeRi:
-        paintPentodeRi(painter);
+        paintPentodeRi(painter, labels);
         break;
     case PictureId::TriodeLoadLine:
-        paintTriodeLoadLine(painter);
+        paintTriodeLoadLine(painter, labels);
         break;
     case PictureId::TriodeRi:
-        paintTriodeRi(painter);
+        paintTriodeRi(painter, labels);
         break;
     case PictureId::ShellCore:
-        paintShellCore(painter);
+        paintShellCore(painter, labels);
         break;
     case PictureId::CoreTypeCore:
-        paintCoreTypeCore(painter);
+        paintCoreTypeCore(painter, labels);
         break;
     }
     painter.restore();
