@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/chart.h"
 
+#include "assets/picture_labels.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -72,11 +74,12 @@ QString voltsText(double volts)
     return volts < 0.0 ? QChar(0x2212) + s : s;
 }
 
-Chart::Chart(QPainter& painter, QRectF plot, double uaMax, double iMax)
+Chart::Chart(QPainter& painter, QRectF plot, double uaMax, double iMax, PictureLabels* labels)
     : p_(painter)
     , plot_(plot)
     , uaMax_(uaMax)
     , iMax_(iMax)
+    , labels_(labels)
 {
 }
 
@@ -173,11 +176,25 @@ void Chart::labelCurve(const Curve& curve, const QString& text)
     p_.setFont(font);
     const QFontMetricsF fm(font);
     const double w = fm.horizontalAdvance(text) + 4.0;
-    double exitUa = uaMax_;
-    while (exitUa > 1.0 && curve(exitUa - 1.0) >= iMax_)
-        exitUa -= 1.0;
-    const QPointF e = at(exitUa, iMax_);
-    writeBoxed(QRectF(e.x() - w - 3.0, plot_.top() + 2.0, w, fm.height()), Qt::AlignCenter, text);
+    QRectF box(0.0, plot_.top() + 2.0, w, fm.height());
+    // The curve climbs to the right, so beside the box it comes furthest left
+    // at the box's lower edge: the box goes just left of that point. Where the
+    // curve leaves the chart so flat that this would part the label from it,
+    // the box goes just right of where it leaves (the curve is above the
+    // chart there). reaches(i): the x at which the curve reaches current i.
+    const auto reaches = [&](double i) {
+        double ua = uaMax_;
+        while (ua > 0.5 && curve(ua - 0.5) >= i)
+            ua -= 0.5;
+        return at(ua, i).x();
+    };
+    const double exitX = reaches(iMax_);
+    const double lowX = reaches((plot_.bottom() - box.bottom()) / plot_.height() * iMax_);
+    if (exitX - lowX < w)
+        box.moveRight(lowX - 3.0);
+    else
+        box.moveLeft(exitX + 3.0);
+    writeBoxed(box, Qt::AlignCenter, text);
     p_.restore();
 }
 
@@ -201,7 +218,7 @@ void Chart::drawDissipation(double watts, const QString& label, QPointF labelAt,
     const QPointF c = at(labelAt.x(), labelAt.y());
     const double w = QFontMetricsF(p_.font()).horizontalAdvance(label) + 6.0;
     const QRectF box(c.x() - w / 2.0, c.y() - 8.0, w, 16.0);
-    if (leaderUa > 0.0) {
+    if (leaderUa > 0.0 && !leavingOutLabels()) {
         p_.setPen(QPen(red, 1.0));
         const QPointF end = at(leaderUa, hyperbola(leaderUa));
         p_.drawLine(QPointF(std::clamp(end.x(), box.left(), box.right()),
@@ -317,6 +334,15 @@ void Chart::finishLabels()
 
 void Chart::writeBoxed(const QRectF& box, int flags, const QString& text)
 {
+    if (labels_)
+        labels_->written.push_back({text, box, p_.boundingRect(box, flags, text)});
+    if (leavingOutLabels())
+        return;
     p_.fillRect(box, QColor(255, 255, 255, 225));
     p_.drawText(box, flags, text);
+}
+
+bool Chart::leavingOutLabels() const
+{
+    return labels_ && labels_->leaveOut;
 }

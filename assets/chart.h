@@ -12,6 +12,7 @@
 #include <vector>
 
 class QPainter;
+struct PictureLabels;
 
 // The fonts of every drawing: Liberation Sans in pixel sizes, so text keeps
 // its place in the picture whatever the screen's dpi.
@@ -29,7 +30,10 @@ class Chart {
 public:
     using Curve = std::function<double(double)>;
 
-    Chart(QPainter& painter, QRectF plot, double uaMax, double iMax);
+    // Where labels is given, the boxed labels are reported there (see
+    // picture_labels.h).
+    Chart(
+        QPainter& painter, QRectF plot, double uaMax, double iMax, PictureLabels* labels = nullptr);
 
     QPointF at(double ua, double i) const;
     QRectF plot() const { return plot_; }
@@ -41,9 +45,9 @@ public:
     void drawNote(const QStringList& lines);
 
     void drawCurve(const Curve& curve, double uaFrom = 0.0);
-    // Writes the grid voltage beside its curve: just under the top edge where
-    // the curve leaves the chart there, else (placed by finishLabels) in the
-    // margin beside the right-hand edge.
+    // Writes the grid voltage beside its curve: just under the top edge,
+    // clear of the curve, where the curve leaves the chart there, else
+    // (placed by finishLabels) in the margin beside the right-hand edge.
     void labelCurve(const Curve& curve, const QString& text);
 
     // The permissible-dissipation hyperbola Ua * I = watts, red dash-dot,
@@ -72,11 +76,13 @@ private:
         QString text;
     };
     void writeBoxed(const QRectF& box, int flags, const QString& text);
+    bool leavingOutLabels() const;
 
     QPainter& p_;
     QRectF plot_;
     double uaMax_;
     double iMax_;
+    PictureLabels* labels_;
     std::vector<AxisLabel> currentLabels_;
     std::vector<AxisLabel> voltageLabels_;
     std::vector<AxisLabel> curveLabels_;

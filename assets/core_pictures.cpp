@@ -3,6 +3,7 @@
 // oblique projection (front face true to scale, depth drawn up and to the
 // right), with the dimensions the user measures.
 #include "assets/chart.h"
+#include "assets/picture_labels.h"
 #include "assets/picture_painters.h"
 
 #include <QPainter>
@@ -85,7 +86,8 @@ void arrowHead(QPainter& p, QPointF tip, QPointF from)
 
 // A dimension: a line with arrows at both ends and its letter centred at
 // labelAt (pixels).
-void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, QPointF labelAt)
+void dimension(QPainter& p, PictureLabels* labels, QPointF a, QPointF b, const QString& letter,
+    QPointF labelAt)
 {
     p.save();
     p.setPen(QPen(Qt::black, 1.0));
@@ -98,8 +100,13 @@ void dimension(QPainter& p, QPointF a, QPointF b, const QString& letter, QPointF
     f.setItalic(true);
     p.setFont(f);
     const QRectF box(labelAt.x() - 14.0, labelAt.y() - 11.0, 28.0, 22.0);
-    p.fillRect(box.adjusted(4, 2, -4, -2), Qt::white);
-    p.drawText(box, Qt::AlignCenter, letter);
+    const QRectF white = box.adjusted(4, 2, -4, -2);
+    if (labels)
+        labels->written.push_back({letter, white, p.boundingRect(box, Qt::AlignCenter, letter)});
+    if (!labels || !labels->leaveOut) {
+        p.fillRect(white, Qt::white);
+        p.drawText(box, Qt::AlignCenter, letter);
+    }
     p.restore();
 }
 
@@ -113,7 +120,7 @@ void extension(QPainter& p, QPointF from, QPointF to)
 
 } // namespace
 
-void paintShellCore(QPainter& p)
+void paintShellCore(QPainter& p, PictureLabels* labels)
 {
     p.fillRect(QRectF(0, 0, 426, 324), Qt::white);
     // Proportions of a common shell lamination: outer limbs and yokes y3, a
@@ -135,29 +142,30 @@ void paintShellCore(QPainter& p)
 
     // y3 across the left limb and up the bottom yoke.
     const double across = y3 + h * 0.62;
-    dimension(p, o(0, across), o(y3, across), QStringLiteral("y3"),
+    dimension(p, labels, o(0, across), o(y3, across), QStringLiteral("y3"),
         o(y3 / 2.0, across) + QPointF(0, -13));
     const double under = left1 + b * 0.5;
-    dimension(
-        p, o(under, 0), o(under, y3), QStringLiteral("y3"), o(under, y3 / 2.0) + QPointF(15, 0));
+    dimension(p, labels, o(under, 0), o(under, y3), QStringLiteral("y3"),
+        o(under, y3 / 2.0) + QPointF(15, 0));
     // y1 across the centre limb.
     const double centre = y3 + b;
-    dimension(p, o(centre, across), o(centre + y1, across), QStringLiteral("y1"),
+    dimension(p, labels, o(centre, across), o(centre + y1, across), QStringLiteral("y1"),
         o(centre + y1 / 2.0, across) + QPointF(0, -13));
     // h up the left window, near its right-hand edge, clear of the inner walls.
     const double hx = left1 + b * 0.8;
-    dimension(
-        p, o(hx, y3), o(hx, y3 + h), QStringLiteral("h"), o(hx, y3 + h * 0.72) + QPointF(-12, 0));
+    dimension(p, labels, o(hx, y3), o(hx, y3 + h), QStringLiteral("h"),
+        o(hx, y3 + h * 0.72) + QPointF(-12, 0));
     // b across the right window, high up, clear of its floor.
     const double by = y3 + h * 0.82;
-    dimension(p, o(left2, by), o(left2 + b, by), QStringLiteral("b"),
+    dimension(p, labels, o(left2, by), o(left2 + b, by), QStringLiteral("b"),
         o(left2 + b / 2.0, by) + QPointF(0, 12));
     // y2 along the depth on the right-hand face.
     const double sy = height * 0.42;
-    dimension(p, o(w, sy), o(w, sy, d), QStringLiteral("y2"), o(w, sy, d / 2.0) + QPointF(18, 8));
+    dimension(
+        p, labels, o(w, sy), o(w, sy, d), QStringLiteral("y2"), o(w, sy, d / 2.0) + QPointF(18, 8));
 }
 
-void paintCoreTypeCore(QPainter& p)
+void paintCoreTypeCore(QPainter& p, PictureLabels* labels)
 {
     p.fillRect(QRectF(0, 0, 325, 348), Qt::white);
     const double y1 = 16.0;
@@ -167,7 +175,7 @@ void paintCoreTypeCore(QPainter& p)
     const double d = 24.0;
     const double w = 2.0 * y1 + b;
     const double height = 2.0 * y3 + h;
-    const Oblique o = obliqueView({70.0, 303.0}, 3.4);
+    const Oblique o = obliqueView({70.0, 293.0}, 3.4);
 
     drawBlock(p, o, w, height, d, 12);
     drawWindow(p, o, y1, y3, y1 + b, y3 + h, d);
@@ -177,23 +185,23 @@ void paintCoreTypeCore(QPainter& p)
     extension(p, o(y1, y3) + QPointF(-3, 0), o(dimX - 2.0, y3));
     extension(p, o(y1, y3 + h) + QPointF(-3, 0), o(dimX - 2.0, y3 + h));
     extension(p, o(0, height) + QPointF(-3, 0), o(dimX - 2.0, height));
-    dimension(p, o(dimX, y3), o(dimX, y3 + h), QStringLiteral("h"),
+    dimension(p, labels, o(dimX, y3), o(dimX, y3 + h), QStringLiteral("h"),
         o(dimX, y3 + h / 2.0) + QPointF(-12, 0));
-    dimension(p, o(dimX, y3 + h), o(dimX, height), QStringLiteral("y3"),
+    dimension(p, labels, o(dimX, y3 + h), o(dimX, height), QStringLiteral("y3"),
         o(dimX, y3 + h + y3 / 2.0) + QPointF(-15, 0));
     // Below: b under the window, y1 under the right-hand limb, a chain of two.
     const double dimY = -7.0;
     extension(p, o(y1, y3) + QPointF(0, 3), o(y1, dimY - 2.0));
     extension(p, o(y1 + b, y3) + QPointF(0, 3), o(y1 + b, dimY - 2.0));
     extension(p, o(w, 0) + QPointF(0, 3), o(w, dimY - 2.0));
-    dimension(p, o(y1, dimY), o(y1 + b, dimY), QStringLiteral("b"),
+    dimension(p, labels, o(y1, dimY), o(y1 + b, dimY), QStringLiteral("b"),
         o(y1 + b / 2.0, dimY) + QPointF(0, 13));
-    dimension(p, o(y1 + b, dimY), o(w, dimY), QStringLiteral("y1"),
+    dimension(p, labels, o(y1 + b, dimY), o(w, dimY), QStringLiteral("y1"),
         o(y1 + b + y1 / 2.0, dimY) + QPointF(0, 13));
     // y2 at the upper right, beside the top face's right-hand edge.
     const double off = 5.0;
     extension(p, o(w, height) + QPointF(3, 0), o(w + off + 1.5, height));
     extension(p, o(w, height, d) + QPointF(3, 0), o(w + off + 1.5, height, d));
-    dimension(p, o(w + off, height), o(w + off, height, d), QStringLiteral("y2"),
+    dimension(p, labels, o(w + off, height), o(w + off, height, d), QStringLiteral("y2"),
         o(w + off, height, d / 2.0) + QPointF(14, 8));
 }

@@ -92,10 +92,11 @@ void drawFamily(Chart& chart, const std::array<double, N>& grids, Chart::Curve (
 }
 
 // Paper, grid and axes of a chart against anode voltage.
-Chart anodeChart(QPainter& p, double iMax, double iFine, double iLabel, const QString& iTitle)
+Chart anodeChart(QPainter& p, PictureLabels* labels, double iMax, double iFine, double iLabel,
+    const QString& iTitle)
 {
     p.fillRect(QRectF(0, 0, 540, 432), Qt::white);
-    Chart chart(p, chartArea, uaMax, iMax);
+    Chart chart(p, chartArea, uaMax, iMax, labels);
     chart.drawGrid(25.0, iFine, 50.0, iLabel);
     chart.drawAxes(QStringLiteral("Ua (V)"), iTitle);
     return chart;
@@ -129,9 +130,9 @@ void drawLoadLine(Chart& chart, const FiveOrdinates& f)
 
 } // namespace
 
-void paintPentodeLoadLine(QPainter& p)
+void paintPentodeLoadLine(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, 160.0, 10.0, 20.0, QStringLiteral("Ia (mA)"));
+    Chart chart = anodeChart(p, labels, 160.0, 10.0, 20.0, QStringLiteral("Ia (mA)"));
     chart.drawDissipation(14.0, QStringLiteral("Pamax = 14 W"), {205.0, 113.0}, 140.0);
     drawFamily(chart, pentodeGrids, anodeCurve);
     pentodeNote(chart);
@@ -144,9 +145,9 @@ void paintPentodeLoadLine(QPainter& p)
     chart.finishLabels();
 }
 
-void paintScreenCurrent(QPainter& p)
+void paintScreenCurrent(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, 47.5, 2.5, 5.0, QStringLiteral("Iэ (mA)"));
+    Chart chart = anodeChart(p, labels, 47.5, 2.5, 5.0, QStringLiteral("Iэ (mA)"));
     drawFamily(chart, pentodeGrids, screenCurve);
     pentodeNote(chart);
 
@@ -164,9 +165,9 @@ void paintScreenCurrent(QPainter& p)
     chart.finishLabels();
 }
 
-void paintPentodeRi(QPainter& p)
+void paintPentodeRi(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, 160.0, 10.0, 20.0, QStringLiteral("Ia (mA)"));
+    Chart chart = anodeChart(p, labels, 160.0, 10.0, 20.0, QStringLiteral("Ia (mA)"));
     chart.drawDissipation(14.0, QStringLiteral("Pamax = 14 W"), {205.0, 113.0}, 140.0);
     drawFamily(chart, pentodeGrids, anodeCurve);
     pentodeNote(chart);
@@ -183,14 +184,14 @@ void paintPentodeRi(QPainter& p)
     chart.markPoint(first.ua, first.i);
     chart.markPoint(second.ua, second.i);
     chart.markPoint(b.ua, b.i);
-    chart.letterPoint(b.ua, b.i, QStringLiteral("B"), {0.0, -14.0});
+    chart.letterPoint(b.ua, b.i, QStringLiteral("B"), {-13.0, 14.0});
     chart.finishLabels();
 }
 
-void paintTriodeLoadLine(QPainter& p)
+void paintTriodeLoadLine(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
-    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {405.0, 63.0}, 380.0);
+    Chart chart = anodeChart(p, labels, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
+    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
     drawFamily(chart, triodeGrids, triodeCurve);
     triodeNote(chart);
 
@@ -199,10 +200,10 @@ void paintTriodeLoadLine(QPainter& p)
     chart.finishLabels();
 }
 
-void paintTriodeRi(QPainter& p)
+void paintTriodeRi(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
-    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {405.0, 63.0}, 380.0);
+    Chart chart = anodeChart(p, labels, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
+    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
     drawFamily(chart, triodeGrids, triodeCurve);
     triodeNote(chart);
 

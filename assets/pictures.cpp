@@ -2,6 +2,7 @@
 #include "assets/pictures.h"
 
 #include "assets/compiled_image.h"
+#include "assets/picture_labels.h"
 #include "assets/picture_painters.h"
 
 #include <QPainter>
@@ -18,16 +19,16 @@ struct PictureInfo {
     PictureId id;
     const char* name;
     QSize size;
-    void (*paint)(QPainter&);
+    void (*paint)(QPainter&, PictureLabels*);
     const char* accessibleName;
     const char* description;
 };
 
 constexpr PictureInfo kPictures[] = {
-    {PictureId::Emblem, "emblem", {190, 196}, paintEmblem, "Герб",
-        "Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев"},
-    {PictureId::Tubes, "tubes", {628, 197}, paintTubes, "Радиолампы",
-        "Ряд радиоламп разных размеров с разными цоколями"},
+    {PictureId::Emblem, "emblem", {190, 196}, [](QPainter& p, PictureLabels*) { paintEmblem(p); },
+        "Герб", "Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев"},
+    {PictureId::Tubes, "tubes", {628, 197}, [](QPainter& p, PictureLabels*) { paintTubes(p); },
+        "Радиолампы", "Ряд радиоламп разных размеров с разными цоколями"},
     {PictureId::PentodeLoadLine, "pentode-load-line", {540, 432}, paintPentodeLoadLine,
         "Анодные характеристики пентода",
         "Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, "
@@ -105,9 +106,14 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
 
 void paintPicture(PictureId id, QPainter& painter)
 {
+    paintPicture(id, painter, nullptr);
+}
+
+void paintPicture(PictureId id, QPainter& painter, PictureLabels* labels)
+{
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    info(id).paint(painter);
+    info(id).paint(painter, labels);
     painter.restore();
 }
