@@ -36,7 +36,6 @@ public:
         QPainter& painter, QRectF plot, double uaMax, double iMax, PictureLabels* labels = nullptr);
 
     QPointF at(double ua, double i) const;
-    QRectF plot() const { return plot_; }
 
     // Fine grid lines every fine step, darker ones and numbers every label step.
     void drawGrid(double uaFine, double iFine, double uaLabel, double iLabel);

@@ -156,11 +156,9 @@ void TestNumbers::roundTenths()
 {
     QFETCH(float, value);
     QFETCH(float, shown);
-    const float stored = value;
-    float copy = stored;
+    float copy = value;
     RoundTenths(copy);
     QCOMPARE(copy, shown);
-    QCOMPARE(stored, value);
 }
 
 void TestNumbers::truncThousandths_data()

@@ -38,10 +38,8 @@ void TestTables::efficiency()
     QFETCH(float, power);
     QFETCH(float, etaT);
     DesignState s;
-    const float passed = power;
     PickTransformerEfficiency(s, power);
     QCOMPARE(s.EtaT, etaT);
-    QCOMPARE(power, passed);
 }
 
 void TestTables::fluxDensity_data()
