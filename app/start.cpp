@@ -21,6 +21,7 @@ std::unique_ptr<Shell> startOdnotakt()
         {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
             QStringLiteral("DejaVu Sans")});
     QApplication::setQuitOnLastWindowClosed(false);
+    prepareScreenStyle();
     applyDesktopIdentity();
     auto shell = std::make_unique<Shell>(&createScreen);
     shell->show(ScreenId::Form1);

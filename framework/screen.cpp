@@ -5,6 +5,7 @@
 #include "framework/shell.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -47,6 +49,21 @@ QFont captionFont(double pointSize)
     font.setBold(true);
     return font;
 }
+
+// The style of the system, less the icons of a menu bar's extension button:
+// Qt loads them (an image decoder and its plugins) whenever a menu bar is
+// made, and these menu bars are never too narrow to need the button.
+class MenuBarStyle : public QProxyStyle {
+public:
+    QIcon standardIcon(
+        StandardPixmap icon, const QStyleOption* option, const QWidget* widget) const override
+    {
+        if (icon == SP_ToolBarHorizontalExtensionButton
+            || icon == SP_ToolBarVerticalExtensionButton)
+            return {};
+        return QProxyStyle::standardIcon(icon, option, widget);
+    }
+};
 
 QRect pixels(const ControlDeclaration& c)
 {
@@ -84,10 +101,21 @@ Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
     place();
 }
 
+void prepareScreenStyle()
+{
+    static const bool prepared = [] {
+        QApplication::setStyle(new MenuBarStyle);
+        return true;
+    }();
+    Q_UNUSED(prepared);
+}
+
 void Screen::buildMenus()
 {
     menuBar_ = new QMenuBar(this);
     menuBar_->setObjectName(QStringLiteral("menuBar"));
+    // The captions' face, already loaded, not a second one for two words.
+    menuBar_->setFont(captionFont(9));
 
     fileMenu_ = menuBar_->addMenu(QStringLiteral("&Файл"));
     fileMenu_->setObjectName(QStringLiteral("menuFile"));

@@ -15,6 +15,9 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 
+// Sets the application's style for screens; once, before the first screen.
+void prepareScreenStyle();
+
 // One screen: a top-level window built from its declaration, with a menu
 // bar above the declared client area. It is also what a calculation sees of
 // it: the texts of the controls bound to quantities.
