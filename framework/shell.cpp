@@ -4,11 +4,15 @@
 #include "core/fault.h"
 #include "framework/screen.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
 #include <QTextBrowser>
+
+#include <xcb/xcb.h>
+
+#include <utility>
 
 namespace {
 
@@ -30,10 +34,12 @@ Shell::Shell(Factory factory)
     : factory_(std::move(factory))
     , separator_(systemDecimalSeparator())
 {
+    QCoreApplication::instance()->installNativeEventFilter(this);
 }
 
 Shell::~Shell()
 {
+    QCoreApplication::instance()->removeNativeEventFilter(this);
     for (auto& s : screens_)
         delete s.data();
     delete help_.data();
@@ -121,6 +127,61 @@ void Shell::endIfNothingVisible()
     endRun();
 }
 
+void Shell::screenHidden()
+{
+    if (ending_ || checkPending_)
+        return;
+    checkPending_ = true;
+    QMetaObject::invokeMethod(this, &Shell::checkAfterHide, Qt::QueuedConnection);
+}
+
+void Shell::checkAfterHide()
+{
+    checkPending_ = false;
+    // A fault message still open is answered first: the handler that raised
+    // it looks again once it is closed.
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal->isVisible())
+        return;
+    endIfNothingVisible();
+}
+
+bool Shell::nativeEventFilter(const QByteArray& type, void* message, qintptr*)
+{
+    if (type != "xcb_generic_event_t")
+        return false;
+    const auto* event = static_cast<const xcb_generic_event_t*>(message);
+    if ((event->response_type & 0x7f) != XCB_DESTROY_NOTIFY)
+        return false;
+    const xcb_window_t gone = reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window;
+    // Its screens, and the fault message while one is open.
+    QList<QWidget*> windows(screens_.begin(), screens_.end());
+    windows.append(QApplication::activeModalWidget());
+    for (QWidget* w : windows) {
+        if (w && w->internalWinId() == gone && !lost_.contains(w)) {
+            lost_.append(w);
+            // Outside the platform's event handling.
+            QMetaObject::invokeMethod(this, &Shell::closeLost, Qt::QueuedConnection);
+        }
+    }
+    return false;
+}
+
+void Shell::closeLost()
+{
+    // As if by their close boxes. A fault message open meanwhile is answered
+    // if it is the one lost; the screens wait for the handler that raised it
+    // to return, since closing one destroys it.
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (lost_.removeAll(modal) > 0)
+            modal->close();
+        return;
+    }
+    const QList<QPointer<QWidget>> lost = std::exchange(lost_, {});
+    for (const QPointer<QWidget>& w : lost)
+        if (w)
+            w->close();
+}
+
 void Shell::guarded(Screen* screen, const std::function<void()>& handler)
 {
     try {
@@ -134,6 +195,7 @@ void Shell::guarded(Screen* screen, const std::function<void()>& handler)
         box.setObjectName(QStringLiteral("FaultMessage"));
         box.exec();
     }
+    closeLost();
     // A move can hide the last visible window too: a core screen left after
     // the transformer screen under it was closed.
     endIfNothingVisible();

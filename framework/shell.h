@@ -4,6 +4,8 @@
 #include "core/design_state.h"
 #include "core/screen_declaration.h"
 
+#include <QAbstractNativeEventFilter>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 
@@ -19,7 +21,7 @@ class QWidget;
 // creates a screen at its first showing (or first write), hides and shows
 // them, reports faults, and ends the run. Which screens exist is told to it:
 // it knows none of them.
-class Shell : public QObject {
+class Shell : public QObject, private QAbstractNativeEventFilter {
     Q_OBJECT
 public:
     using Factory = std::function<std::unique_ptr<Screen>(Shell&, ScreenId)>;
@@ -54,6 +56,9 @@ public:
     // The close box destroys that screen only; with nothing visible left the
     // run could not be reached any more, so it ends.
     void closedByUser(ScreenId id);
+    // A screen went out of sight, by a move or any other way: once the work
+    // in hand is done, nothing visible ends the run as above.
+    void screenHidden();
 
     // The help window at the page of that screen; the about box.
     void showHelp(ScreenId id);
@@ -67,14 +72,21 @@ private:
     QPointer<Screen>& slot(ScreenId id) { return screens_[size_t(int(id) - 1)]; }
     void discard(ScreenId id);
     void endIfNothingVisible();
+    void checkAfterHide();
+    // Another X client may destroy a window of ours outright; Qt reports
+    // nothing and goes on taking it for visible, so it is closed here.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr* result) override;
+    void closeLost();
 
     Factory factory_;
     DesignState state_;
     char separator_;
     std::array<QPointer<Screen>, kScreenCount> screens_;
     QPointer<QWidget> help_;
+    QList<QPointer<QWidget>> lost_; // windows destroyed by another client
     bool ending_ = false;
     bool ended_ = false;
+    bool checkPending_ = false;
     int faultsReported_ = 0;
 };
 
