@@ -3,6 +3,8 @@
 # make test  - install what is missing, build, run every test, then again
 #              built with AddressSanitizer and UndefinedBehaviorSanitizer
 # make monkey - the long random-use run (MONKEY_ACTIONS, MONKEY_SEED)
+# make xmonkey - the long random-use run under Xvfb with real input events
+#              (XMONKEY_ACTIONS, XMONKEY_SEED, XMONKEY_WM: openbox or none)
 # make fuzz  - fuzz the number rules for FUZZ_SECONDS (default 60)
 # make bench - Release build; the cost of every calculation and handler
 # make bench-startup - start-up time and memory against a minimal Qt program
@@ -14,9 +16,12 @@ BENCH_DIR ?= build-bench
 SANITIZE_DIR ?= $(BUILD_DIR)-asan
 MONKEY_ACTIONS ?= 100000
 MONKEY_SEED ?= 7
+XMONKEY_ACTIONS ?= 5000
+XMONKEY_SEED ?= 7
+XMONKEY_WM ?= openbox
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test monkey fuzz package clean
+.PHONY: all deps configure build run test monkey xmonkey fuzz package clean
 
 all: build
 
@@ -48,6 +53,10 @@ monkey: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc) --target test_monkey -- --no-print-directory
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
 	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) tests/test_monkey
+
+xmonkey: configure
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt -- --no-print-directory
+	bash scripts/xmonkey.sh -n $(XMONKEY_ACTIONS) -s $(XMONKEY_SEED) -w $(XMONKEY_WM) $(BUILD_DIR)/odnotakt
 
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

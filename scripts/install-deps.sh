@@ -9,6 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libgl-dev
   fonts-liberation2 fontconfig locales
   libqt6svg6 desktop-file-utils appstream clang-format
+  libxcb1-dev xvfb xdotool x11-utils openbox
 )
 packages+=("$@")
 
