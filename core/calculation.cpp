@@ -9,10 +9,20 @@
 
 namespace {
 
+// A comma typed anywhere reads as the point, by the rule that rewrites the
+// fields a hand-off fills; the text itself stays as typed.
+double readNumber(const ScreenTexts& screen, Quantity quantity)
+{
+    std::string text = screen.text(quantity);
+    if (text.find(',') != std::string::npos)
+        text = replaceCommas(text);
+    return parseNumber(text);
+}
+
 // Beyond double the typed number is an infinity: the field overflows.
 double readField(const ScreenTexts& screen, Quantity quantity)
 {
-    const double value = parseNumber(replaceCommas(screen.text(quantity)));
+    const double value = readNumber(screen, quantity);
     if (std::isinf(value) || std::fabs(value) >= 0x1.ffffffp127)
         throw Fault(FaultKind::Overflow, quantity, FaultOrigin::Reading);
     return value;
@@ -28,7 +38,7 @@ float Steps::read(Member member)
 
 double Steps::readDouble(Quantity quantity) const
 {
-    const double value = parseNumber(replaceCommas(screen_.text(quantity)));
+    const double value = readNumber(screen_, quantity);
     if (std::isinf(value))
         throw Fault(FaultKind::Overflow, quantity, FaultOrigin::Reading);
     return value;
