@@ -117,8 +117,9 @@ start_program() {
   sizes=()
   "$program" >"$work/run$runs.log" 2>&1 &
   app_pid=$!
-  # The first window, before any action.
-  for _ in $(seq 100); do
+  # The first window, before any action; a sanitizer build on a busy
+  # machine takes its time.
+  for _ in $(seq 300); do
     xdotool search --onlyvisible --pid "$app_pid" >/dev/null 2>&1 && return 0
     kill -0 "$app_pid" 2>/dev/null || break
     sleep 0.05
