@@ -9,6 +9,9 @@
 
 namespace {
 
+// Halfway between FLT_MAX and 2^128 already rounds to infinity.
+constexpr double kFirstOverflow = 0x1.ffffffp127;
+
 // A comma typed anywhere reads as the point, by the rule that rewrites the
 // fields a hand-off fills; the text itself stays as typed.
 double readNumber(const ScreenTexts& screen, Quantity quantity)
@@ -23,7 +26,7 @@ double readNumber(const ScreenTexts& screen, Quantity quantity)
 double readField(const ScreenTexts& screen, Quantity quantity)
 {
     const double value = readNumber(screen, quantity);
-    if (std::isinf(value) || std::fabs(value) >= 0x1.ffffffp127)
+    if (std::fabs(value) >= kFirstOverflow)
         throw Fault(FaultKind::Overflow, quantity, FaultOrigin::Reading);
     return value;
 }
@@ -48,8 +51,6 @@ float Steps::store(double value, Quantity quantity)
 {
     if (std::isnan(value))
         throw Fault(FaultKind::InvalidArgument, quantity);
-    // Halfway between FLT_MAX and 2^128 already rounds to infinity.
-    constexpr double kFirstOverflow = 0x1.ffffffp127;
     if (std::fabs(value) >= kFirstOverflow)
         throw Fault(FaultKind::Overflow, quantity);
     return static_cast<float>(value);

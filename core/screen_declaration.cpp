@@ -97,6 +97,9 @@ void validate(const ScreenDeclaration& d)
             throw DeclarationError(where(d) + ": " + c.name + " cannot hold a quantity");
         if (bound && d.findBound(c.quantity) != &c)
             throw DeclarationError(where(d) + " binds " + describe(c.quantity).name + " twice");
+        if (c.handOff != HandOff::None && !c.quantity.member())
+            throw DeclarationError(
+                where(d) + ": a hand-off fills " + c.name + ", which holds no field of the record");
         if (bound && d.captionOf(c).empty())
             throw DeclarationError(where(d) + ": " + c.name + " has no caption before it");
     }

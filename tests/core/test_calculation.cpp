@@ -255,6 +255,7 @@ void TestCalculation::brokenDeclarationsFailLoudly_data()
     QTest::newRow("focus on a missing control") << 3;
     QTest::newRow("Enter presses a label") << 4;
     QTest::newRow("result without a caption") << 5;
+    QTest::newRow("hand-off into a value the record does not keep") << 6;
 }
 
 void TestCalculation::brokenDeclarationsFailLoudly()
@@ -279,6 +280,10 @@ void TestCalculation::brokenDeclarationsFailLoudly()
         d.enterButton = "Label1";
     if (fault == 5)
         std::swap(d.controls[2], d.controls[3]);
+    if (fault == 6) {
+        d.controls[1].quantity = Extra::Rn;
+        d.controls[1].handOff = HandOff::Always;
+    }
     if (fault == 0)
         validate(d);
     else

@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/fault.h"
 #include "core/numbers.h"
+#include "support/designs.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
 #include "transformer/calc/core_geometry.h"
@@ -25,23 +26,6 @@ using S = DesignState;
 bool near(float value, double expected, double tolerance = 1e-6)
 {
     return std::fabs(value - expected) <= tolerance * std::fabs(expected);
-}
-
-// What the transformer and core screens leave for the winding screen.
-DesignState designed()
-{
-    DesignState s;
-    s.Um = 100;
-    s.Ra = 5000;
-    s.WindingR1 = 250;
-    s.WindingR2 = 0.5f;
-    s.TurnsRatio = 0.05f;
-    s.FnM = 20;
-    s.Bm = 8000;
-    s.ScEff = 10;
-    s.Lo = 20;
-    s.Ia0 = 50;
-    return s;
 }
 
 // The results of the turns, in the order they are shown.
@@ -91,7 +75,7 @@ void TestWindings::workedExample()
         return text;
     };
 
-    DesignState s = designed();
+    DesignState s = windingReadyDesign();
     FakeScreen screen(ScreenId::Form9);
     Steps steps(s, screen, separator);
     loadWindings(steps);
@@ -131,7 +115,7 @@ void TestWindings::workedExample()
 void TestWindings::typedTurnsWithComma()
 {
     // The comma reads as the point; the typed text stays as it is.
-    DesignState s = designed();
+    DesignState s = windingReadyDesign();
     FakeScreen screen(ScreenId::Form9);
     screen[&S::W1] = "944,1";
     Steps steps(s, screen, ',');
@@ -145,7 +129,7 @@ void TestWindings::secondaryFromStoredTurns()
 {
     // D2 uses W2 as stored: 0.05f * 900.4f rounded to float, not the double
     // product, which would give 0.63653755.
-    DesignState s = designed();
+    DesignState s = windingReadyDesign();
     FakeScreen screen(ScreenId::Form9);
     screen[&S::W1] = "900.4";
     Steps steps(s, screen, '.');
@@ -179,7 +163,7 @@ void TestWindings::computeFaults()
     QFETCH(FaultKind, kind);
     QFETCH(int, shown);
 
-    DesignState s = designed();
+    DesignState s = windingReadyDesign();
     s.WindingR1 = windingR1;
     s.WindingR2 = windingR2;
     FakeScreen screen(ScreenId::Form9);
@@ -219,7 +203,7 @@ void TestWindings::loadFaults_data()
 void TestWindings::loadFaults()
 {
     QFETCH(QString, zero);
-    DesignState s = designed();
+    DesignState s = windingReadyDesign();
     s.ScEff = 12.34f;
     if (zero == "ScEff")
         s.ScEff = 0;

@@ -4,6 +4,7 @@
 // does that, and Qt reports nothing of it). The run never goes on with
 // nothing on the screen.
 #include "core/fault.h"
+#include "support/designs.h"
 #include "support/gui_driver.h"
 
 #include <QAbstractEventDispatcher>
@@ -94,18 +95,7 @@ void TestLostWindows::screenGoneOtherwise()
 void TestLostWindows::windingsDestroyedUnderCoreScreen()
 {
     Driver d;
-    // A design the winding screen loads without a fault.
-    DesignState& st = d.shell->state();
-    st.Um = 100;
-    st.Ra = 5000;
-    st.WindingR1 = 250;
-    st.WindingR2 = 0.5f;
-    st.TurnsRatio = 0.05f;
-    st.FnM = 20;
-    st.Bm = 8000;
-    st.Sc = 10;
-    st.Lo = 20;
-    st.Ia0 = 50;
+    d.shell->state() = windingReadyDesign();
     openCoreScreen(d);
     d.type(S::Form5, &DesignState::KSteel, "1");
     d.click(S::Form5, "Command4");

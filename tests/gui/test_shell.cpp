@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fault.h"
+#include "support/designs.h"
 #include "support/gui_driver.h"
 
 #include <QTest>
@@ -199,18 +200,7 @@ void TestShell::focusOrderFollowsDeclaration()
 void TestShell::exitClosesHiddenScreensToo()
 {
     Driver d;
-    // A design that the winding screen can load without a fault.
-    DesignState& st = d.shell->state();
-    st.Um = 100;
-    st.Ra = 5000;
-    st.WindingR1 = 250;
-    st.WindingR2 = 0.5f;
-    st.TurnsRatio = 0.05f;
-    st.FnM = 20;
-    st.Bm = 8000;
-    st.Sc = 10;
-    st.Lo = 20;
-    st.Ia0 = 50;
+    d.shell->state() = windingReadyDesign();
     d.click(S::Form1, "Command3");
     d.click(S::Form5, "Command2");
     d.click(S::Form6, "Command1");

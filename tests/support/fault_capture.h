@@ -3,8 +3,6 @@
 
 #include "core/fault.h"
 
-#include <QTest>
-
 #include <optional>
 
 // Runs f and returns the fault it raised, if any.
@@ -17,12 +15,3 @@ template <class F> std::optional<Fault> faultOf(F f)
     }
     return std::nullopt;
 }
-
-// Checks that f raises a fault of that kind on that quantity (design name).
-#define QVERIFY_FAULT(expression, faultKind, quantityName)                                         \
-    do {                                                                                           \
-        const std::optional<Fault> raised_ = faultOf([&] { expression; });                         \
-        QVERIFY2(raised_.has_value(), "no fault raised");                                          \
-        QCOMPARE(raised_->kind(), faultKind);                                                      \
-        QCOMPARE(QString::fromUtf8(raised_->name()), QString::fromUtf8(quantityName));             \
-    } while (false)
