@@ -1,0 +1,186 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/readings.h"
+
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+// The root of a function rising through zero in [lo, hi], f(lo) < 0 < f(hi):
+// regula falsi with the Illinois rule, which keeps bisection's safety and
+// needs a dozen evaluations instead of sixty.
+template <class F> double rootBetween(F f, double lo, double hi, double flo, double fhi)
+{
+    int side = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-9 * (1.0 + std::fabs(hi)); ++i) {
+        const double x = (lo * fhi - hi * flo) / (fhi - flo);
+        const double fx = f(x);
+        if (fx == 0.0)
+            return x;
+        if (fx < 0.0) {
+            lo = x;
+            flo = fx;
+            if (side == -1)
+                fhi /= 2.0;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1)
+                flo /= 2.0;
+            side = 1;
+        }
+    }
+    return (lo * fhi - hi * flo) / (fhi - flo);
+}
+
+std::string volts(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%.1f", v);
+    std::string s(text);
+    for (char& c : s)
+        if (c == '.')
+            c = ',';
+    return s;
+}
+
+// Data sheets put typical points right at the limit (6P14P: 250 V, 48 mA,
+// 12 W); a model's last digit must not refuse them.
+bool beyond(double value, double limit)
+{
+    return value > limit * 1.005;
+}
+
+ReadingFailure failure(const std::string& text)
+{
+    return ReadingFailure {text};
+}
+
+} // namespace
+
+Quiescent quiescentAt(const TubeCurves& curves, const OperatingPoint& point)
+{
+    Quiescent q;
+    q.ia = curves.anode(point.ua0, point.ug0);
+    q.ig2 = curves.screen(point.ua0, point.ug0);
+    q.pa = point.ua0 * q.ia / 1000.0;
+    return q;
+}
+
+double loadLineCrossing(
+    const TubeCurves& curves, const OperatingPoint& point, double ia0, double ug1)
+{
+    const auto line = [&](double ua) { return ia0 + (point.ua0 - ua) * 1000.0 / point.ra; };
+    const auto f = [&](double ua) { return curves.anode(ua, ug1) - line(ua); };
+    const double end = point.ua0 + ia0 * point.ra / 1000.0;
+    if (ug1 == point.ug0)
+        return point.ua0;
+    if (ug1 > point.ug0) {
+        const double fhi = f(point.ua0);
+        const double flo = f(0.0);
+        if (!(flo < 0.0 && fhi > 0.0))
+            return -1.0;
+        return rootBetween(f, 0.0, point.ua0, flo, fhi);
+    }
+    const double flo = f(point.ua0);
+    const double fhi = f(end);
+    if (!(flo < 0.0 && fhi > 0.0))
+        return -1.0;
+    return rootBetween(f, point.ua0, end, flo, fhi);
+}
+
+std::variant<Readings, ReadingFailure> takeReadings(
+    const TubeCurves& curves, const OperatingPoint& point)
+{
+    const Tube& tube = *curves.tube;
+    if (!std::isfinite(point.ua0) || !std::isfinite(point.ug0) || !std::isfinite(point.ra))
+        return failure("Рабочая точка задана не числами.");
+    if (point.ua0 <= 0.0)
+        return failure("Напряжение анода в рабочей точке Ua0 должно быть больше нуля.");
+    if (point.ug0 >= 0.0)
+        return failure("Смещение Uc0 должно быть отрицательным: при Uc0 = 0 и выше "
+                       "сетка берёт ток, и отсчёты с 0 до 2·Uc0 не снять.");
+    if (point.ra <= 0.0)
+        return failure("Сопротивление нагрузки Ra должно быть больше нуля.");
+    if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
+        return failure("Напряжение экранной сетки Uэ должно быть больше нуля.");
+    if (tube.limits.uaMax > 0.0 && beyond(point.ua0, tube.limits.uaMax))
+        return failure("Рабочая точка за пределом: Ua0 = " + volts(point.ua0)
+            + " V выше допустимого для лампы " + volts(tube.limits.uaMax) + " V.");
+
+    const Quiescent q = quiescentAt(curves, point);
+    if (!(q.ia > 1e-3))
+        return failure("Лампа заперта в рабочей точке: при Uc0 = " + volts(point.ug0)
+            + " V и Ua0 = " + volts(point.ua0) + " V ток анода равен нулю.");
+    if (beyond(q.pa, curves.dissipationLimit()))
+        return failure("Рабочая точка за пределом: мощность на аноде " + volts(q.pa)
+            + " W больше допустимой " + volts(curves.dissipationLimit()) + " W.");
+    if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
+        && beyond(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
+        return failure("Рабочая точка за пределом: мощность на экранной сетке "
+            + volts(curves.ug2 * q.ig2 / 1000.0) + " W больше допустимой "
+            + volts(tube.limits.pg2Max) + " W.");
+    if (tube.limits.ikMax > 0.0 && beyond(q.ia + q.ig2, tube.limits.ikMax))
+        return failure("Рабочая точка за пределом: ток катода " + volts(q.ia + q.ig2)
+            + " mA больше допустимого " + volts(tube.limits.ikMax) + " mA.");
+
+    Readings r;
+    const std::array<double, 5> grids {
+        0.0, point.ug0 / 2.0, point.ug0, 1.5 * point.ug0, 2.0 * point.ug0};
+    for (size_t k = 0; k < grids.size(); ++k) {
+        const double ua = loadLineCrossing(curves, point, q.ia, grids[k]);
+        if (ua < 0.0)
+            return failure("Линия нагрузки не пересекает характеристику Uc = " + volts(grids[k])
+                + " V: отсчёт не снять. Уменьшите Ra или смещение.");
+        const double ia = q.ia + (point.ua0 - ua) * 1000.0 / point.ra;
+        r.line[k] = {ua, ia};
+    }
+    if (beyond(r.uaMax(), 2.5 * tube.limits.uaMax))
+        return failure("Линия нагрузки уходит за пределы характеристик: Uamax = " + volts(r.uaMax())
+            + " V, больше 2,5·Ua max. Уменьшите Ra.");
+    if (!(r.line[0].ua > 0.0))
+        return failure("Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля.");
+    if (!(r.iaMin() > 1e-3 * q.ia))
+        return failure("При Uc = " + volts(grids[4])
+            + " V ток анода отсекается: отсчёт Iamin не снять. Уменьшите смещение или Ra.");
+
+    r.paMax = curves.dissipationLimit();
+    r.uc0 = -point.ug0;
+    if (curves.pentodeConnected()) {
+        r.ug2 = curves.ug2;
+        r.pg2Max = tube.limits.pg2Max;
+        r.screen
+            = {curves.screen(r.line[0].ua, grids[0]), q.ig2, curves.screen(r.line[4].ua, grids[4])};
+        r.riU1 = (r.uaMin() + r.ua0()) / 2.0;
+        r.riU2 = (r.ua0() + r.uaMax()) / 2.0;
+        r.riI1 = curves.anode(r.riU1, point.ug0);
+        r.riI2 = curves.anode(r.riU2, point.ug0);
+    } else {
+        // The triangle through B between the curves Uc0 + d and Uc0 - d:
+        // their currents at Ua0 and their voltages at Ia0. Centred on B, it
+        // gives mu / S there to second order.
+        const double d = -point.ug0 / 8.0;
+        const double upper = point.ug0 + d;
+        const double lower = point.ug0 - d;
+        const auto voltageAtIa0 = [&](double ug1, double lo, double hi) {
+            const auto f = [&](double ua) { return curves.anode(ua, ug1) - q.ia; };
+            double fhi = f(hi);
+            for (int i = 0; i < 40 && fhi <= 0.0; ++i) {
+                hi *= 1.25;
+                fhi = f(hi);
+            }
+            const double flo = f(lo);
+            if (!(fhi > 0.0) || !(flo < 0.0))
+                return -1.0;
+            return rootBetween(f, lo, hi, flo, fhi);
+        };
+        r.riU1 = voltageAtIa0(upper, 0.0, point.ua0);
+        r.riU2 = voltageAtIa0(lower, point.ua0, point.ua0);
+        if (r.riU1 < 0.0 || r.riU2 < 0.0)
+            return failure("Внутреннее сопротивление в рабочей точке не определить.");
+        r.riI1 = curves.anode(point.ua0, lower);
+        r.riI2 = curves.anode(point.ua0, upper);
+    }
+    return r;
+}

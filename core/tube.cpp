@@ -1,0 +1,65 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "core/tube.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double softPlus(double x)
+{
+    return x > 0.0 ? x + std::log1p(std::exp(-x)) : std::log1p(std::exp(x));
+}
+
+// Ipk = E1^EX, in A times KG1.
+double reefmanSpace(const ReefmanPentode& p, double ug2, double ug1)
+{
+    if (ug2 <= 0.0)
+        return 0.0;
+    const double e1
+        = ug2 / p.kp * softPlus(p.kp * (1.0 / p.mu + ug1 / std::sqrt(p.kvb + ug2 * ug2)));
+    return e1 > 0.0 ? std::pow(e1, p.ex) : 0.0;
+}
+
+} // namespace
+
+double reefmanAnodeCurrent(const ReefmanPentode& p, double ua, double ug2, double ug1)
+{
+    if (ua <= 0.0)
+        return 0.0;
+    const double alpha = 1.0 - p.kg1 * (1.0 + p.alphaS) / p.kg2;
+    const double share = 1.0 / p.kg1 - 1.0 / p.kg2 + p.a * ua / p.kg1
+        - (alpha / p.kg1 + p.alphaS / p.kg2) / (1.0 + p.beta * ua);
+    return std::max(0.0, reefmanSpace(p, ug2, ug1) * share) * 1000.0;
+}
+
+double reefmanScreenCurrent(const ReefmanPentode& p, double ua, double ug2, double ug1)
+{
+    const double share = (1.0 + p.alphaS / (1.0 + p.beta * std::max(ua, 0.0))) / p.kg2;
+    return reefmanSpace(p, ug2, ug1) * share * 1000.0;
+}
+
+double TubeCurves::anode(double ua, double ug1) const
+{
+    if (tube->pentode) {
+        if (connection == Connection::Triode)
+            return reefmanAnodeCurrent(*tube->pentode, ua, ua, ug1)
+                + reefmanScreenCurrent(*tube->pentode, ua, ua, ug1);
+        return reefmanAnodeCurrent(*tube->pentode, ua, ug2, ug1);
+    }
+    return triodeAnodeCurrent(*tube->triode, ua, ug1);
+}
+
+double TubeCurves::screen(double ua, double ug1) const
+{
+    if (!pentodeConnected() || ua < 0.0)
+        return 0.0;
+    return reefmanScreenCurrent(*tube->pentode, ua, ug2, ug1);
+}
+
+double TubeCurves::dissipationLimit() const
+{
+    if (tube->hasScreen() && connection == Connection::Triode)
+        return tube->limits.paMax + tube->limits.pg2Max;
+    return tube->limits.paMax;
+}

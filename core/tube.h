@@ -1,0 +1,94 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/tube_model.h"
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// A tube of the library: its names, its model and its limits, with the
+// source of every number. Voltages in V relative to the cathode, currents in
+// mA, powers in W, resistances in Ohm.
+
+enum class TubeKind { Triode, Pentode, BeamTetrode };
+
+// How the stage uses the tube. A triode is always Triode; a pentode or beam
+// tetrode may also be triode-connected (screen joined to the anode).
+enum class Connection { Pentode, Triode };
+
+// D. Reefman's pentode ("Spice models for vacuum tubes using the uTracer",
+// 2016), without its secondary-emission term. With Ipk = E1^EX,
+// E1 = Ug2 / KP * ln(1 + exp(KP (1/MU + Ug1 / sqrt(KVB + Ug2^2)))):
+//   Ia  = Ipk (1/KG1 - 1/KG2 + A Ua / KG1 - (alpha/KG1 + alphaS/KG2) / (1 + beta Ua))
+//   Ig2 = Ipk / KG2 (1 + alphaS / (1 + beta Ua))
+// with alpha = 1 - KG1 (1 + alphaS) / KG2. The screen takes a share of the
+// space current that grows at low anode voltage, as real screens do; Koren's
+// separate screen law gives two to five times too little.
+struct ReefmanPentode {
+    double mu;
+    double ex;
+    double kg1;
+    double kg2;
+    double kp;
+    double kvb;
+    double a;
+    double alphaS;
+    double beta;
+};
+
+double reefmanAnodeCurrent(const ReefmanPentode& p, double ua, double ug2, double ug1);
+double reefmanScreenCurrent(const ReefmanPentode& p, double ua, double ug2, double ug1);
+
+struct TubeLimits {
+    double paMax = 0; // W
+    double pg2Max = 0; // W, 0 for a triode
+    double uaMax = 0; // V
+    double ikMax = 0; // mA, 0 when the sources give none
+};
+
+// One typical operating point from a data sheet or handbook.
+struct TypicalPoint {
+    Connection connection = Connection::Pentode;
+    double ua = 0;
+    double ug2 = 0; // 0 for a triode or a triode connection
+    double ug1 = 0;
+    double ia = 0; // anode current (triode connection: anode plus screen)
+    double ig2 = 0; // 0 where the source gives none
+    double load = 0; // Ohm, 0 where the source gives none
+    double pout = 0; // W, 0 where the source gives none
+    double distortion = 0; // %, 0 where the source gives none
+    std::string source;
+};
+
+struct Tube {
+    std::string id; // file name without extension, ASCII
+    std::vector<std::string> names; // as users search for them, first the main one
+    TubeKind kind = TubeKind::Pentode;
+    int sections = 1; // a double triode's data are per section
+    std::optional<TriodeParameters> triode; // Koren's triode, for a triode
+    std::optional<ReefmanPentode> pentode; // for a pentode or beam tetrode
+    TubeLimits limits;
+    std::vector<TypicalPoint> points;
+    std::string modelSource;
+    std::string limitsSource;
+
+    bool hasScreen() const { return pentode.has_value(); }
+};
+
+// The curves of one tube as a stage uses it: the connection and, for a
+// pentode connection, the screen voltage.
+struct TubeCurves {
+    const Tube* tube = nullptr;
+    Connection connection = Connection::Pentode;
+    double ug2 = 0;
+
+    // The current the load carries: the anode's, or anode plus screen in
+    // triode connection.
+    double anode(double ua, double ug1) const;
+    // The screen's, in pentode connection; 0 otherwise.
+    double screen(double ua, double ug1) const;
+    // Pa max, or Pa max + Pg2 max in triode connection.
+    double dissipationLimit() const;
+    bool pentodeConnected() const { return connection == Connection::Pentode && tube->hasScreen(); }
+};

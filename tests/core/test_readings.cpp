@@ -1,0 +1,126 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Readings off a tube model: the five ordinates lie on the load line, the
+// line has the chosen slope, and impossible points are refused by name.
+#include "core/readings.h"
+
+#include <QTest>
+
+namespace {
+
+Tube testPentode()
+{
+    Tube t;
+    t.id = "test-pentode";
+    t.names = {"6П14П", "EL84"};
+    t.kind = TubeKind::Pentode;
+    t.pentode = ReefmanPentode {19.5, 1.35, 205.77, 2244.1, 100.0, 100.0, 0.0002, 4.0, 0.1};
+    t.limits = {12.0, 2.0, 300.0, 65.0};
+    return t;
+}
+
+Tube testTriode()
+{
+    Tube t;
+    t.id = "test-triode";
+    t.names = {"test"};
+    t.kind = TubeKind::Triode;
+    t.triode = el84Triode;
+    t.limits = {15.0, 0.0, 500.0, 0.0};
+    return t;
+}
+
+} // namespace
+
+class TestReadings : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void ordinatesLieOnTheLine_data()
+    {
+        QTest::addColumn<int>("connection");
+        QTest::addColumn<double>("ua0");
+        QTest::addColumn<double>("ug0");
+        QTest::addColumn<double>("ra");
+        QTest::newRow("pentode") << int(Connection::Pentode) << 250.0 << -7.3 << 5200.0;
+        QTest::newRow("pentode, low load") << int(Connection::Pentode) << 250.0 << -7.3 << 2500.0;
+        QTest::newRow("triode-connected") << int(Connection::Triode) << 250.0 << -10.0 << 4000.0;
+    }
+    void ordinatesLieOnTheLine()
+    {
+        QFETCH(int, connection);
+        QFETCH(double, ua0);
+        QFETCH(double, ug0);
+        QFETCH(double, ra);
+        const Tube tube = testPentode();
+        const TubeCurves curves {&tube, Connection(connection), 250.0};
+        const auto result = takeReadings(curves, {ua0, ug0, ra});
+        QVERIFY(std::holds_alternative<Readings>(result));
+        const Readings& r = std::get<Readings>(result);
+        const std::array<double, 5> grids {0.0, ug0 / 2, ug0, 1.5 * ug0, 2 * ug0};
+        for (size_t k = 0; k < 5; ++k) {
+            // On the curve of its grid voltage ...
+            QVERIFY(std::fabs(curves.anode(r.line[k].ua, grids[k]) - r.line[k].ia) < 1e-6);
+            // ... and on the line through B with slope -1/Ra.
+            QVERIFY(
+                std::fabs((r.ia0() - r.line[k].ia) * ra / 1000.0 - (r.line[k].ua - ua0)) < 1e-6);
+        }
+        QCOMPARE(r.ua0(), ua0);
+        QVERIFY(r.uaMin() < r.line[1].ua && r.line[3].ua < r.uaMax());
+        QVERIFY(r.iaMax() > r.line[1].ia && r.line[3].ia > r.iaMin());
+        // The internal resistance from the two points is positive and finite.
+        QVERIFY((r.riU2 - r.riU1) / (r.riI2 - r.riI1) > 0.0);
+    }
+
+    void triodeTriangleGivesMuOverS()
+    {
+        const Tube tube = testTriode();
+        const TubeCurves curves {&tube, Connection::Triode, 0.0};
+        const auto result = takeReadings(curves, {275.0, -10.0, 4000.0});
+        QVERIFY(std::holds_alternative<Readings>(result));
+        const Readings& r = std::get<Readings>(result);
+        // The triangle's corners: U1 and U2 carry Ia0 on the curves either
+        // side of the bias.
+        QVERIFY(std::fabs(curves.anode(r.riU1, -8.75) - r.ia0()) < 1e-6);
+        QVERIFY(std::fabs(curves.anode(r.riU2, -11.25) - r.ia0()) < 1e-6);
+        // mu / S by finite differences at B.
+        const double s = (curves.anode(275.0, -9.9) - curves.anode(275.0, -10.1)) / 0.2;
+        const double ri = (curves.anode(275.5, -10.0) - curves.anode(274.5, -10.0));
+        const double expected = 1.0 / ri * 1000.0;
+        const double got = (r.riU2 - r.riU1) * 1000.0 / (r.riI2 - r.riI1);
+        QVERIFY2(std::fabs(got / expected - 1.0) < 0.02,
+            qPrintable(QStringLiteral("%1 against %2").arg(got).arg(expected)));
+        QVERIFY(s > 0.0);
+    }
+
+    void impossiblePointsAreRefused_data()
+    {
+        QTest::addColumn<double>("ua0");
+        QTest::addColumn<double>("ug0");
+        QTest::addColumn<double>("ra");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("zero bias") << 250.0 << 0.0 << 5200.0 << "отрицательным";
+        QTest::newRow("positive bias") << 250.0 << 3.0 << 5200.0 << "отрицательным";
+        QTest::newRow("no load") << 250.0 << -7.3 << 0.0 << "Ra";
+        QTest::newRow("negative anode") << -10.0 << -7.3 << 5200.0 << "Ua0";
+        QTest::newRow("above Ua max") << 350.0 << -7.3 << 5200.0 << "допустимого";
+        QTest::newRow("above Pa max") << 250.0 << -3.0 << 5200.0 << "мощность на аноде";
+        QTest::newRow("cut off") << 250.0 << -40.0 << 5200.0 << "заперта";
+        QTest::newRow("not a number") << qQNaN() << -7.3 << 5200.0 << "не числами";
+        QTest::newRow("load too high") << 250.0 << -7.3 << 200000.0 << "Уменьшите Ra";
+    }
+    void impossiblePointsAreRefused()
+    {
+        QFETCH(double, ua0);
+        QFETCH(double, ug0);
+        QFETCH(double, ra);
+        QFETCH(QString, words);
+        const Tube tube = testPentode();
+        const auto result = takeReadings({&tube, Connection::Pentode, 250.0}, {ua0, ug0, ra});
+        QVERIFY(std::holds_alternative<ReadingFailure>(result));
+        const QString message = QString::fromStdString(std::get<ReadingFailure>(result).message);
+        QVERIFY2(message.contains(words), qPrintable(message));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestReadings)
+#include "test_readings.moc"

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "tubes/tube_library.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+[[noreturn]] void fail(const std::string& id, const std::string& what)
+{
+    throw TubeDataError("лампа «" + id + "»: " + what);
+}
+
+double number(const QJsonObject& o, const char* key, const std::string& id, bool required = true)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (v.isUndefined() && !required)
+        return 0.0;
+    if (!v.isDouble() || !std::isfinite(v.toDouble()))
+        fail(id, std::string("нет числа «") + key + "»");
+    return v.toDouble();
+}
+
+std::string text(const QJsonObject& o, const char* key, const std::string& id)
+{
+    const QJsonValue v = o.value(QLatin1String(key));
+    if (!v.isString() || v.toString().isEmpty())
+        fail(id, std::string("нет текста «") + key + "»");
+    return v.toString().toStdString();
+}
+
+Connection connectionOf(const QJsonObject& o, const std::string& id)
+{
+    const std::string c = text(o, "connection", id);
+    if (c == "pentode")
+        return Connection::Pentode;
+    if (c == "triode")
+        return Connection::Triode;
+    fail(id, "неизвестное включение «" + c + "»");
+}
+
+} // namespace
+
+Tube parseTube(std::string_view json, const std::string& id)
+{
+    QJsonParseError error {};
+    const QJsonDocument doc
+        = QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size())), &error);
+    if (doc.isNull())
+        fail(id, "не JSON: " + error.errorString().toStdString());
+    const QJsonObject root = doc.object();
+    if (root.value(QLatin1String("format")).toString() != QLatin1String("odnotakt-tube")
+        || number(root, "version", id) != 1.0)
+        fail(id, "не файл лампы версии 1");
+
+    Tube t;
+    t.id = id;
+    for (const QJsonValue& n : root.value(QLatin1String("names")).toArray())
+        t.names.push_back(n.toString().toStdString());
+    if (t.names.empty())
+        fail(id, "нет имён");
+    const std::string kind = text(root, "kind", id);
+    if (kind == "triode")
+        t.kind = TubeKind::Triode;
+    else if (kind == "pentode")
+        t.kind = TubeKind::Pentode;
+    else if (kind == "beam-tetrode")
+        t.kind = TubeKind::BeamTetrode;
+    else
+        fail(id, "неизвестный вид «" + kind + "»");
+    t.sections = int(number(root, "sections", id, false));
+    if (t.sections == 0)
+        t.sections = 1;
+
+    const QJsonObject model = root.value(QLatin1String("model")).toObject();
+    const std::string type = text(model, "type", id);
+    t.modelSource = text(model, "source", id);
+    if (type == "koren-triode" && t.kind == TubeKind::Triode) {
+        t.triode = TriodeParameters {number(model, "mu", id), number(model, "ex", id),
+            number(model, "kg1", id), number(model, "kp", id), number(model, "kvb", id)};
+    } else if (type == "reefman-pentode" && t.kind != TubeKind::Triode) {
+        t.pentode = ReefmanPentode {number(model, "mu", id), number(model, "ex", id),
+            number(model, "kg1", id), number(model, "kg2", id), number(model, "kp", id),
+            number(model, "kvb", id), number(model, "a", id), number(model, "alphaS", id),
+            number(model, "beta", id)};
+    } else {
+        fail(id, "модель «" + type + "» не подходит к виду лампы");
+    }
+
+    const QJsonObject limits = root.value(QLatin1String("limits")).toObject();
+    t.limits.paMax = number(limits, "paMax", id);
+    t.limits.pg2Max = number(limits, "pg2Max", id, t.hasScreen());
+    t.limits.uaMax = number(limits, "uaMax", id);
+    t.limits.ikMax = number(limits, "ikMax", id, false);
+    t.limitsSource = text(limits, "source", id);
+    if (t.limits.paMax <= 0.0 || t.limits.uaMax <= 0.0)
+        fail(id, "пределы должны быть больше нуля");
+
+    for (const QJsonValue& v : root.value(QLatin1String("points")).toArray()) {
+        const QJsonObject p = v.toObject();
+        TypicalPoint point;
+        point.connection = connectionOf(p, id);
+        point.ua = number(p, "ua", id);
+        point.ug2 = number(p, "ug2", id, false);
+        point.ug1 = number(p, "ug1", id);
+        point.ia = number(p, "ia", id);
+        point.ig2 = number(p, "ig2", id, false);
+        point.load = number(p, "load", id, false);
+        point.pout = number(p, "pout", id, false);
+        point.distortion = number(p, "distortion", id, false);
+        point.source = text(p, "source", id);
+        t.points.push_back(point);
+    }
+    if (t.points.empty())
+        fail(id, "нет типового режима");
+    return t;
+}
+
+TubeLibrary::TubeLibrary(std::vector<Tube> tubes)
+    : tubes_(std::move(tubes))
+{
+}
+
+const Tube* TubeLibrary::find(std::string_view id) const
+{
+    for (const Tube& t : tubes_)
+        if (t.id == id)
+            return &t;
+    return nullptr;
+}
+
+std::vector<const Tube*> TubeLibrary::matching(std::string_view text) const
+{
+    const QString wanted = QString::fromUtf8(text.data(), qsizetype(text.size())).simplified();
+    std::vector<const Tube*> found;
+    for (const Tube& t : tubes_) {
+        const bool hit = std::any_of(t.names.begin(), t.names.end(), [&](const std::string& n) {
+            return QString::fromStdString(n).contains(wanted, Qt::CaseInsensitive);
+        });
+        if (hit)
+            found.push_back(&t);
+    }
+    return found;
+}
+
+const TubeLibrary& tubeLibrary()
+{
+    static const TubeLibrary library = [] {
+        std::vector<Tube> tubes;
+        QDirIterator files(QStringLiteral(":/tubes"), {QStringLiteral("*.json")}, QDir::Files);
+        while (files.hasNext()) {
+            const QString path = files.next();
+            QFile file(path);
+            if (!file.open(QIODevice::ReadOnly))
+                throw TubeDataError("не открыть " + path.toStdString());
+            const QByteArray data = file.readAll();
+            tubes.push_back(parseTube(std::string_view(data.constData(), size_t(data.size())),
+                QFileInfo(path).completeBaseName().toStdString()));
+        }
+        std::sort(tubes.begin(), tubes.end(),
+            [](const Tube& a, const Tube& b) { return a.names.front() < b.names.front(); });
+        return TubeLibrary(std::move(tubes));
+    }();
+    return library;
+}
