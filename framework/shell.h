@@ -3,6 +3,7 @@
 
 #include "core/design_state.h"
 #include "core/screen_declaration.h"
+#include "framework/tube_session.h"
 
 #include <QAbstractNativeEventFilter>
 #include <QList>
@@ -30,6 +31,9 @@ public:
     ~Shell() override;
 
     DesignState& state() { return state_; }
+    // The chosen tube and its point, shared by the tube window and the
+    // curve pictures.
+    TubeSession& tubeSession() { return tubeSession_; }
     // The user's decimal separator, which the display rule writes.
     char decimalSeparator() const { return separator_; }
 
@@ -80,6 +84,7 @@ private:
 
     Factory factory_;
     DesignState state_;
+    TubeSession tubeSession_;
     char separator_;
     std::array<QPointer<Screen>, kScreenCount> screens_;
     QPointer<QWidget> help_;

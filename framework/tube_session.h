@@ -1,0 +1,45 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/readings.h"
+
+#include <QObject>
+
+#include <optional>
+
+// The tube the user chose in the tube window and the point set for it, one
+// per run. The tube window edits it, the curve pictures draw from it, and a
+// drag on a picture moves its point; whoever changes it says so by
+// changed(), and asks for fresh readings by readingsWanted().
+class TubeSession : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+
+    // nullptr until a tube is chosen: the pictures then stay the example's.
+    const Tube* tube() const { return tube_; }
+    Connection connection() const { return connection_; }
+    // Uэ, used in pentode connection only.
+    double screenVoltage() const { return ug2_; }
+    const OperatingPoint& point() const { return point_; }
+
+    // The curves of the chosen tube as connected, if one is chosen.
+    std::optional<TubeCurves> curves() const;
+
+    void choose(const Tube* tube, Connection connection);
+    void setScreenVoltage(double ug2);
+    void setPoint(const OperatingPoint& point);
+    // The readings at the current point should be taken and written into
+    // the screens (a drag asks for it at every step).
+    void requestReadings() { Q_EMIT readingsWanted(); }
+
+Q_SIGNALS:
+    void changed();
+    void readingsWanted();
+
+private:
+    const Tube* tube_ = nullptr;
+    Connection connection_ = Connection::Pentode;
+    double ug2_ = 0;
+    OperatingPoint point_;
+};
