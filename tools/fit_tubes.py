@@ -30,10 +30,12 @@ FITS = os.path.join(TUBES, "fit")
 PENTODE_KEYS = ["mu", "ex", "kg1", "kg2", "kp", "kvb", "a", "alphaS", "beta"]
 TRIODE_KEYS = ["mu", "ex", "kg1", "kp", "kvb"]
 
-# Weights of the relative errors: the currents are what the program draws
-# and tests; the small-signal figures shape the curves around them but are
-# given to two figures and vary more from tube to tube.
-WEIGHTS = {"ia": 1.0, "ig2": 0.5, "gm": 0.4, "ri": 0.25, "mu": 0.3}
+# Weights of the relative errors: the anode current is what the program
+# draws and tests, and data sheets put typical points right at Pa max, so it
+# must come out within a fraction of a per cent; the small-signal figures
+# shape the curves around it but are given to two figures and vary more from
+# tube to tube.
+WEIGHTS = {"ia": 10.0, "ig2": 0.5, "gm": 0.4, "ri": 0.25, "mu": 0.3}
 # A weak pull of each free parameter towards its start (relative, in log):
 # what the data do not determine stays where the start put it.
 PRIOR = 0.02
@@ -200,8 +202,10 @@ def rounded(v):
     return float(f"{v:.5g}")
 
 
-def point_label(t):
-    if t.get("connection") == "triode":
+def point_label(t, model):
+    if model == "koren-triode":
+        text = f"Ua {t['ua']:g}"
+    elif t.get("connection") == "triode":
         text = f"triode conn. Ua {t['ua']:g}"
     elif "ug2" in t and t.get("connection") == "pentode":
         text = f"Ua {t['ua']:g}, Ug2 {t['ug2']:g}"
@@ -253,7 +257,7 @@ def run(ids, check):
                    "", "| point | quantity | published | model | error | source |",
                    "|---|---|---|---|---|---|"]
         for t, what, published, value in residuals(model, p, targets):
-            report.append(f"| {point_label(t)} | {what}, {UNITS[what]} | {published:g} | {value:.4g} "
+            report.append(f"| {point_label(t, model)} | {what}, {UNITS[what]} | {published:g} | {value:.4g} "
                           f"| {value / published - 1:+.1%} | {t['source']} |")
         report.append("")
         print(f"{id}: " + ", ".join(f"{k} {p[k]:g}" for k in keys))

@@ -1,0 +1,188 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tube library's data: every file loads, every tube is complete with a
+// source on every number, its model reproduces every typical point of its
+// data sheet and gives a load line there, and broken files are refused by
+// name.
+#include "core/readings.h"
+#include "tubes/tube_library.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+
+Q_DECLARE_METATYPE(const Tube*)
+
+namespace {
+
+QString describe(const Tube& tube, const TypicalPoint& p)
+{
+    QString row = QString::fromStdString(tube.id) + QLatin1String(": ");
+    if (p.connection == Connection::Triode && tube.hasScreen())
+        row += QLatin1String("triode-connected, ");
+    row += QStringLiteral("Ua %1").arg(p.ua);
+    if (p.connection == Connection::Pentode && tube.hasScreen())
+        row += QStringLiteral(", Ug2 %1").arg(p.ug2);
+    return row + QStringLiteral(", Ug1 %1").arg(p.ug1);
+}
+
+bool asciiId(const std::string& id)
+{
+    return !id.empty() && std::all_of(id.begin(), id.end(), [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-';
+    });
+}
+
+const char* goodFile = R"({"format": "odnotakt-tube", "version": 1, "names": ["T"],
+    "kind": "triode", "model": {"type": "koren-triode", "mu": 4, "ex": 1.4, "kg1": 1500,
+    "kp": 40, "kvb": 300, "source": "s"},
+    "limits": {"paMax": 15, "uaMax": 300, "source": "s"},
+    "points": [{"connection": "triode", "ua": 250, "ug1": -45, "ia": 60, "source": "s"}]})";
+
+QByteArray edited(const char* from, const char* to)
+{
+    QByteArray text(goodFile);
+    Q_ASSERT(text.contains(from));
+    return text.replace(from, to);
+}
+
+} // namespace
+
+class TestTubeLibrary : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void everyFileLoads()
+    {
+        const TubeLibrary& library = tubeLibrary();
+        const std::vector<std::string> ids {
+            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s"};
+        for (const std::string& id : ids)
+            QVERIFY2(library.find(id), id.c_str());
+        QCOMPARE(library.tubes().size(), ids.size());
+        // Found by the names users type, in either alphabet and any case.
+        const auto first = [&](const char* text) {
+            const auto found = library.matching(text);
+            return found.empty() ? std::string() : found.front()->id;
+        };
+        QCOMPARE(first("6п14п"), std::string("el84"));
+        QCOMPARE(first("el84"), std::string("el84"));
+        QCOMPARE(first("6п3с"), std::string("6l6gc"));
+        QCOMPARE(first("6AS7"), std::string("6n13s"));
+    }
+
+    void everyTubeIsComplete_data()
+    {
+        QTest::addColumn<const Tube*>("tube");
+        for (const Tube& t : tubeLibrary().tubes())
+            QTest::newRow(t.id.c_str()) << &t;
+    }
+
+    void everyTubeIsComplete()
+    {
+        QFETCH(const Tube*, tube);
+        QVERIFY(asciiId(tube->id));
+        QVERIFY(!tube->names.empty());
+        for (const std::string& n : tube->names)
+            QVERIFY(!n.empty());
+        // The model that fits the kind, and the screen's limit with a screen.
+        QCOMPARE(tube->triode.has_value(), tube->kind == TubeKind::Triode);
+        QCOMPARE(tube->pentode.has_value(), tube->kind != TubeKind::Triode);
+        QVERIFY(tube->limits.paMax > 0.0 && tube->limits.uaMax > 0.0);
+        QCOMPARE(tube->limits.pg2Max > 0.0, tube->hasScreen());
+        QVERIFY(!tube->modelSource.empty() && !tube->limitsSource.empty());
+        QVERIFY(!tube->points.empty());
+        for (const TypicalPoint& p : tube->points) {
+            QVERIFY(!p.source.empty());
+            QVERIFY(p.ua > 0.0 && p.ia > 0.0 && p.ug1 <= 0.0);
+            // A screen voltage exactly where the screen is separate.
+            const bool separateScreen = p.connection == Connection::Pentode && tube->hasScreen();
+            QCOMPARE(p.ug2 > 0.0, separateScreen);
+            QVERIFY(tube->hasScreen() || p.connection == Connection::Triode);
+        }
+    }
+
+    void modelMeetsTypicalPoints_data()
+    {
+        QTest::addColumn<const Tube*>("tube");
+        QTest::addColumn<int>("index");
+        for (const Tube& t : tubeLibrary().tubes())
+            for (size_t i = 0; i < t.points.size(); ++i)
+                QTest::newRow(qPrintable(describe(t, t.points[i]))) << &t << int(i);
+    }
+
+    // Anode current within 10 %, screen current within 25 %, and a load
+    // line through the point that the readings can follow.
+    void modelMeetsTypicalPoints()
+    {
+        QFETCH(const Tube*, tube);
+        QFETCH(int, index);
+        const TypicalPoint& p = tube->points[size_t(index)];
+        const TubeCurves curves {tube, p.connection, p.ug2};
+        const double ia = curves.anode(p.ua, p.ug1);
+        QVERIFY2(std::abs(ia / p.ia - 1.0) <= 0.10,
+            qPrintable(QStringLiteral("Ia %1 mA, data sheet %2 mA").arg(ia).arg(p.ia)));
+        if (p.ig2 > 0.0) {
+            const double ig2 = curves.screen(p.ua, p.ug1);
+            QVERIFY2(std::abs(ig2 / p.ig2 - 1.0) <= 0.25,
+                qPrintable(QStringLiteral("Ig2 %1 mA, data sheet %2 mA").arg(ig2).arg(p.ig2)));
+        }
+        if (p.load > 0.0 && p.ug1 < 0.0) {
+            const auto r = takeReadings(curves, {p.ua, p.ug1, p.load});
+            const auto* failure = std::get_if<ReadingFailure>(&r);
+            QVERIFY2(!failure, failure ? failure->message.c_str() : "");
+        }
+    }
+
+    void brokenFilesAreRefusedByName_data()
+    {
+        QTest::addColumn<QByteArray>("json");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("not JSON") << QByteArray("{\"format\": ") << QStringLiteral("не JSON");
+        QTest::newRow("another format")
+            << edited("odnotakt-tube", "odnotakt-design") << QStringLiteral("не файл лампы");
+        QTest::newRow("a later version")
+            << edited("\"version\": 1", "\"version\": 2") << QStringLiteral("не файл лампы");
+        QTest::newRow("no names") << edited("[\"T\"]", "[]") << QStringLiteral("нет имён");
+        QTest::newRow("a current missing")
+            << edited("\"ia\": 60, ", "") << QStringLiteral("нет числа «ia»");
+        QTest::newRow("a number as text")
+            << edited("\"kg1\": 1500", "\"kg1\": \"1500\"") << QStringLiteral("нет числа «kg1»");
+        QTest::newRow("a pentode model for a triode") << edited(
+            "\"koren-triode\"", "\"reefman-pentode\"") << QStringLiteral("не подходит к виду");
+        QTest::newRow("a triode model for a pentode") << edited("\"kind\": \"triode\"",
+            "\"kind\": \"pentode\"") << QStringLiteral("не подходит к виду");
+        QTest::newRow("no source of the limits") << edited("\"uaMax\": 300, \"source\": \"s\"",
+            "\"uaMax\": 300") << QStringLiteral("нет текста «source»");
+        QTest::newRow("no typical point") << edited(
+            "[{\"connection\": \"triode\", \"ua\": 250, \"ug1\": -45, \"ia\": 60, "
+            "\"source\": \"s\"}]",
+            "[]") << QStringLiteral("нет типового режима");
+    }
+
+    void brokenFilesAreRefusedByName()
+    {
+        QFETCH(QByteArray, json);
+        QFETCH(QString, problem);
+        try {
+            parseTube(std::string_view(json.constData(), size_t(json.size())), "broken");
+            QFAIL("accepted");
+        } catch (const TubeDataError& e) {
+            const QString message = QString::fromUtf8(e.what());
+            QVERIFY2(message.contains(QLatin1String("broken")) && message.contains(problem),
+                qPrintable(message));
+        }
+    }
+
+    // The fixture the broken rows are cut from is itself a good file.
+    void theGoodFileLoads()
+    {
+        const Tube t = parseTube(goodFile, "good");
+        QCOMPARE(t.names.front(), std::string("T"));
+        QVERIFY(t.triode.has_value());
+        QCOMPARE(t.points.front().ia, 60.0);
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTubeLibrary)
+#include "test_tube_library.moc"
