@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         const TubeLibrary& library = tubeLibrary();
         const std::vector<std::string> ids {
-            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s"};
+            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s", "el34"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
