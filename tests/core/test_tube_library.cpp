@@ -56,7 +56,7 @@ private Q_SLOTS:
     {
         const TubeLibrary& library = tubeLibrary();
         const std::vector<std::string> ids {
-            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s", "el34", "kt88"};
+            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s", "el34", "kt88", "gu50"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
@@ -70,6 +70,7 @@ private Q_SLOTS:
         QCOMPARE(first("6п3с"), std::string("6l6gc"));
         QCOMPARE(first("6AS7"), std::string("6n13s"));
         QCOMPARE(first("6550"), std::string("kt88"));
+        QCOMPARE(first("гу-50"), std::string("gu50"));
     }
 
     void everyTubeIsComplete_data()
