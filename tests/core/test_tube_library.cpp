@@ -55,8 +55,8 @@ private Q_SLOTS:
     void everyFileLoads()
     {
         const TubeLibrary& library = tubeLibrary();
-        const std::vector<std::string> ids {
-            "el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3", "6n13s", "el34", "kt88", "gu50"};
+        const std::vector<std::string> ids {"el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3",
+            "6n13s", "el34", "kt88", "gu50", "6s4s"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
