@@ -18,6 +18,9 @@ struct PictureLabels;
 // its place in the picture whatever the screen's dpi.
 QFont drawingFont(int pixelSize, bool bold = false);
 
+// Where the curve pictures put their chart in their 540 x 432 pixels.
+inline const QRectF curveChartArea(72.0, 30.0, 422.0, 362.0);
+
 // A grid voltage as the drawings write it: Unicode minus, decimal comma
 // ("−3,75").
 QString voltsText(double volts);

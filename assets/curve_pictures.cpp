@@ -12,7 +12,6 @@
 
 namespace {
 
-const QRectF chartArea(72.0, 30.0, 422.0, 362.0);
 constexpr double uaMax = 475.0;
 
 constexpr std::array<double, 7> pentodeGrids {0.0, -3.75, -5.0, -7.5, -10.0, -11.25, -15.0};
@@ -96,7 +95,7 @@ Chart anodeChart(QPainter& p, PictureLabels* labels, double iMax, double iFine, 
     const QString& iTitle)
 {
     p.fillRect(QRectF(0, 0, 540, 432), Qt::white);
-    Chart chart(p, chartArea, uaMax, iMax, labels);
+    Chart chart(p, curveChartArea, uaMax, iMax, labels);
     chart.drawGrid(25.0, iFine, 50.0, iLabel);
     chart.drawAxes(QStringLiteral("Ua (V)"), iTitle);
     return chart;

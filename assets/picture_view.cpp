@@ -9,15 +9,69 @@ PictureView::PictureView(PictureId id, QWidget* parent)
 {
 }
 
+void PictureView::setLiveSource(LiveSource source)
+{
+    source_ = std::move(source);
+    refresh();
+}
+
+std::optional<LiveInput> PictureView::liveInput() const
+{
+    if (!source_ || !isCurvePicture(id_))
+        return std::nullopt;
+    std::optional<LiveInput> live = source_();
+    if (live)
+        live->axes = held_;
+    return live;
+}
+
+void PictureView::holdAxes(const HeldAxes& axes)
+{
+    held_ = axes;
+}
+
+void PictureView::releaseAxes()
+{
+    held_.reset();
+    refresh();
+}
+
+void PictureView::refresh()
+{
+    const std::optional<LiveInput> live = liveInput();
+    setAccessibleDescription(
+        live ? liveDescription(id_, *live) : QString::fromUtf8(pictureDescription(id_)));
+    update();
+}
+
+QPointF PictureView::toPicture(QPointF widgetPosition) const
+{
+    const QRect area = contentsRect();
+    const QSize natural = pictureSize(id_);
+    return {(widgetPosition.x() - area.left()) * natural.width() / area.width(),
+        (widgetPosition.y() - area.top()) * natural.height() / area.height()};
+}
+
+QPointF PictureView::fromPicture(QPointF picturePosition) const
+{
+    const QRect area = contentsRect();
+    const QSize natural = pictureSize(id_);
+    return {area.left() + picturePosition.x() * area.width() / natural.width(),
+        area.top() + picturePosition.y() * area.height() / natural.height()};
+}
+
 void PictureView::paintEvent(QPaintEvent* event)
 {
     QFrame::paintEvent(event);
     QPainter painter(this);
     const QRect area = contentsRect();
-    const QImage ready = prerenderedPicture(id_, area.size(), devicePixelRatioF());
-    if (!ready.isNull()) {
-        painter.drawImage(area.topLeft(), ready);
-        return;
+    const std::optional<LiveInput> live = liveInput();
+    if (!live) {
+        const QImage ready = prerenderedPicture(id_, area.size(), devicePixelRatioF());
+        if (!ready.isNull()) {
+            painter.drawImage(area.topLeft(), ready);
+            return;
+        }
     }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
@@ -25,7 +79,10 @@ void PictureView::paintEvent(QPaintEvent* event)
     painter.translate(area.topLeft());
     painter.scale(double(area.width()) / natural.width(), double(area.height()) / natural.height());
     painter.setClipRect(QRect(QPoint(0, 0), natural));
-    paintPicture(id_, painter);
+    if (live)
+        paintLivePicture(id_, painter, *live);
+    else
+        paintPicture(id_, painter);
 }
 
 void PictureView::focusInEvent(QFocusEvent*) { }

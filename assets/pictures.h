@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "assets/live_pictures.h"
 #include "core/picture_id.h"
 
 #include <QFrame>
 #include <QImage>
 #include <QSize>
+
+#include <functional>
+#include <optional>
 
 class QPainter;
 
@@ -44,6 +48,22 @@ class PictureView : public QFrame {
 public:
     PictureView(PictureId id, QWidget* parent);
 
+    PictureId id() const { return id_; }
+
+    // A curve picture draws a chosen tube from what the source gives; with
+    // no source, or nothing given, it draws the example.
+    using LiveSource = std::function<std::optional<LiveInput>()>;
+    void setLiveSource(LiveSource source);
+    std::optional<LiveInput> liveInput() const;
+    // Keeps the live chart's axes as they are until released.
+    void holdAxes(const HeldAxes& axes);
+    void releaseAxes();
+    // What the source gives may have changed: repaint, and describe it anew.
+    void refresh();
+    // From the widget's pixels to the picture's natural ones, and back.
+    QPointF toPicture(QPointF widgetPosition) const;
+    QPointF fromPicture(QPointF picturePosition) const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     // A picture shows no focus, so gaining or losing it draws nothing new:
@@ -53,4 +73,6 @@ protected:
 
 private:
     PictureId id_;
+    LiveSource source_;
+    std::optional<HeldAxes> held_;
 };

@@ -2,6 +2,7 @@
 #include "framework/screen.h"
 
 #include "assets/pictures.h"
+#include "framework/live_curves.h"
 #include "framework/shell.h"
 
 #include <QAction>
@@ -99,6 +100,7 @@ Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     build();
+    makeCurvePicturesLive(*this, shell_.tubeSession());
     place();
 }
 
