@@ -3,9 +3,11 @@
 // the pentode path, without widgets. The screens are text stores like the
 // tests' FakeScreen, without its record of writes (it would grow without end
 // over millions of iterations).
+#include "bench_tube.h"
 #include "core/calculation.h"
 #include "core/design_state.h"
 #include "core/numbers.h"
+#include "core/readings.h"
 #include "stage/calc/internal_resistance.h"
 #include "stage/calc/load_line.h"
 #include "stage/calc/screen_grid.h"
@@ -288,6 +290,19 @@ void BM_TriodeRi(benchmark::State& st)
     }
 }
 BENCHMARK(BM_TriodeRi)->Name("calculateTriodeRi");
+
+// The five ordinates read off a tube model: a drag takes them at every step.
+void BM_TakeReadings(benchmark::State& st, Connection connection, OperatingPoint point)
+{
+    const TubeCurves curves {&benchPentode(), connection, 250.0};
+    for (auto _ : st)
+        benchmark::DoNotOptimize(takeReadings(curves, point));
+}
+BENCHMARK_CAPTURE(BM_TakeReadings, pentode, Connection::Pentode, OperatingPoint {250, -7.3, 5200})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(
+    BM_TakeReadings, triode_connected, Connection::Triode, OperatingPoint {250, -12, 4000})
+    ->Unit(benchmark::kMicrosecond);
 
 // The number rules on the kinds of text and value the screens see.
 void BM_ParseNumber(benchmark::State& st, const char* text)
