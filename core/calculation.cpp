@@ -12,14 +12,9 @@ namespace {
 // Halfway between FLT_MAX and 2^128 already rounds to infinity.
 constexpr double kFirstOverflow = 0x1.ffffffp127;
 
-// A comma typed anywhere reads as the point, by the rule that rewrites the
-// fields a hand-off fills; the text itself stays as typed.
 double readNumber(const ScreenTexts& screen, Quantity quantity)
 {
-    std::string text = screen.text(quantity);
-    if (text.find(',') != std::string::npos)
-        text = replaceCommas(text);
-    return parseNumber(text);
+    return parseTyped(screen.text(quantity));
 }
 
 // Beyond double the typed number is an infinity: the field overflows.

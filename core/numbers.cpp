@@ -215,6 +215,13 @@ double parseGeneral(std::string_view text)
 
 } // namespace
 
+double parseTyped(std::string_view text)
+{
+    if (text.find(',') == std::string_view::npos)
+        return parseNumber(text);
+    return parseNumber(replaceCommas(text));
+}
+
 double parseNumber(std::string_view text)
 {
     double value = 0.0;

@@ -14,6 +14,11 @@
 // which storing it turns into an overflow fault.
 double parseNumber(std::string_view text);
 
+// What a typed field holds: a comma reads as the point, by the rule that
+// rewrites the fields a hand-off fills ("1,2,3" is 1.2); the text itself
+// stays as typed.
+double parseTyped(std::string_view text);
+
 // The display rule: at most seven significant digits, trailing zeros
 // dropped, exponent form (1,2E+07, 1E-05) outside 1e-4 ... below 1e7.
 // A zero shows as "0", never "-0".

@@ -156,7 +156,7 @@ void makeCurvePicturesLive(Screen& screen, TubeSession& session)
             LiveInput in {*curves, session.point(), {}, std::nullopt};
             const std::span<const Member> fields = liveFields(id);
             for (size_t k = 0; k < fields.size(); ++k)
-                in.typed[k] = parseNumber(screen.text(Quantity(fields[k])));
+                in.typed[k] = parseTyped(screen.text(Quantity(fields[k])));
             return in;
         });
         for (Member m : liveFields(id))
