@@ -169,28 +169,21 @@ void TestTubeWindow::roads_data()
 {
     QTest::addColumn<QString>("tube");
     QTest::addColumn<QString>("connection");
-    QTest::addColumn<QString>("ug2");
+    QTest::addColumn<QString>("ug2"); // pentode connection only
     QTest::addColumn<QString>("ua0");
     QTest::addColumn<QString>("ug0");
     QTest::addColumn<QString>("ra");
-    QTest::newRow("6П3С pentode") << "6П3С"
-                                  << "пентод"
-                                  << "250"
-                                  << "300"
-                                  << "-14"
-                                  << "3000";
-    QTest::newRow("6П14П pentode") << "6П14П"
-                                   << "пентод"
-                                   << "250"
-                                   << "250"
-                                   << "-7.3"
-                                   << "4500";
-    QTest::newRow("6П14П triode-connected") << "6П14П"
-                                            << "триод"
-                                            << ""
-                                            << "250"
-                                            << "-12"
-                                            << "3500";
+    const auto road = [](const char* row, const char* tube, const char* connection, const char* ug2,
+                          const char* ua0, const char* ug0, const char* ra) {
+        QTest::newRow(row) << QString(tube) << QString(connection) << QString(ug2) << QString(ua0)
+                           << QString(ug0) << QString(ra);
+    };
+    road("6П3С pentode", "6П3С", "пентод", "250", "300", "-14", "3000");
+    road("6П14П pentode", "6П14П", "пентод", "250", "250", "-7.3", "4500");
+    road("6П14П triode-connected", "6П14П", "триод", "", "250", "-12", "3500");
+    road("6П3С triode-connected", "6П3С", "триод", "", "250", "-20", "5000");
+    road("300B", "300B", "триод", "", "300", "-61", "3500");
+    road("2A3", "2A3", "триод", "", "250", "-45", "2500");
 }
 
 void TestTubeWindow::roads()
@@ -201,8 +194,6 @@ void TestTubeWindow::roads()
     QFETCH(QString, ua0);
     QFETCH(QString, ug0);
     QFETCH(QString, ra);
-    if (tubeLibrary().matching(tube.toStdString()).empty())
-        QSKIP("the library has no such tube yet");
     const bool triode = connection == QStringLiteral("триод");
     const S loadLine = triode ? S::Form10 : S::Form2;
 
@@ -415,8 +406,6 @@ void TestTubeWindow::typingFiltersTheList()
 {
     QFETCH(QString, typed);
     QFETCH(QString, found);
-    if (!found.isEmpty() && tubeLibrary().matching(found.toStdString()).empty())
-        QSKIP("the library has no such tube yet");
     Driver d;
     d.click(S::Form1, "Command2");
     QWidget* w = openTubeWindow(d, S::Form2);
