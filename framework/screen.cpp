@@ -138,6 +138,15 @@ void Screen::buildMenus()
     connect(about, &QAction::triggered, this, [this] { shell_.showAbout(this); });
 }
 
+QMenu* Screen::addMenu(const QString& title, const QString& objectName)
+{
+    auto* menu = new QMenu(title, menuBar_);
+    menu->setObjectName(objectName);
+    auto* help = menuBar_->findChild<QMenu*>(QStringLiteral("menuHelp"));
+    menuBar_->insertMenu(help->menuAction(), menu);
+    return menu;
+}
+
 void Screen::build()
 {
     for (const ControlDeclaration& c : declaration().controls) {

@@ -44,6 +44,8 @@ public:
     QWidget* clientArea() const { return client_; }
     QMenuBar* menuBar() const { return menuBar_; }
     QMenu* fileMenu() const { return fileMenu_; }
+    // A menu of the screen's own, before Справка, which stays last.
+    QMenu* addMenu(const QString& title, const QString& objectName);
 
     // The load step, run once when the screen is created by a showing.
     virtual void load() { }

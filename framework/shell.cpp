@@ -23,9 +23,9 @@ char systemDecimalSeparator()
 }
 
 // The help pages are compiled in: one per screen, linked to each other.
-QUrl helpPage(ScreenId id)
+QString helpPage(ScreenId id)
 {
-    return QUrl(QStringLiteral("qrc:/help/form%1.html").arg(int(id)));
+    return QStringLiteral("form%1.html").arg(int(id));
 }
 
 } // namespace
@@ -40,6 +40,9 @@ Shell::Shell(Factory factory)
 Shell::~Shell()
 {
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    // The other windows first: they may look at the screens and the session.
+    for (const QPointer<QWidget>& w : std::as_const(windows_))
+        delete w.data();
     for (auto& s : screens_)
         delete s.data();
     delete help_.data();
@@ -100,6 +103,12 @@ void Shell::endRun()
             s = nullptr;
             screen->close();
             screen->deleteLater();
+        }
+    }
+    for (const QPointer<QWidget>& w : std::as_const(windows_)) {
+        if (w) {
+            w->close();
+            w->deleteLater();
         }
     }
     if (help_)
@@ -188,12 +197,7 @@ void Shell::guarded(Screen* screen, const std::function<void()>& handler)
         handler();
     } catch (const Fault& fault) {
         ++faultsReported_;
-        const QString message = faultMessage(fault, screen ? &screen->declaration() : nullptr);
-        Q_EMIT faultReported(message);
-        QMessageBox box(QMessageBox::Critical, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
-            screen && screen->isVisible() ? screen : nullptr);
-        box.setObjectName(QStringLiteral("FaultMessage"));
-        box.exec();
+        showMessage(screen, faultMessage(fault, screen ? &screen->declaration() : nullptr));
     }
     closeLost();
     // A move can hide the last visible window too: a core screen left after
@@ -201,7 +205,29 @@ void Shell::guarded(Screen* screen, const std::function<void()>& handler)
     endIfNothingVisible();
 }
 
+void Shell::showMessage(QWidget* parent, const QString& message)
+{
+    Q_EMIT faultReported(message);
+    QMessageBox box(QMessageBox::Critical, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
+        parent && parent->isVisible() ? parent : nullptr);
+    box.setObjectName(QStringLiteral("FaultMessage"));
+    box.exec();
+}
+
+QWidget& Shell::window(const QString& name, const std::function<QWidget*()>& create)
+{
+    QPointer<QWidget>& w = windows_[name];
+    if (!w)
+        w = create();
+    return *w;
+}
+
 void Shell::showHelp(ScreenId id)
+{
+    showHelpPage(helpPage(id));
+}
+
+void Shell::showHelpPage(const QString& page)
 {
     if (!help_) {
         auto* browser = new QTextBrowser;
@@ -213,7 +239,7 @@ void Shell::showHelp(ScreenId id)
         help_ = browser;
     }
     auto* browser = static_cast<QTextBrowser*>(help_.data());
-    browser->setSource(helpPage(id));
+    browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
     browser->show();
     browser->raise();
     browser->activateWindow();

@@ -6,6 +6,7 @@
 #include "framework/tube_session.h"
 
 #include <QAbstractNativeEventFilter>
+#include <QHash>
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -56,6 +57,12 @@ public:
     // screen visible ends the run.
     void guarded(Screen* screen, const std::function<void()>& handler);
     int faultsReported() const { return faultsReported_; }
+    // One modal message in the program's usual box, over parent if shown.
+    void showMessage(QWidget* parent, const QString& message);
+
+    // A window of the run beside the screens, one of its name: made by
+    // create at the first call, closed and destroyed with the run.
+    QWidget& window(const QString& name, const std::function<QWidget*()>& create);
 
     // The close box destroys that screen only; with nothing visible left the
     // run could not be reached any more, so it ends.
@@ -66,6 +73,8 @@ public:
 
     // The help window at the page of that screen; the about box.
     void showHelp(ScreenId id);
+    // The help window at a page of its own (a file name among the pages).
+    void showHelpPage(const QString& page);
     void showAbout(QWidget* parent);
 
 Q_SIGNALS:
@@ -88,6 +97,7 @@ private:
     char separator_;
     std::array<QPointer<Screen>, kScreenCount> screens_;
     QPointer<QWidget> help_;
+    QHash<QString, QPointer<QWidget>> windows_;
     QList<QPointer<QWidget>> lost_; // windows destroyed by another client
     bool ending_ = false;
     bool ended_ = false;

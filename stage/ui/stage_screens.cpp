@@ -6,6 +6,7 @@
 #include "stage/calc/load_line.h"
 #include "stage/calc/screen_grid.h"
 #include "stage/declarations.h"
+#include "stage/ui/tube_window.h"
 
 namespace {
 
@@ -78,7 +79,9 @@ public:
 
 } // namespace
 
-std::unique_ptr<Screen> createStageScreen(Shell& shell, ScreenId id)
+namespace {
+
+std::unique_ptr<Screen> createScreen(Shell& shell, ScreenId id)
 {
     switch (id) {
     case ScreenId::Form2:
@@ -96,4 +99,15 @@ std::unique_ptr<Screen> createStageScreen(Shell& shell, ScreenId id)
     default:
         return nullptr;
     }
+}
+
+} // namespace
+
+std::unique_ptr<Screen> createStageScreen(Shell& shell, ScreenId id)
+{
+    std::unique_ptr<Screen> screen = createScreen(shell, id);
+    // Every stage screen reads its values off a tube, so each offers one.
+    if (screen)
+        addTubeMenu(*screen, shell);
+    return screen;
 }

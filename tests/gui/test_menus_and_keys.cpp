@@ -90,14 +90,18 @@ void TestMenusAndKeys::everyScreenHasItsMenuBar()
     QCOMPARE(action(s, "actionHelp")->shortcut(), QKeySequence(Qt::Key_F1));
     QVERIFY(action(s, "actionAbout"));
     // A screen reader reads the menus by their titles.
-    const QStringList titles {"Файл", "Справка"};
+    // The stage screens offer a tube to read their values off.
+    const bool stage = screen == int(S::Form2) || screen == int(S::Form3) || screen == int(S::Form4)
+        || screen == int(S::Form10) || screen == int(S::Form11);
+    const QStringList titles
+        = stage ? QStringList {"Файл", "Лампа", "Справка"} : QStringList {"Файл", "Справка"};
     QStringList read;
     for (QAction* a : s.menuBar()->actions())
         read << a->text().remove('&');
     QCOMPARE(read, titles);
     QAccessibleInterface* bar = QAccessible::queryAccessibleInterface(s.menuBar());
     QVERIFY(bar);
-    QCOMPARE(bar->childCount(), 2);
+    QCOMPARE(bar->childCount(), titles.size());
     QCOMPARE(bar->child(0)->text(QAccessible::Name).remove('&'), QString("Файл"));
 }
 

@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stage/calc/tube_readings.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace {
+using S = DesignState;
+constexpr int kVolts = 2;
+constexpr int kMilliamperes = 3;
+constexpr int kWatts = 2;
+} // namespace
+
+std::string readingText(double value, int decimals, char decimalSeparator)
+{
+    // to_chars, not printf: Qt sets the C locale to the user's.
+    char buffer[64];
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = decimalSeparator;
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}
+
+std::vector<ReadingText> readingTexts(
+    const Readings& r, bool pentodeConnected, char decimalSeparator)
+{
+    std::vector<ReadingText> texts;
+    const auto add = [&](ScreenId screen, Member member, double value, int decimals) {
+        texts.push_back({screen, member, readingText(value, decimals, decimalSeparator)});
+    };
+    const ScreenId loadLine = pentodeConnected ? ScreenId::Form2 : ScreenId::Form10;
+    add(loadLine, &S::IaMax, r.iaMax(), kMilliamperes);
+    add(loadLine, &S::I1, r.line[1].ia, kMilliamperes);
+    add(loadLine, &S::Ia0, r.ia0(), kMilliamperes);
+    add(loadLine, &S::I2, r.line[3].ia, kMilliamperes);
+    add(loadLine, &S::IaMin, r.iaMin(), kMilliamperes);
+    add(loadLine, &S::UaMin, r.uaMin(), kVolts);
+    add(loadLine, &S::Ua0, r.ua0(), kVolts);
+    add(loadLine, &S::UaMax, r.uaMax(), kVolts);
+    add(loadLine, &S::PaMax, r.paMax, kWatts);
+
+    const ScreenId ri = pentodeConnected ? ScreenId::Form4 : ScreenId::Form11;
+    add(ri, &S::RiI1, r.riI1, kMilliamperes);
+    add(ri, &S::RiI2, r.riI2, kMilliamperes);
+    add(ri, &S::RiU1, r.riU1, kVolts);
+    add(ri, &S::RiU2, r.riU2, kVolts);
+
+    if (pentodeConnected) {
+        add(ScreenId::Form3, &S::IeMax, r.screen[0], kMilliamperes);
+        add(ScreenId::Form3, &S::Ie0, r.screen[1], kMilliamperes);
+        add(ScreenId::Form3, &S::IeMin, r.screen[2], kMilliamperes);
+        add(ScreenId::Form3, &S::PeMax, r.pg2Max, kWatts);
+        add(ScreenId::Form3, &S::Ue, r.ug2, kVolts);
+        add(ScreenId::Form3, &S::Uc0, r.uc0, kVolts);
+    } else {
+        add(ScreenId::Form11, &S::Uc0, r.uc0, kVolts);
+    }
+    return texts;
+}

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/quantity.h"
+#include "core/readings.h"
+#include "core/screen_declaration.h"
+
+#include <string>
+#include <vector>
+
+// Readings taken off a tube model, as the texts a user would have typed:
+// which screen, which quantity, what text.
+struct ReadingText {
+    ScreenId screen;
+    Quantity quantity;
+    std::string text;
+};
+
+// The texts for the pentode road (Form2, Form3, Form4) or the triode road
+// (Form10, Form11). Volts to 0.01 and milliamperes to 0.001, so that the
+// load line's Ra computed back from them is the chosen load to well within
+// a tenth of a per cent.
+std::vector<ReadingText> readingTexts(
+    const Readings& readings, bool pentodeConnected, char decimalSeparator);
+
+// A value fixed to that many decimals, trailing zeros dropped, never "-0",
+// with the given separator; the number-entry rule reads it back exactly.
+std::string readingText(double value, int decimals, char decimalSeparator);

@@ -1,0 +1,62 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class Screen;
+class Shell;
+class TubeSession;
+struct Tube;
+
+// «Лампа»: the tube, its connection and operating point, and the readings
+// taken off its model into the stage screens' fields. One per run, made at
+// its first opening: the tube library is read then and not before.
+class TubeWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TubeWindow(Shell& shell);
+
+    // Opens the run's tube window, making it at the first call.
+    static void open(Shell& shell);
+
+    // Takes the readings at the session's point and writes them into the
+    // fields of the road the connection belongs to. A reading that cannot be
+    // taken writes nothing: the user is told in a message box, or, while a
+    // picture is dragged, in the window's status line only.
+    bool writeReadings(bool interactive);
+
+private:
+    void buildFields();
+    // Follows the session, whoever changed it; a field whose text already
+    // reads as the session's value keeps it, half-typed or not.
+    void follow();
+    void showQuiescent();
+    void chooseTube(int index);
+    void chooseConnection(int index);
+    // The tube's first typical point of the chosen connection, if it has one.
+    void fillTypicalPoint();
+    void fieldEdited(QLineEdit* edit);
+    void fillConnections(const Tube* tube);
+    const Tube* tubeAt(int index) const;
+
+    Shell& shell_;
+    TubeSession& session_;
+    QComboBox* tubeList_ = nullptr;
+    QComboBox* connection_ = nullptr;
+    QLineEdit* ug2_ = nullptr;
+    QLineEdit* ua0_ = nullptr;
+    QLineEdit* ug0_ = nullptr;
+    QLineEdit* ra_ = nullptr;
+    QLabel* limits_ = nullptr;
+    QLabel* quiescent_ = nullptr;
+    QLabel* status_ = nullptr;
+    QLabel* source_ = nullptr;
+    const Tube* shownTube_ = nullptr;
+    bool following_ = false;
+};
+
+// The menu «Лампа» of a stage screen, which opens the tube window.
+void addTubeMenu(Screen& screen, Shell& shell);

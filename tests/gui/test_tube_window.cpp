@@ -1,0 +1,475 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tube window: a tube chosen, a point and a load set, the readings taken
+// off its model into the stage screens and carried on to the windings; bad
+// points refused with nothing written; nothing typed lost.
+#include "core/numbers.h"
+#include "support/gui_driver.h"
+#include "tubes/tube_library.h"
+
+#include <QTest>
+
+#include <QAbstractItemView>
+#include <QAccessible>
+#include <QAction>
+#include <QComboBox>
+#include <QCompleter>
+#include <QMenuBar>
+#include <QTextBrowser>
+
+#include <map>
+
+using S = ScreenId;
+using D = DesignState;
+
+namespace {
+
+QWidget* topLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
+}
+
+QWidget* openTubeWindow(const Driver& d, S from)
+{
+    d.screen(from).findChild<QAction*>(QStringLiteral("actionTube"))->trigger();
+    return topLevel("TubeForm");
+}
+
+template <class W> W* part(QWidget* window, const char* name)
+{
+    auto* w = window->findChild<W*>(QLatin1String(name));
+    if (!w)
+        throw std::logic_error(std::string("the tube window has no ") + name);
+    return w;
+}
+
+// Key by key, as a user types; Cyrillic too, which QTest::keyClicks refuses.
+void keyClicks(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// Replaces a field's text as a user does.
+void typeInto(QLineEdit* edit, const QString& text)
+{
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    keyClicks(edit, text);
+}
+
+QString local(const Driver& d, QString text)
+{
+    return text.replace('.', QChar(d.shell->decimalSeparator()));
+}
+
+void chooseTube(QWidget* window, const QString& name)
+{
+    auto* list = part<QComboBox>(window, "tubeList");
+    const int row = list->findText(name, Qt::MatchContains);
+    QVERIFY2(row >= 0, qPrintable(name));
+    list->setCurrentIndex(row);
+}
+
+void chooseConnection(QWidget* window, const QString& connection)
+{
+    auto* c = part<QComboBox>(window, "connection");
+    const int row = c->findText(connection, Qt::MatchStartsWith);
+    QVERIFY2(row >= 0, qPrintable(connection));
+    c->setCurrentIndex(row);
+}
+
+double number(const QString& text)
+{
+    return parseNumber(replaceCommas(text.toStdString()));
+}
+
+// Every field of the stage screens, created hidden where not yet shown.
+std::map<QString, QString> stageFields(const Driver& d)
+{
+    std::map<QString, QString> texts;
+    for (const S id : {S::Form2, S::Form3, S::Form4, S::Form10, S::Form11}) {
+        Screen& s = d.shell->screen(id);
+        for (const ControlDeclaration& c : s.declaration().controls)
+            if (c.kind == ControlKind::Text)
+                texts[s.objectName() + '.' + c.name] = QString::fromStdString(s.text(c));
+    }
+    return texts;
+}
+
+void typeTransformerAndCore(Driver& d, bool triode)
+{
+    d.type(S::Form5, {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}});
+    if (triode) // the triode hand-off leaves the quiescent current to the user
+        d.type(S::Form5, &D::Ia0, d.text(S::Form10, &D::Ia0));
+    d.click(S::Form5, "Command1");
+    d.click(S::Form5, "Command2");
+    d.click(S::Form6, "Command1");
+    d.type(S::Form7,
+        {{&D::Y1, "20"}, {&D::Y2, "30"}, {&D::Y3, "10"}, {&D::H, "30"}, {&D::B, "10"},
+            {&D::BobbinThickness, "1"}});
+    d.click(S::Form7, "Command1");
+    d.click(S::Form7, "Command2");
+    d.type(S::Form5, {{&D::KSteel, "0.9"}, {&D::KCopper, "0.3"}});
+    d.click(S::Form5, "Command4");
+}
+
+} // namespace
+
+class TestTubeWindow : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void opensFromTheStageScreensOnly();
+    void roads_data();
+    void roads();
+    void badPointsWriteNothing_data();
+    void badPointsWriteNothing();
+    void typedTextIsKept();
+    void dragWritesReadingsLive();
+    void typingFiltersTheList_data();
+    void typingFiltersTheList();
+    void fieldsAreNamedAndF1OpensItsPage();
+};
+
+void TestTubeWindow::opensFromTheStageScreensOnly()
+{
+    Driver d;
+    for (int id = 1; id <= kScreenCount; ++id) {
+        Screen& s = d.shell->screen(S(id));
+        const bool stage = id == 2 || id == 3 || id == 4 || id == 10 || id == 11;
+        QStringList titles;
+        for (QAction* a : s.menuBar()->actions())
+            titles << a->text().remove('&');
+        const QStringList expected
+            = stage ? QStringList {"Файл", "Лампа", "Справка"} : QStringList {"Файл", "Справка"};
+        QCOMPARE(titles, expected);
+        auto* action = s.findChild<QAction*>(QStringLiteral("actionTube"));
+        QCOMPARE(action != nullptr, stage);
+        if (action)
+            QCOMPARE(action->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_L));
+    }
+    // Made at the first opening, never before; then always the same one.
+    QVERIFY(!topLevel("TubeForm"));
+    d.click(S::Form1, "Command2");
+    QWidget* first = openTubeWindow(d, S::Form2);
+    QVERIFY(first && first->isVisible());
+    QCOMPARE(first->windowTitle(), QString("Лампа"));
+    first->close();
+    QCOMPARE(openTubeWindow(d, S::Form3), first);
+    QVERIFY(first->isVisible());
+}
+
+void TestTubeWindow::roads_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("ug2"); // pentode connection only
+    QTest::addColumn<QString>("ua0");
+    QTest::addColumn<QString>("ug0");
+    QTest::addColumn<QString>("ra");
+    const auto road = [](const char* row, const char* tube, const char* connection, const char* ug2,
+                          const char* ua0, const char* ug0, const char* ra) {
+        QTest::newRow(row) << QString(tube) << QString(connection) << QString(ug2) << QString(ua0)
+                           << QString(ug0) << QString(ra);
+    };
+    road("6П3С pentode", "6П3С", "пентод", "250", "300", "-14", "3000");
+    road("6П14П pentode", "6П14П", "пентод", "250", "250", "-7.3", "4500");
+    road("6П14П triode-connected", "6П14П", "триод", "", "250", "-12", "3500");
+    road("6П3С triode-connected", "6П3С", "триод", "", "250", "-20", "5000");
+    road("300B", "300B", "триод", "", "300", "-61", "3500");
+    road("2A3", "2A3", "триод", "", "250", "-45", "2500");
+}
+
+void TestTubeWindow::roads()
+{
+    QFETCH(QString, tube);
+    QFETCH(QString, connection);
+    QFETCH(QString, ug2);
+    QFETCH(QString, ua0);
+    QFETCH(QString, ug0);
+    QFETCH(QString, ra);
+    const bool triode = connection == QStringLiteral("триод");
+    const S loadLine = triode ? S::Form10 : S::Form2;
+
+    Driver d;
+    d.click(S::Form1, triode ? "Command1" : "Command2");
+    QWidget* w = openTubeWindow(d, loadLine);
+    chooseTube(w, tube);
+    chooseConnection(w, connection);
+    if (!triode)
+        typeInto(part<QLineEdit>(w, "ug2"), local(d, ug2));
+    typeInto(part<QLineEdit>(w, "ua0"), local(d, ua0));
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, ug0));
+    typeInto(part<QLineEdit>(w, "ra"), local(d, ra));
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages, QStringList());
+    QCOMPARE(
+        d.shell->tubeSession().connection(), triode ? Connection::Triode : Connection::Pentode);
+
+    // What the entry rule reads back gives the chosen load.
+    d.click(loadLine, "Command1");
+    QCOMPARE(d.messages, QStringList());
+    const double load = number(d.text(loadLine, &D::Ra));
+    QVERIFY2(
+        qAbs(load - ra.toDouble()) <= 0.005 * ra.toDouble(), qPrintable(QString::number(load)));
+    QCOMPARE(number(d.text(loadLine, &D::Ua0)), ua0.toDouble());
+    QVERIFY(number(d.text(loadLine, &D::IaMax)) > number(d.text(loadLine, &D::Ia0)));
+
+    d.click(loadLine, "Command2");
+    if (!triode) {
+        QCOMPARE(number(d.text(S::Form3, &D::Ue)), ug2.toDouble());
+        QCOMPARE(number(d.text(S::Form3, &D::Uc0)), -ug0.toDouble());
+        d.click(S::Form3, "Command1");
+        d.click(S::Form3, "Command3");
+    } else {
+        QCOMPARE(number(d.text(S::Form11, &D::Uc0)), -ug0.toDouble());
+    }
+    const S ri = triode ? S::Form11 : S::Form4;
+    d.click(ri, "Command1");
+    QCOMPARE(d.messages, QStringList());
+    QVERIFY(number(d.text(ri, &D::Ri)) > 0);
+    d.click(ri, "Command2");
+    QVERIFY(d.visible(S::Form5));
+    QVERIFY(qAbs(number(d.text(S::Form5, &D::Ra)) - d.shell->state().Ra) < 0.01);
+
+    typeTransformerAndCore(d, triode);
+    QCOMPARE(d.messages, QStringList());
+    QVERIFY(d.visible(S::Form9));
+    QVERIFY(number(d.text(S::Form9, &D::W1)) > 0);
+}
+
+void TestTubeWindow::badPointsWriteNothing_data()
+{
+    QTest::addColumn<bool>("chosen");
+    QTest::addColumn<QString>("ua0");
+    QTest::addColumn<QString>("ug0");
+    QTest::addColumn<QString>("ra");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("no tube") << false << "250"
+                             << "-7.3"
+                             << "4500"
+                             << "выберите лампу";
+    QTest::newRow("zero bias") << true << "250"
+                               << "0"
+                               << "4500"
+                               << "отрицательным";
+    QTest::newRow("positive bias") << true << "250"
+                                   << "3"
+                                   << "4500"
+                                   << "отрицательным";
+    QTest::newRow("above Pa max") << true << "300"
+                                  << "-3"
+                                  << "4500"
+                                  << "мощность на аноде";
+    QTest::newRow("above Ua max") << true << "450"
+                                  << "-12"
+                                  << "4500"
+                                  << "Ua0";
+    QTest::newRow("load far too high") << true << "250"
+                                       << "-7.3"
+                                       << "200000"
+                                       << "Линия нагрузки";
+    QTest::newRow("no load") << true << "250"
+                             << "-7.3"
+                             << ""
+                             << "Ra";
+    QTest::newRow("cut off") << true << "250"
+                             << "-40"
+                             << "4500"
+                             << "заперта";
+}
+
+void TestTubeWindow::badPointsWriteNothing()
+{
+    QFETCH(bool, chosen);
+    QFETCH(QString, ua0);
+    QFETCH(QString, ug0);
+    QFETCH(QString, ra);
+    QFETCH(QString, said);
+
+    Driver d;
+    d.click(S::Form1, "Command2");
+    d.type(S::Form2,
+        {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"}, {&D::IaMin, "2"}});
+    stageFields(d); // every stage screen made, hidden
+    d.type(S::Form4, {{&D::RiI1, "42"}});
+    QWidget* w = openTubeWindow(d, S::Form2);
+    if (chosen)
+        chooseTube(w, "6П14П");
+    typeInto(part<QLineEdit>(w, "ua0"), local(d, ua0));
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, ug0));
+    typeInto(part<QLineEdit>(w, "ra"), local(d, ra));
+    const auto before = stageFields(d);
+
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages[0].contains(said), qPrintable(d.messages[0]));
+    QVERIFY(stageFields(d) == before);
+    // The point as typed stays for the user to correct.
+    QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
+    QCOMPARE(part<QLineEdit>(w, "ug0")->text(), local(d, ug0));
+    QCOMPARE(part<QLineEdit>(w, "ra")->text(), local(d, ra));
+}
+
+void TestTubeWindow::typedTextIsKept()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    d.type(S::Form2, &D::IaMax, "122");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    chooseTube(w, "EL84");
+    TubeSession& session = d.shell->tubeSession();
+    QVERIFY(session.tube() && session.tube()->id == "el84");
+    // Choosing fills the point from the data sheet, not the screens.
+    QCOMPARE(number(part<QLineEdit>(w, "ua0")->text()), session.point().ua0);
+    QCOMPARE(number(part<QLineEdit>(w, "ug2")->text()), session.screenVoltage());
+    QVERIFY(session.point().ug0 < 0 && session.point().ra > 0);
+    QCOMPARE(d.text(S::Form2, &D::IaMax), QString("122"));
+
+    // Half a number, typed: the session reads it, the field keeps it.
+    auto* ua0 = part<QLineEdit>(w, "ua0");
+    typeInto(ua0, QString("26") + QChar(d.shell->decimalSeparator()));
+    QCOMPARE(session.point().ua0, 26.0);
+    session.setScreenVoltage(200); // a change made elsewhere
+    QCOMPARE(ua0->text(), QString("26") + QChar(d.shell->decimalSeparator()));
+    QCOMPARE(part<QLineEdit>(w, "ug2")->text(), QString("200"));
+
+    // Text the number rule cannot read stays as typed.
+    auto* ra = part<QLineEdit>(w, "ra");
+    typeInto(ra, "5k");
+    QCOMPARE(session.point().ra, 5.0);
+    session.setPoint(session.point());
+    QCOMPARE(ra->text(), QString("5k"));
+
+    // A filter half typed in the tube list survives a change of the point.
+    auto* list = part<QComboBox>(w, "tubeList");
+    typeInto(list->lineEdit(), "6п");
+    session.setPoint(OperatingPoint {260, -8, 5000});
+    QCOMPARE(list->currentText(), QString("6п"));
+    QCOMPARE(session.tube()->id, std::string("el84"));
+    QCOMPARE(ua0->text(), QString("260"));
+    QCOMPARE(part<QLineEdit>(w, "ug0")->text(), QString("-8"));
+    QCOMPARE(ra->text(), QString("5000"));
+}
+
+void TestTubeWindow::dragWritesReadingsLive()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    chooseTube(w, "6П14П");
+    TubeSession& session = d.shell->tubeSession();
+
+    // Each step of a drag moves the point and asks for readings.
+    session.setPoint(OperatingPoint {250, -7.3, 5000});
+    session.requestReadings();
+    QCOMPARE(number(d.text(S::Form2, &D::Ua0)), 250.0);
+    session.setPoint(OperatingPoint {240, -7.3, 5000});
+    session.requestReadings();
+    QCOMPARE(number(d.text(S::Form2, &D::Ua0)), 240.0);
+    QCOMPARE(number(part<QLineEdit>(w, "ua0")->text()), 240.0);
+    QVERIFY(!d.text(S::Form3, &D::IeMax).isEmpty());
+    QVERIFY(!d.text(S::Form4, &D::RiU2).isEmpty());
+
+    // A step where no reading can be taken is told in the window only.
+    const auto before = stageFields(d);
+    session.setPoint(OperatingPoint {240, 0, 5000});
+    session.requestReadings();
+    QCOMPARE(d.messages, QStringList());
+    QVERIFY(stageFields(d) == before);
+    QVERIFY(part<QLabel>(w, "readingStatus")->text().contains("отрицательным"));
+}
+
+void TestTubeWindow::typingFiltersTheList_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("found"); // empty: nothing
+    QTest::newRow("Latin") << "el8"
+                           << "6П14П";
+    QTest::newRow("Latin, other case") << "Bq5"
+                                       << "6П14П";
+    QTest::newRow("Cyrillic, lower case") << "п14"
+                                          << "6П14П";
+    QTest::newRow("6П3С") << "6п3"
+                          << "6П3С";
+    QTest::newRow("nothing") << "zzz"
+                             << "";
+}
+
+void TestTubeWindow::typingFiltersTheList()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, found);
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    auto* list = part<QComboBox>(w, "tubeList");
+    keyClicks(list->lineEdit(), typed);
+    QCompleter* completer = list->completer();
+    const int count = completer->completionCount();
+    QCOMPARE(count, int(tubeLibrary().matching(typed.toStdString()).size()));
+    if (found.isEmpty()) {
+        QCOMPARE(count, 0);
+        return;
+    }
+    QVERIFY(count >= 1);
+    QVERIFY(completer->currentCompletion().startsWith(found));
+    // Picking the offered tube chooses it.
+    QAbstractItemView* popup = completer->popup();
+    QVERIFY(popup->isVisible());
+    popup->setCurrentIndex(completer->completionModel()->index(0, 0));
+    QTest::keyClick(popup, Qt::Key_Return);
+    const Tube* chosen = d.shell->tubeSession().tube();
+    QVERIFY(chosen);
+    QCOMPARE(QString::fromStdString(chosen->names.front()), found);
+    QVERIFY(!part<QLineEdit>(w, "ua0")->text().isEmpty());
+}
+
+void TestTubeWindow::fieldsAreNamedAndF1OpensItsPage()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    chooseTube(w, "6П14П");
+    int named = 0;
+    for (QLabel* caption : w->findChildren<QLabel*>()) {
+        if (QWidget* field = caption->buddy()) {
+            const QString name = caption->text().remove('&');
+            // A shown value is read with its caption, as on the screens.
+            if (qobject_cast<QLabel*>(field)) {
+                QVERIFY(field->accessibleName().startsWith(name + ": "));
+                continue;
+            }
+            QCOMPARE(field->accessibleName(), name);
+            // On Linux a combo box's name is its text; its caption is the
+            // label it is labelled by.
+            QAccessibleInterface* i = QAccessible::queryAccessibleInterface(field);
+            QVERIFY(i);
+            QStringList labels;
+            for (const auto& [other, relation] : i->relations(QAccessible::Label))
+                labels << other->text(QAccessible::Name);
+            QVERIFY2(labels.contains(name), qPrintable(labels.join('|')));
+            ++named;
+        }
+    }
+    QCOMPARE(named, 6); // the list, the connection and four fields
+    QVERIFY(!part<QLabel>(w, "limits")->text().isEmpty());
+    QVERIFY(!part<QLabel>(w, "source")->text().isEmpty());
+
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    QTest::keyClick(part<QLineEdit>(w, "ua0"), Qt::Key_F1);
+    auto* help = qobject_cast<QTextBrowser*>(topLevel("HelpWindow"));
+    QVERIFY(help && help->isVisible());
+    QCOMPARE(help->source(), QUrl("qrc:/help/tube.html"));
+    QVERIFY(help->toPlainText().contains("Снять отсчёты"));
+}
+
+QTEST_MAIN(TestTubeWindow)
+#include "test_tube_window.moc"
