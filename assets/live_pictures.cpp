@@ -260,12 +260,18 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
 
     // In triode connection the screen is part of the anode: no curves.
     const bool drawsScreen = !screen || c.pentodeConnected();
-    for (double g : drawsScreen ? l.grids : std::vector<double> {}) {
+    const std::vector<double> grids = drawsScreen ? l.grids : std::vector<double> {};
+    for (size_t k = 0; k < grids.size(); ++k) {
+        const double g = grids[k];
         const Chart::Curve curve = screen
             ? Chart::Curve([c, g](double ua) { return c.screen(ua, g); })
             : Chart::Curve([c, g](double ua) { return c.anode(ua, g); });
         chart.drawCurve(curve);
-        chart.labelCurve(curve, voltsText(g));
+        // The five curves the readings are taken on carry their voltage;
+        // the others between them would crowd the labels.
+        const bool reading = id == PictureId::TriodeRi ? (k != 2 && k != 4) : k % 2 == 0;
+        if (reading)
+            chart.labelCurve(curve, voltsText(g));
     }
     chart.drawNote({tubeName(c), connectionText(c)});
 

@@ -151,7 +151,10 @@ void makeCurvePicturesLive(Screen& screen, TubeSession& session)
         const PictureId id = c.picture;
         view->setLiveSource([&screen, &session, id]() -> std::optional<LiveInput> {
             const std::optional<TubeCurves> curves = session.curves();
-            if (!curves)
+            // A road's pictures show the tube only as that road uses it.
+            const bool pentodeRoad = id == PictureId::PentodeLoadLine
+                || id == PictureId::ScreenCurrent || id == PictureId::PentodeRi;
+            if (!curves || curves->pentodeConnected() != pentodeRoad)
                 return std::nullopt;
             LiveInput in {*curves, session.point(), {}, std::nullopt};
             const std::span<const Member> fields = liveFields(id);

@@ -3,8 +3,11 @@
 // screen into the folder given as the argument (default: screenshots).
 #include "support/gui_driver.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
+#include <QPushButton>
 
 using S = ScreenId;
 using D = DesignState;
@@ -19,6 +22,14 @@ void save(const Driver& d, const QString& folder, S id, const char* file)
     screen.setFocus(Qt::OtherFocusReason);
     QApplication::processEvents();
     screen.grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
+}
+
+QWidget* topLevel(const char* name)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name))
+            return w;
+    return nullptr;
 }
 
 } // namespace
@@ -89,6 +100,20 @@ int main(int argc, char** argv)
                 {&D::Uc0, "11.25"}});
         w.click(S::Form11, "Command1");
         save(w, folder, S::Form11, "form11-triode-ri.png");
+    }
+    {
+        // A tube from the library: its readings, and its curves with the load line.
+        Driver w;
+        w.click(S::Form1, "Command2");
+        w.screen(S::Form2).findChild<QAction*>(QStringLiteral("actionTube"))->trigger();
+        QWidget* tube = topLevel("TubeForm");
+        auto* list = tube->findChild<QComboBox*>(QStringLiteral("tubeList"));
+        list->setCurrentIndex(list->findText(QStringLiteral("6П3С"), Qt::MatchContains));
+        tube->findChild<QPushButton*>(QStringLiteral("takeReadings"))->click();
+        QApplication::processEvents();
+        tube->grab().save(QDir(folder).filePath(QStringLiteral("tube-window.png")));
+        w.click(S::Form2, "Command1");
+        save(w, folder, S::Form2, "form2-tube-load-line.png");
     }
     return 0;
 }

@@ -14,6 +14,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
 #include <QVBoxLayout>
@@ -105,7 +106,7 @@ void TubeWindow::buildFields()
 
     limits_ = new QLabel(this);
     limits_->setObjectName(QStringLiteral("limits"));
-    limits_->setWordWrap(true);
+    limits_->setWordWrap(false);
     form->addRow(QStringLiteral("Пределы"), limits_);
 
     connection_ = new QComboBox(this);
@@ -134,10 +135,12 @@ void TubeWindow::buildFields()
     status_->setObjectName(QStringLiteral("readingStatus"));
     status_->setWordWrap(true);
     status_->setAccessibleName(QStringLiteral("Отсчёты"));
-    source_ = new QLabel(this);
+    // The sources run long; a box of fixed height that scrolls keeps the
+    // window the same size whichever tube is chosen.
+    source_ = new QPlainTextEdit(this);
     source_->setObjectName(QStringLiteral("source"));
-    source_->setWordWrap(true);
-    source_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    source_->setReadOnly(true);
+    source_->setFixedHeight(source_->fontMetrics().lineSpacing() * 7);
     source_->setAccessibleName(QStringLiteral("Источники данных"));
 
     auto* layout = new QVBoxLayout(this);
@@ -162,16 +165,18 @@ void TubeWindow::buildFields()
     setTabOrder(ra_, take);
 }
 
-void TubeWindow::open(Shell& shell)
+void TubeWindow::open(Shell& shell, Connection road)
 {
-    QWidget* w = nullptr;
+    TubeWindow* w = nullptr;
     try {
-        w = &shell.window(kName, [&shell] { return new TubeWindow(shell); });
+        w = static_cast<TubeWindow*>(
+            &shell.window(kName, [&shell] { return new TubeWindow(shell); }));
     } catch (const TubeDataError& error) {
         shell.showMessage(nullptr,
             QStringLiteral("Библиотека ламп повреждена: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
+    w->takeRoad(road);
     w->show();
     w->raise();
     w->activateWindow();
@@ -193,7 +198,18 @@ void TubeWindow::chooseTube(int index)
     const Tube* tube = tubeAt(index);
     if (!tube || tube == session_.tube())
         return;
-    session_.choose(tube, Connection::Pentode);
+    session_.choose(tube, road_);
+    fillTypicalPoint();
+}
+
+void TubeWindow::takeRoad(Connection road)
+{
+    road_ = road;
+    const Tube* tube = session_.tube();
+    if (!tube || session_.connection() == road
+        || (road == Connection::Pentode && !tube->hasScreen()))
+        return;
+    session_.choose(tube, road);
     fillTypicalPoint();
 }
 
@@ -211,14 +227,25 @@ void TubeWindow::chooseConnection(int index)
 void TubeWindow::fillTypicalPoint()
 {
     const Tube* tube = session_.tube();
-    const TypicalPoint* p = tube ? typicalPoint(*tube, session_.connection()) : nullptr;
-    if (!p)
+    if (!tube || tube->points.empty())
         return;
-    if (session_.connection() == Connection::Pentode)
-        session_.setScreenVoltage(p->ug2);
-    // Where the data sheet gives no load, Ua/Ia is the usual first guess.
-    const double load = p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0;
-    session_.setPoint(OperatingPoint {p->ua, p->ug1, load});
+    const TypicalPoint* p = typicalPoint(*tube, session_.connection());
+    if (p) {
+        if (session_.connection() == Connection::Pentode)
+            session_.setScreenVoltage(p->ug2);
+        // Where the data sheet gives no load, Ua/Ia is the usual first guess.
+        const double load = p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0;
+        session_.setPoint(OperatingPoint {p->ua, p->ug1, load});
+        return;
+    }
+    // No point of the sheet for this connection (most pentodes triode-
+    // connected): the pentode's voltages, the load from the current the
+    // model gives there.
+    const TypicalPoint& other = tube->points.front();
+    OperatingPoint point {other.ua, other.ug1, 0.0};
+    const double ia = session_.curves()->anode(point.ua0, point.ug0);
+    point.ra = ia > 0.0 ? point.ua0 / ia * 1000.0 : other.load;
+    session_.setPoint(point);
 }
 
 void TubeWindow::fieldEdited(QLineEdit* edit)
@@ -282,7 +309,7 @@ void TubeWindow::follow()
         }
         limits_->setText(limits.join(QStringLiteral(", ")));
         limits_->setAccessibleName(QStringLiteral("Пределы: ") + limits_->text());
-        source_->setText(sources.join(QLatin1Char('\n')));
+        source_->setPlainText(sources.join(QLatin1Char('\n')));
     }
     const int connection = connection_->findData(int(session_.connection()));
     if (connection >= 0 && connection_->currentIndex() != connection)
@@ -362,5 +389,9 @@ void addTubeMenu(Screen& screen, Shell& shell)
     QAction* choose = menu->addAction(QStringLiteral("&Выбрать лампу…"));
     choose->setObjectName(QStringLiteral("actionTube"));
     choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    QObject::connect(choose, &QAction::triggered, &screen, [&shell] { TubeWindow::open(shell); });
+    const Connection road = screen.id() == ScreenId::Form10 || screen.id() == ScreenId::Form11
+        ? Connection::Triode
+        : Connection::Pentode;
+    QObject::connect(
+        choose, &QAction::triggered, &screen, [&shell, road] { TubeWindow::open(shell, road); });
 }

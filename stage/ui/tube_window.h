@@ -1,10 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/tube.h"
+
 #include <QWidget>
 
 class QComboBox;
 class QLabel;
+class QPlainTextEdit;
 class QLineEdit;
 class Screen;
 class Shell;
@@ -20,7 +23,9 @@ public:
     explicit TubeWindow(Shell& shell);
 
     // Opens the run's tube window, making it at the first call.
-    static void open(Shell& shell);
+    // Opened from a screen of one road, the window offers that road's
+    // connection: a triode road reads a pentode triode-connected.
+    static void open(Shell& shell, Connection road);
 
     // Takes the readings at the session's point and writes them into the
     // fields of the road the connection belongs to. A reading that cannot be
@@ -40,6 +45,7 @@ private:
     void fillTypicalPoint();
     void fieldEdited(QLineEdit* edit);
     void fillConnections(const Tube* tube);
+    void takeRoad(Connection road);
     const Tube* tubeAt(int index) const;
 
     Shell& shell_;
@@ -53,9 +59,10 @@ private:
     QLabel* limits_ = nullptr;
     QLabel* quiescent_ = nullptr;
     QLabel* status_ = nullptr;
-    QLabel* source_ = nullptr;
+    QPlainTextEdit* source_ = nullptr;
     const Tube* shownTube_ = nullptr;
     bool following_ = false;
+    Connection road_ = Connection::Pentode;
 };
 
 // The menu «Лампа» of a stage screen, which opens the tube window.

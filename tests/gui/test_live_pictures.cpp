@@ -105,10 +105,16 @@ void TestLivePictures::withoutATubeTheExampleStays()
     QCOMPARE(drawn(), expected);
     QCOMPARE(view->accessibleDescription(), example);
 
+    // The tube as the other road uses it leaves the picture alone.
+    const bool triodeRoad = screen == ScreenId::Form10 || screen == ScreenId::Form11;
+    const Connection road = triodeRoad ? Connection::Triode : Connection::Pentode;
+    const Connection other = triodeRoad ? Connection::Pentode : Connection::Triode;
     TubeSession& session = d.shell->tubeSession();
-    session.choose(&testPentode(), Connection::Pentode);
+    session.choose(&testPentode(), other);
     session.setScreenVoltage(250.0);
     session.setPoint({250.0, -7.3, 5200.0});
+    QCOMPARE(drawn(), expected);
+    session.choose(&testPentode(), road);
     QVERIFY(drawn() != expected);
     QVERIFY(view->accessibleDescription().contains(QStringLiteral("6П14П")));
     session.choose(nullptr, Connection::Pentode);
@@ -117,7 +123,7 @@ void TestLivePictures::withoutATubeTheExampleStays()
 }
 
 // Typing a reading moves its point in the drawing and in what a screen
-// reader is told; the entry rule reads the field (a comma ends the number).
+// reader is told; the field is read as the calculations read it.
 void TestLivePictures::drawnPointsFollowTheFields()
 {
     Driver d;

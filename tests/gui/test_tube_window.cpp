@@ -14,6 +14,7 @@
 #include <QComboBox>
 #include <QCompleter>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 
 #include <map>
@@ -201,6 +202,8 @@ void TestTubeWindow::roads()
     d.click(S::Form1, triode ? "Command1" : "Command2");
     QWidget* w = openTubeWindow(d, loadLine);
     chooseTube(w, tube);
+    // The road it was opened from chooses the connection.
+    QVERIFY(part<QComboBox>(w, "connection")->currentText().startsWith(connection));
     chooseConnection(w, connection);
     if (!triode)
         typeInto(part<QLineEdit>(w, "ug2"), local(d, ug2));
@@ -460,7 +463,7 @@ void TestTubeWindow::fieldsAreNamedAndF1OpensItsPage()
     }
     QCOMPARE(named, 6); // the list, the connection and four fields
     QVERIFY(!part<QLabel>(w, "limits")->text().isEmpty());
-    QVERIFY(!part<QLabel>(w, "source")->text().isEmpty());
+    QVERIFY(!part<QPlainTextEdit>(w, "source")->toPlainText().isEmpty());
 
     w->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(w));
