@@ -3,7 +3,6 @@
 // the pentode path, without widgets. The screens are text stores like the
 // tests' FakeScreen, without its record of writes (it would grow without end
 // over millions of iterations).
-#include "bench_tube.h"
 #include "core/calculation.h"
 #include "core/design_state.h"
 #include "core/numbers.h"
@@ -12,6 +11,7 @@
 #include "stage/calc/load_line.h"
 #include "stage/calc/screen_grid.h"
 #include "stage/declarations.h"
+#include "support/test_tubes.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
 #include "transformer/calc/windings.h"
@@ -294,7 +294,7 @@ BENCHMARK(BM_TriodeRi)->Name("calculateTriodeRi");
 // The five ordinates read off a tube model: a drag takes them at every step.
 void BM_TakeReadings(benchmark::State& st, Connection connection, OperatingPoint point)
 {
-    const TubeCurves curves {&benchPentode(), connection, 250.0};
+    const TubeCurves curves {&testPentode(), connection, 250.0};
     for (auto _ : st)
         benchmark::DoNotOptimize(takeReadings(curves, point));
 }

@@ -3,8 +3,8 @@
 // image as the raster engine draws a window. The menu's two are paid for
 // before the program's first frame.
 #include "assets/pictures.h"
-#include "bench_tube.h"
 #include "core/point_drag.h"
+#include "support/test_tubes.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -75,7 +75,7 @@ OperatingPoint startOf(PictureId id)
 // A curve picture drawn for a chosen tube, with its readings typed.
 void drawLivePicture(benchmark::State& state, PictureId id)
 {
-    const TubeCurves curves {&benchPentode(), connectionOf(id), 250.0};
+    const TubeCurves curves {&testPentode(), connectionOf(id), 250.0};
     const LiveInput in = liveInput(id, curves, startOf(id));
     QImage image(pictureSize(id), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
@@ -102,7 +102,7 @@ BENCHMARK_CAPTURE(drawLivePicture, TriodeRi, PictureId::TriodeRi)->Unit(benchmar
 // frame are reported beside the mean.
 void dragFrame(benchmark::State& state, PictureId id)
 {
-    const TubeCurves curves {&benchPentode(), connectionOf(id), 250.0};
+    const TubeCurves curves {&testPentode(), connectionOf(id), 250.0};
     const OperatingPoint start = startOf(id);
     const double ia0 = quiescentAt(curves, start).ia;
     QImage image(pictureSize(id), QImage::Format_ARGB32_Premultiplied);

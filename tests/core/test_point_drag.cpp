@@ -2,21 +2,11 @@
 // Moving the operating point and turning the load line by hand: the new
 // point is where it was put, and a place without readings gives none.
 #include "core/point_drag.h"
+#include "support/test_tubes.h"
 
 #include <QTest>
 
 namespace {
-
-Tube testPentode()
-{
-    Tube t;
-    t.id = "test-pentode";
-    t.names = {"6П14П", "EL84"};
-    t.kind = TubeKind::Pentode;
-    t.pentode = ReefmanPentode {19.5, 1.35, 205.77, 2244.1, 100.0, 100.0, 0.0002, 4.0, 0.1};
-    t.limits = {12.0, 2.0, 300.0, 65.0};
-    return t;
-}
 
 const OperatingPoint start {250.0, -7.3, 5200.0};
 
@@ -28,7 +18,7 @@ class TestPointDrag : public QObject {
 private Q_SLOTS:
     void biasPassesThroughThePoint()
     {
-        const Tube tube = testPentode();
+        const Tube& tube = testPentode();
         const TubeCurves curves {&tube, Connection::Pentode, 250.0};
         for (double ua : {100.0, 250.0, 290.0})
             for (double ia : {5.0, 30.0, 45.0}) {
@@ -65,7 +55,7 @@ private Q_SLOTS:
         QFETCH(double, ua);
         QFETCH(double, ia);
         QFETCH(bool, valid);
-        const Tube tube = testPentode();
+        const Tube& tube = testPentode();
         const TubeCurves curves {&tube, Connection::Pentode, 250.0};
         const std::optional<OperatingPoint> next
             = turn ? lineTurnedTo(curves, start, ua, ia) : pointMovedTo(curves, start, ua, ia);

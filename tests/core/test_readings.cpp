@@ -2,34 +2,9 @@
 // Readings off a tube model: the five ordinates lie on the load line, the
 // line has the chosen slope, and impossible points are refused by name.
 #include "core/readings.h"
+#include "support/test_tubes.h"
 
 #include <QTest>
-
-namespace {
-
-Tube testPentode()
-{
-    Tube t;
-    t.id = "test-pentode";
-    t.names = {"6П14П", "EL84"};
-    t.kind = TubeKind::Pentode;
-    t.pentode = ReefmanPentode {19.5, 1.35, 205.77, 2244.1, 100.0, 100.0, 0.0002, 4.0, 0.1};
-    t.limits = {12.0, 2.0, 300.0, 65.0};
-    return t;
-}
-
-Tube testTriode()
-{
-    Tube t;
-    t.id = "test-triode";
-    t.names = {"test"};
-    t.kind = TubeKind::Triode;
-    t.triode = el84Triode;
-    t.limits = {15.0, 0.0, 500.0, 0.0};
-    return t;
-}
-
-} // namespace
 
 class TestReadings : public QObject {
     Q_OBJECT
@@ -51,7 +26,7 @@ private Q_SLOTS:
         QFETCH(double, ua0);
         QFETCH(double, ug0);
         QFETCH(double, ra);
-        const Tube tube = testPentode();
+        const Tube& tube = testPentode();
         const TubeCurves curves {&tube, Connection(connection), 250.0};
         const auto result = takeReadings(curves, {ua0, ug0, ra});
         QVERIFY(std::holds_alternative<Readings>(result));
@@ -73,7 +48,7 @@ private Q_SLOTS:
 
     void triodeTriangleGivesMuOverS()
     {
-        const Tube tube = testTriode();
+        const Tube& tube = testTriode();
         const TubeCurves curves {&tube, Connection::Triode, 0.0};
         const auto result = takeReadings(curves, {275.0, -10.0, 4000.0});
         QVERIFY(std::holds_alternative<Readings>(result));
@@ -114,7 +89,7 @@ private Q_SLOTS:
         QFETCH(double, ug0);
         QFETCH(double, ra);
         QFETCH(QString, words);
-        const Tube tube = testPentode();
+        const Tube& tube = testPentode();
         const auto result = takeReadings({&tube, Connection::Pentode, 250.0}, {ua0, ug0, ra});
         QVERIFY(std::holds_alternative<ReadingFailure>(result));
         const QString message = QString::fromStdString(std::get<ReadingFailure>(result).message);

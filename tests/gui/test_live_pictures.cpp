@@ -4,6 +4,7 @@
 #include "assets/picture_labels.h"
 #include "assets/pictures.h"
 #include "support/gui_driver.h"
+#include "support/test_tubes.h"
 
 #include <QImage>
 #include <QPainter>
@@ -11,20 +12,6 @@
 #include <QTest>
 
 namespace {
-
-const Tube& testPentode()
-{
-    static const Tube t = [] {
-        Tube t;
-        t.id = "test-pentode";
-        t.names = {"6П14П", "EL84"};
-        t.kind = TubeKind::Pentode;
-        t.pentode = ReefmanPentode {19.5, 1.35, 205.77, 2244.1, 100.0, 100.0, 0.0002, 4.0, 0.1};
-        t.limits = {12.0, 2.0, 300.0, 65.0};
-        return t;
-    }();
-    return t;
-}
 
 PictureView* pictureOf(Driver& d, ScreenId id)
 {
