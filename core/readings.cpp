@@ -45,19 +45,17 @@ std::string volts(double v)
     return s;
 }
 
-// Data sheets put typical points right at the limit (6P14P: 250 V, 48 mA,
-// 12 W); a model's last digit must not refuse them.
-bool beyond(double value, double limit)
-{
-    return value > limit * 1.005;
-}
-
 ReadingFailure failure(const std::string& text)
 {
     return ReadingFailure {text};
 }
 
 } // namespace
+
+bool beyondLimit(double value, double limit)
+{
+    return value > limit * 1.005;
+}
 
 Quiescent quiescentAt(const TubeCurves& curves, const OperatingPoint& point)
 {
@@ -105,7 +103,7 @@ std::variant<Readings, ReadingFailure> takeReadings(
         return failure("Сопротивление нагрузки Ra должно быть больше нуля.");
     if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
         return failure("Напряжение экранной сетки Uэ должно быть больше нуля.");
-    if (tube.limits.uaMax > 0.0 && beyond(point.ua0, tube.limits.uaMax))
+    if (tube.limits.uaMax > 0.0 && beyondLimit(point.ua0, tube.limits.uaMax))
         return failure("Рабочая точка за пределом: Ua0 = " + volts(point.ua0)
             + " V выше допустимого для лампы " + volts(tube.limits.uaMax) + " V.");
 
@@ -113,15 +111,15 @@ std::variant<Readings, ReadingFailure> takeReadings(
     if (!(q.ia > 1e-3))
         return failure("Лампа заперта в рабочей точке: при Uc0 = " + volts(point.ug0)
             + " V и Ua0 = " + volts(point.ua0) + " V ток анода равен нулю.");
-    if (beyond(q.pa, curves.dissipationLimit()))
+    if (beyondLimit(q.pa, curves.dissipationLimit()))
         return failure("Рабочая точка за пределом: мощность на аноде " + volts(q.pa)
             + " W больше допустимой " + volts(curves.dissipationLimit()) + " W.");
     if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
-        && beyond(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
+        && beyondLimit(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
         return failure("Рабочая точка за пределом: мощность на экранной сетке "
             + volts(curves.ug2 * q.ig2 / 1000.0) + " W больше допустимой "
             + volts(tube.limits.pg2Max) + " W.");
-    if (tube.limits.ikMax > 0.0 && beyond(q.ia + q.ig2, tube.limits.ikMax))
+    if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2, tube.limits.ikMax))
         return failure("Рабочая точка за пределом: ток катода " + volts(q.ia + q.ig2)
             + " mA больше допустимого " + volts(tube.limits.ikMax) + " mA.");
 
@@ -136,7 +134,7 @@ std::variant<Readings, ReadingFailure> takeReadings(
         const double ia = q.ia + (point.ua0 - ua) * 1000.0 / point.ra;
         r.line[k] = {ua, ia};
     }
-    if (beyond(r.uaMax(), 2.5 * tube.limits.uaMax))
+    if (beyondLimit(r.uaMax(), 2.5 * tube.limits.uaMax))
         return failure("Линия нагрузки уходит за пределы характеристик: Uamax = " + volts(r.uaMax())
             + " V, больше 2,5·Ua max. Уменьшите Ra.");
     if (!(r.line[0].ua > 0.0))

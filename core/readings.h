@@ -64,6 +64,10 @@ struct Quiescent {
 };
 Quiescent quiescentAt(const TubeCurves& curves, const OperatingPoint& point);
 
+// Above a limit, by more than a model's last digit: data sheets put typical
+// points right at the limit (6P14P: 250 V, 48 mA, 12 W).
+bool beyondLimit(double value, double limit);
+
 std::variant<Readings, ReadingFailure> takeReadings(
     const TubeCurves& curves, const OperatingPoint& point);
 

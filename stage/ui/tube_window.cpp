@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/ui/tube_window.h"
 
+#include "core/point_drag.h"
+
 #include "core/numbers.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
@@ -224,6 +226,22 @@ void TubeWindow::chooseConnection(int index)
     fillTypicalPoint();
 }
 
+// Some sheets give their characteristics at a point above the tube's own
+// dissipation (6N13S: 135 V, 125 mA, 16.9 W against 13 W), which no stage
+// may use: the bias is then moved to 80 % of the limit at the same Ua0.
+OperatingPoint TubeWindow::withinDissipation(OperatingPoint point) const
+{
+    const TubeCurves curves = *session_.curves();
+    if (!beyondLimit(quiescentAt(curves, point).pa, curves.dissipationLimit()))
+        return point;
+    const double ia = 0.8 * curves.dissipationLimit() * 1000.0 / point.ua0;
+    if (const std::optional<double> bias = biasThrough(curves, point.ua0, ia)) {
+        point.ug0 = *bias;
+        point.ra = point.ua0 / ia * 1000.0;
+    }
+    return point;
+}
+
 void TubeWindow::fillTypicalPoint()
 {
     const Tube* tube = session_.tube();
@@ -235,7 +253,7 @@ void TubeWindow::fillTypicalPoint()
             session_.setScreenVoltage(p->ug2);
         // Where the data sheet gives no load, Ua/Ia is the usual first guess.
         const double load = p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0;
-        session_.setPoint(OperatingPoint {p->ua, p->ug1, load});
+        session_.setPoint(withinDissipation(OperatingPoint {p->ua, p->ug1, load}));
         return;
     }
     // No point of the sheet for this connection (most pentodes triode-
@@ -245,7 +263,7 @@ void TubeWindow::fillTypicalPoint()
     OperatingPoint point {other.ua, other.ug1, 0.0};
     const double ia = session_.curves()->anode(point.ua0, point.ug0);
     point.ra = ia > 0.0 ? point.ua0 / ia * 1000.0 : other.load;
-    session_.setPoint(point);
+    session_.setPoint(withinDissipation(point));
 }
 
 void TubeWindow::fieldEdited(QLineEdit* edit)

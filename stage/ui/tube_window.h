@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "core/tube.h"
+#include "core/readings.h"
 
 #include <QWidget>
 
@@ -43,6 +43,7 @@ private:
     void chooseConnection(int index);
     // The tube's first typical point of the chosen connection, if it has one.
     void fillTypicalPoint();
+    OperatingPoint withinDissipation(OperatingPoint point) const;
     void fieldEdited(QLineEdit* edit);
     void fillConnections(const Tube* tube);
     void takeRoad(Connection road);

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void opensFromTheStageScreensOnly();
     void roads_data();
     void roads();
+    void everyTubesOwnPointGivesReadings();
     void badPointsWriteNothing_data();
     void badPointsWriteNothing();
     void typedTextIsKept();
@@ -318,6 +319,38 @@ void TestTubeWindow::badPointsWriteNothing()
     QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
     QCOMPARE(part<QLineEdit>(w, "ug0")->text(), local(d, ug0));
     QCOMPARE(part<QLineEdit>(w, "ra")->text(), local(d, ra));
+}
+
+// Choosing a tube fills a point from its sheet (moved within the dissipation
+// where the sheet's is not); readings can be taken there at once, for every
+// tube of the library in every connection it offers. A pentode sheet's point
+// without a load is no amplifier's (ГУ-50's 800 V, -40 V is a radio
+// transmitter's, beyond cut-off at 2 Uc0) and is left out.
+void TestTubeWindow::everyTubesOwnPointGivesReadings()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    auto* list = part<QComboBox>(w, "tubeList");
+    auto* connection = part<QComboBox>(w, "connection");
+    for (int row = 0; row < list->count(); ++row) {
+        list->setCurrentIndex(row);
+        for (int c = 0; c < connection->count(); ++c) {
+            connection->setCurrentIndex(c);
+            const TubeSession& session = d.shell->tubeSession();
+            const auto& points = session.tube()->points;
+            const bool amplifier
+                = std::any_of(points.begin(), points.end(), [&](const TypicalPoint& p) {
+                      return p.connection == session.connection() && p.load > 0;
+                  });
+            if (!amplifier && session.connection() == Connection::Pentode)
+                continue;
+            part<QPushButton>(w, "takeReadings")->click();
+            QVERIFY2(d.messages.isEmpty(),
+                qPrintable(list->currentText() + QStringLiteral(", ") + connection->currentText()
+                    + QStringLiteral(": ") + d.messages.join(QLatin1Char(' '))));
+        }
+    }
 }
 
 void TestTubeWindow::typedTextIsKept()
