@@ -225,20 +225,20 @@ def run(ids, check):
               + f"; pull towards the start {PRIOR:g} per free parameter.", ""]
     for id in ids:
         with open(os.path.join(FITS, id + ".json"), encoding="utf-8") as f:
-            spec = json.load(f)
+            inputs = json.load(f)
         path = os.path.join(TUBES, id + ".json")
         with open(path, encoding="utf-8") as f:
             tube = json.load(f)
-        model = spec["model"]
+        model = inputs["model"]
         keys = TRIODE_KEYS if model == "koren-triode" else PENTODE_KEYS
-        start = {k: float(spec["start"][k]) for k in keys}
-        fixed = spec.get("fixed", [])
+        start = {k: float(inputs["start"][k]) for k in keys}
+        fixed = inputs.get("fixed", [])
         free = [k for k in keys if k not in fixed]
         targets = []
         for pt in tube["points"]:
             t = {k: pt[k] for k in ("connection", "ua", "ug2", "ug1", "ia", "ig2", "source") if k in pt}
             targets.append(t)
-        for extra in spec.get("figures", []):
+        for extra in inputs.get("figures", []):
             targets.append(dict(extra))
         p = fit(model, start, free, targets)
         p = {k: rounded(p[k]) for k in keys}
@@ -248,7 +248,7 @@ def run(ids, check):
             drift = max(abs(p[k] / old[k] - 1) for k in keys)
             if drift > 0.005:
                 moved.append(f"{id}: moved by {drift:.1%}")
-        tube["model"] = {"type": model, **p, "source": spec["source"]}
+        tube["model"] = {"type": model, **p, "source": inputs["source"]}
         if not check:
             write_tube(path, tube)
 
