@@ -405,3 +405,25 @@ std::string replaceCommas(std::string_view text)
             c = '.';
     return out;
 }
+
+std::string fixedText(double value, int decimals, char decimalSeparator)
+{
+    // to_chars, not printf: Qt sets the C locale to the user's.
+    char buffer[64];
+    const auto [end, error]
+        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
+    if (error != std::errc())
+        return {};
+    std::string text(buffer, end);
+    if (const auto point = text.find('.'); point != std::string::npos) {
+        while (text.back() == '0')
+            text.pop_back();
+        if (text.back() == '.')
+            text.pop_back();
+        else
+            text[point] = decimalSeparator;
+    }
+    if (text == "-0")
+        text = "0";
+    return text;
+}

@@ -24,6 +24,10 @@ double parseTyped(std::string_view text);
 // A zero shows as "0", never "-0".
 std::string formatNumber(float value, char decimalSeparator);
 
+// A value fixed to that many decimals, trailing zeros dropped, never "-0",
+// with the given separator; the number-entry rule reads it back exactly.
+std::string fixedText(double value, int decimals, char decimalSeparator);
+
 // Rounds to tenths in place in float arithmetic; a hundredths digit of 5
 // does not round up (2.25 -> 2.2, 2.26 -> 2.3). Overflow leaves an infinity.
 void RoundTenths(float& value);

@@ -18,24 +18,18 @@ std::optional<double> biasThrough(const TubeCurves& curves, double ua, double ia
 {
     if (!(ua > 0.0) || !(ia > 0.0) || !std::isfinite(ua) || !std::isfinite(ia))
         return std::nullopt;
-    // The current rises with the grid voltage: bracket, then bisect.
-    double hi = 0.0;
-    if (!(curves.anode(ua, hi) > ia))
+    // The current rises with the grid voltage: bracket, then close in.
+    const auto f = [&](double ug) { return curves.anode(ua, ug) - ia; };
+    const double hi = 0.0;
+    if (!(f(hi) > 0.0))
         return std::nullopt;
     double lo = -1.0;
-    while (curves.anode(ua, lo) > ia) {
+    while (f(lo) > 0.0) {
         lo *= 2.0;
         if (lo < -2000.0)
             return std::nullopt;
     }
-    for (int i = 0; i < 60 && hi - lo > 1e-6; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        if (curves.anode(ua, mid) > ia)
-            hi = mid;
-        else
-            lo = mid;
-    }
-    return (lo + hi) / 2.0;
+    return rootBetween(f, lo, hi, f(lo), f(hi));
 }
 
 std::optional<OperatingPoint> pointMovedTo(

@@ -1,48 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/readings.h"
 
+#include "core/numbers.h"
+
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
-// The root of a function rising through zero in [lo, hi], f(lo) < 0 < f(hi):
-// regula falsi with the Illinois rule, which keeps bisection's safety and
-// needs a dozen evaluations instead of sixty.
-template <class F> double rootBetween(F f, double lo, double hi, double flo, double fhi)
-{
-    int side = 0;
-    for (int i = 0; i < 100 && hi - lo > 1e-9 * (1.0 + std::fabs(hi)); ++i) {
-        const double x = (lo * fhi - hi * flo) / (fhi - flo);
-        const double fx = f(x);
-        if (fx == 0.0)
-            return x;
-        if (fx < 0.0) {
-            lo = x;
-            flo = fx;
-            if (side == -1)
-                fhi /= 2.0;
-            side = -1;
-        } else {
-            hi = x;
-            fhi = fx;
-            if (side == 1)
-                flo /= 2.0;
-            side = 1;
-        }
-    }
-    return (lo * fhi - hi * flo) / (fhi - flo);
-}
-
+// A voltage, current or power in a message, as the screens write it.
 std::string volts(double v)
 {
-    char text[32];
-    std::snprintf(text, sizeof text, "%.1f", v);
-    std::string s(text);
-    for (char& c : s)
-        if (c == '.')
-            c = ',';
-    return s;
+    return fixedText(v, 1, ',');
 }
 
 ReadingFailure failure(const std::string& text)

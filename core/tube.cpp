@@ -6,11 +6,6 @@
 
 namespace {
 
-double softPlus(double x)
-{
-    return x > 0.0 ? x + std::log1p(std::exp(-x)) : std::log1p(std::exp(x));
-}
-
 // Ipk = E1^EX, in A times KG1.
 double reefmanSpace(const ReefmanPentode& p, double ug2, double ug1)
 {

@@ -9,13 +9,12 @@ const PentodeParameters el84Published {21.29, 1.240, 401.7, 4500.0, 111.04, 17.9
 const PentodeParameters el84Drawn {23.5, 1.240, 480.0, 1500.0, 130.0, 12.0, 2000.0};
 const TriodeParameters el84Triode {21.2, 1.243, 253.3, 113.4, 38.3};
 
-namespace {
-
-// ln(1 + e^x) without overflow for large x.
 double softPlus(double x)
 {
     return x > 0.0 ? x + std::log1p(std::exp(-x)) : std::log1p(std::exp(x));
 }
+
+namespace {
 
 // Koren's E1^EX + sgn(E1)|E1|^EX: twice the power for a positive E1, else 0.
 double korenPower(double e1, double ex)
@@ -91,13 +90,12 @@ double crossingVoltage(
 double voltageAtCurrent(
     const std::function<double(double)>& curve, double current, double lo, double hi)
 {
-    if (curve(lo) >= current)
+    const auto f = [&](double ua) { return curve(ua) - current; };
+    const double flo = f(lo);
+    const double fhi = f(hi);
+    if (flo >= 0.0)
         return lo;
-    if (curve(hi) <= current)
+    if (fhi <= 0.0)
         return hi;
-    for (int i = 0; i < 60; ++i) {
-        const double mid = (lo + hi) / 2.0;
-        (curve(mid) < current ? lo : hi) = mid;
-    }
-    return (lo + hi) / 2.0;
+    return rootBetween(f, lo, hi, flo, fhi);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <cmath>
 #include <functional>
 
 // Characteristic curves of the example output pentode (6P14P, the Soviet
@@ -32,6 +33,37 @@ struct TriodeParameters {
     double kp;
     double kvb;
 };
+
+// ln(1 + e^x) without overflow for large x: the knee of Koren's E1.
+double softPlus(double x);
+
+// The root of a function rising through zero in [lo, hi], f(lo) < 0 < f(hi):
+// regula falsi with the Illinois rule, which keeps bisection's safety and
+// needs a dozen evaluations instead of sixty.
+template <class F> double rootBetween(F f, double lo, double hi, double flo, double fhi)
+{
+    int side = 0;
+    for (int i = 0; i < 100 && hi - lo > 1e-9 * (1.0 + std::fabs(hi)); ++i) {
+        const double x = (lo * fhi - hi * flo) / (fhi - flo);
+        const double fx = f(x);
+        if (fx == 0.0)
+            return x;
+        if (fx < 0.0) {
+            lo = x;
+            flo = fx;
+            if (side == -1)
+                fhi /= 2.0;
+            side = -1;
+        } else {
+            hi = x;
+            fhi = fx;
+            if (side == 1)
+                flo /= 2.0;
+            side = 1;
+        }
+    }
+    return (lo * fhi - hi * flo) / (fhi - flo);
+}
 
 double pentodeAnodeCurrent(const PentodeParameters& p, double ua, double ug2, double ug1);
 
@@ -94,12 +126,12 @@ struct LoadLine {
 constexpr LoadLine pentodeExampleLine {50.0, 122.0, 400.0, 2.0};
 
 // The anode voltage in [lo, hi] where a characteristic rising with anode
-// voltage meets a falling load line (bisection; the curve must lie below the
+// voltage meets a falling load line (the curve must lie below the
 // line at lo and above it at hi, otherwise the nearer end is returned).
 double crossingVoltage(
     const std::function<double(double)>& curve, const LoadLine& line, double lo, double hi);
 
 // The anode voltage in [lo, hi] where a rising characteristic reaches the
-// given current (bisection, same rule at the ends).
+// given current (same rule at the ends).
 double voltageAtCurrent(
     const std::function<double(double)>& curve, double current, double lo, double hi);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/calc/tube_readings.h"
 
-#include <charconv>
-#include <cmath>
+#include "core/numbers.h"
 
 namespace {
 using S = DesignState;
@@ -11,34 +10,12 @@ constexpr int kMilliamperes = 3;
 constexpr int kWatts = 2;
 } // namespace
 
-std::string readingText(double value, int decimals, char decimalSeparator)
-{
-    // to_chars, not printf: Qt sets the C locale to the user's.
-    char buffer[64];
-    const auto [end, error]
-        = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    if (error != std::errc())
-        return {};
-    std::string text(buffer, end);
-    if (const auto point = text.find('.'); point != std::string::npos) {
-        while (text.back() == '0')
-            text.pop_back();
-        if (text.back() == '.')
-            text.pop_back();
-        else
-            text[point] = decimalSeparator;
-    }
-    if (text == "-0")
-        text = "0";
-    return text;
-}
-
 std::vector<ReadingText> readingTexts(
     const Readings& r, bool pentodeConnected, char decimalSeparator)
 {
     std::vector<ReadingText> texts;
     const auto add = [&](ScreenId screen, Member member, double value, int decimals) {
-        texts.push_back({screen, member, readingText(value, decimals, decimalSeparator)});
+        texts.push_back({screen, member, fixedText(value, decimals, decimalSeparator)});
     };
     const ScreenId loadLine = pentodeConnected ? ScreenId::Form2 : ScreenId::Form10;
     add(loadLine, &S::IaMax, r.iaMax(), kMilliamperes);

@@ -22,7 +22,3 @@ struct ReadingText {
 // a tenth of a per cent.
 std::vector<ReadingText> readingTexts(
     const Readings& readings, bool pentodeConnected, char decimalSeparator);
-
-// A value fixed to that many decimals, trailing zeros dropped, never "-0",
-// with the given separator; the number-entry rule reads it back exactly.
-std::string readingText(double value, int decimals, char decimalSeparator);

@@ -310,14 +310,14 @@ void TubeWindow::follow()
         QStringList sources;
         if (tube) {
             const TubeLimits& l = tube->limits;
-            limits << QStringLiteral("Pa max %1 W").arg(readingText(l.paMax, 2, separator).c_str());
+            limits << QStringLiteral("Pa max %1 W").arg(fixedText(l.paMax, 2, separator).c_str());
             if (l.pg2Max > 0)
-                limits << QStringLiteral("Pэ max %1 W")
-                              .arg(readingText(l.pg2Max, 2, separator).c_str());
-            limits << QStringLiteral("Ua max %1 V").arg(readingText(l.uaMax, 1, separator).c_str());
+                limits
+                    << QStringLiteral("Pэ max %1 W").arg(fixedText(l.pg2Max, 2, separator).c_str());
+            limits << QStringLiteral("Ua max %1 V").arg(fixedText(l.uaMax, 1, separator).c_str());
             if (l.ikMax > 0)
-                limits << QStringLiteral("Ik max %1 mA")
-                              .arg(readingText(l.ikMax, 1, separator).c_str());
+                limits
+                    << QStringLiteral("Ik max %1 mA").arg(fixedText(l.ikMax, 1, separator).c_str());
             sources
                 << QStringLiteral("Модель: %1").arg(QString::fromStdString(tube->modelSource))
                 << QStringLiteral("Пределы: %1").arg(QString::fromStdString(tube->limitsSource));
@@ -337,7 +337,7 @@ void TubeWindow::follow()
     const auto show = [separator](QLineEdit* edit, double value, int decimals) {
         if (valueOf(edit) == value)
             return;
-        edit->setText(QString::fromStdString(readingText(value, decimals, separator)));
+        edit->setText(QString::fromStdString(fixedText(value, decimals, separator)));
         edit->setCursorPosition(0);
     };
     const OperatingPoint& point = session_.point();
@@ -358,10 +358,10 @@ void TubeWindow::showQuiescent()
         const char separator = shell_.decimalSeparator();
         const Quiescent q = quiescentAt(*curves, point);
         text = QStringLiteral("Ia0 = %1 mA, Pa = %2 W")
-                   .arg(readingText(q.ia, 1, separator).c_str(),
-                       readingText(q.pa, 2, separator).c_str());
+                   .arg(fixedText(q.ia, 1, separator).c_str(),
+                       fixedText(q.pa, 2, separator).c_str());
         if (curves->pentodeConnected())
-            text += QStringLiteral(", Iэ0 = %1 mA").arg(readingText(q.ig2, 1, separator).c_str());
+            text += QStringLiteral(", Iэ0 = %1 mA").arg(fixedText(q.ig2, 1, separator).c_str());
         over = exceedsLimit(float(q.pa), float(curves->dissipationLimit()));
     }
     quiescent_->setText(text);

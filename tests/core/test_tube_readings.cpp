@@ -35,10 +35,10 @@ void TestTubeReadings::text()
     QFETCH(double, value);
     QFETCH(int, decimals);
     QFETCH(QString, comma);
-    QCOMPARE(QString::fromStdString(readingText(value, decimals, ',')), comma);
-    const std::string point = readingText(value, decimals, '.');
+    QCOMPARE(QString::fromStdString(fixedText(value, decimals, ',')), comma);
+    const std::string point = fixedText(value, decimals, '.');
     QCOMPARE(QString::fromStdString(point), QString(comma).replace(',', '.'));
-    QCOMPARE(parseNumber(replaceCommas(readingText(value, decimals, ','))), parseNumber(point));
+    QCOMPARE(parseNumber(replaceCommas(fixedText(value, decimals, ','))), parseNumber(point));
 }
 
 void TestTubeReadings::everyFieldOfItsRoad_data()
