@@ -303,16 +303,19 @@ void Screen::describeValue(QWidget* widget, const QString& text)
     widget->setAccessibleName(withValue ? QStringLiteral("%1: %2").arg(caption, text) : caption);
 }
 
+void showWarning(QWidget* widget, bool above)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, above ? QColor(255, 0, 0) : QColor(0, 0, 0));
+    widget->setPalette(palette);
+    // The warning is not for the eyes only.
+    widget->setAccessibleDescription(
+        above ? QStringLiteral("выше допустимого значения") : QString());
+}
+
 void Screen::setColour(const ControlDeclaration& c, Colour colour)
 {
-    QWidget* w = control(c.name);
-    QPalette palette = w->palette();
-    palette.setColor(
-        QPalette::WindowText, colour == Colour::Red ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    w->setPalette(palette);
-    // The warning is not for the eyes only.
-    w->setAccessibleDescription(
-        colour == Colour::Red ? QStringLiteral("выше допустимого значения") : QString());
+    showWarning(control(c.name), colour == Colour::Red);
 }
 
 Steps Screen::steps()

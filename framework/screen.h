@@ -18,6 +18,9 @@ class QPushButton;
 // Sets the application's style for screens; once, before the first screen.
 void prepareScreenStyle();
 
+// The warning colour: a value red, and said to be above its limit, or black.
+void showWarning(QWidget* widget, bool above);
+
 // One screen: a top-level window built from its declaration, with a menu
 // bar above the declared client area. It is also what a calculation sees of
 // it: the texts of the controls bound to quantities.

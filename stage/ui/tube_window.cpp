@@ -362,16 +362,11 @@ void TubeWindow::showQuiescent()
                        fixedText(q.pa, 2, separator).c_str());
         if (curves->pentodeConnected())
             text += QStringLiteral(", Iэ0 = %1 mA").arg(fixedText(q.ig2, 1, separator).c_str());
-        over = exceedsLimit(float(q.pa), float(curves->dissipationLimit()));
+        over = beyondLimit(q.pa, curves->dissipationLimit());
     }
     quiescent_->setText(text);
-    QPalette palette = quiescent_->palette();
-    palette.setColor(QPalette::WindowText, over ? QColor(255, 0, 0) : QColor(0, 0, 0));
-    quiescent_->setPalette(palette);
+    showWarning(quiescent_, over);
     quiescent_->setAccessibleName(QStringLiteral("В точке покоя: ") + text);
-    // The warning is not for the eyes only.
-    quiescent_->setAccessibleDescription(
-        over ? QStringLiteral("выше допустимого значения") : QString());
 }
 
 bool TubeWindow::writeReadings(bool interactive)

@@ -13,6 +13,7 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -133,6 +134,8 @@ private Q_SLOTS:
     void badPointsWriteNothing_data();
     void badPointsWriteNothing();
     void typedTextIsKept();
+    void dissipationAtRestWarns_data();
+    void dissipationAtRestWarns();
     void dragWritesReadingsLive();
     void typingFiltersTheList_data();
     void typingFiltersTheList();
@@ -351,6 +354,30 @@ void TestTubeWindow::everyTubesOwnPointGivesReadings()
                     + QStringLiteral(": ") + d.messages.join(QLatin1Char(' '))));
         }
     }
+}
+
+void TestTubeWindow::dissipationAtRestWarns_data()
+{
+    QTest::addColumn<QString>("ug0");
+    QTest::addColumn<bool>("warns");
+    // The sheet's own point sits at Pa max (12 W): the model's last digit
+    // must not paint it red, as readings there are not refused.
+    QTest::newRow("sheet's point") << "-7.3" << false;
+    QTest::newRow("well above Pa max") << "-4" << true;
+}
+
+void TestTubeWindow::dissipationAtRestWarns()
+{
+    QFETCH(QString, ug0);
+    QFETCH(bool, warns);
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    chooseTube(w, "EL84");
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, ug0));
+    auto* quiescent = part<QLabel>(w, "quiescent");
+    QCOMPARE(quiescent->palette().color(QPalette::WindowText) == QColor(255, 0, 0), warns);
+    QCOMPARE(quiescent->accessibleDescription().isEmpty(), !warns);
 }
 
 void TestTubeWindow::typedTextIsKept()
