@@ -10,8 +10,6 @@
 #include <algorithm>
 #include <cmath>
 
-const QColor Chart::red(220, 0, 0);
-
 namespace {
 
 constexpr int numberPx = 11;

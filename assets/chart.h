@@ -70,7 +70,7 @@ public:
     void toVoltageAxis(double ua, double i, const QString& label);
     void finishLabels();
 
-    static const QColor red;
+    static constexpr QColor red {220, 0, 0};
 
 private:
     struct AxisLabel {

@@ -36,20 +36,32 @@ Oblique obliqueView(QPointF origin, double scale)
     return {origin, scale, 0.4 * std::cos(angle), 0.4 * std::sin(angle)};
 }
 
-const QPen outline(Qt::black, 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin);
-const QPen thin(Qt::black, 0.9);
-const QPen faint(QColor(90, 90, 90), 0.5);
+// Pens made when drawn, not at start-up, which never draws a core.
+QPen outline()
+{
+    return {QColor(0, 0, 0), 1.6, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin};
+}
+
+QPen thin()
+{
+    return {QColor(0, 0, 0), 0.9};
+}
+
+QPen faint()
+{
+    return {QColor(90, 90, 90), 0.5};
+}
 
 // A block of width w, height h and depth d: front rectangle, top and
 // right-hand faces, the plates of the stack drawn on the top face.
 void drawBlock(QPainter& p, const Oblique& o, double w, double h, double d, int plates)
 {
-    p.setPen(faint);
+    p.setPen(faint());
     for (int k = 1; k < plates; ++k) {
         const double z = d * k / plates;
         p.drawLine(o(0, h, z), o(w, h, z));
     }
-    p.setPen(outline);
+    p.setPen(outline());
     p.setBrush(Qt::NoBrush);
     p.drawPolygon(QPolygonF({o(0, 0), o(w, 0), o(w, h), o(0, h)}));
     p.drawPolyline(QPolygonF({o(0, h), o(0, h, d), o(w, h, d), o(w, 0, d), o(w, 0)}));
@@ -63,12 +75,12 @@ void drawWindow(QPainter& p, const Oblique& o, double x1, double y1, double x2, 
     const QRectF opening = QRectF(o(x1, y2), o(x2, y1)).normalized();
     p.save();
     p.setClipRect(opening, Qt::IntersectClip);
-    p.setPen(thin);
+    p.setPen(thin());
     p.drawLine(o(x1, y1), o(x1, y1, d));
     p.drawLine(o(x1, y1, d), o(x2 + d, y1, d));
     p.drawLine(o(x1, y1, d), o(x1, y2 + d, d));
     p.restore();
-    p.setPen(outline);
+    p.setPen(outline());
     p.drawRect(opening);
 }
 

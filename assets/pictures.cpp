@@ -100,8 +100,8 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
     if (size != natural || devicePixelRatio != 1.0)
         return {};
     return compiledInImage(
-        QStringLiteral(":/pictures/%1.rgb888").arg(QLatin1String(pictureName(id))), natural,
-        prerenderedStride(natural.width()), QImage::Format_RGB888);
+        QStringLiteral(":/pictures/%1.rgb32").arg(QLatin1String(pictureName(id))), natural,
+        prerenderedStride(natural.width()), QImage::Format_RGB32);
 }
 
 void paintPicture(PictureId id, QPainter& painter)

@@ -30,16 +30,17 @@ const char* pictureDescription(PictureId id);
 void paintPicture(PictureId id, QPainter& painter);
 
 // The pictures of the first screen are drawn at build time at their natural
-// size and compiled in (":/pictures/<name>.rgb888": RGB rows, each padded to
-// four bytes), so that start-up only copies them to the window. The image
-// for a picture shown at that size on a screen of device pixel ratio 1, or
-// a null image: then it is to be drawn.
+// size and compiled in (":/pictures/<name>.rgb32": QImage::Format_RGB32
+// rows), so that start-up only copies them to the window: a window's
+// backing store takes that format as it is, with no conversion pass. The
+// image for a picture shown at that size on a screen of device pixel ratio
+// 1, or a null image: then it is to be drawn.
 QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio);
 
 // The layout of a compiled-in picture's rows.
 constexpr int prerenderedStride(int width)
 {
-    return (width * 3 + 3) / 4 * 4;
+    return width * 4;
 }
 
 // Shows one picture, scaled to its contents rectangle; it is drawn only when

@@ -35,8 +35,8 @@ struct Series {
     bool power;
 };
 
-const Series kSeries[] = {
-    {"Pout (W)", &LoadLineFigures::pout, Qt::black, Qt::SolidLine, 2.2, true},
+constexpr Series kSeries[] = {
+    {"Pout (W)", &LoadLineFigures::pout, QColor(0, 0, 0), Qt::SolidLine, 2.2, true},
     {"Кг %", &LoadLineFigures::kg, Chart::red, Qt::SolidLine, 2.0, false},
     {"К2 %", &LoadLineFigures::k2, QColor(0, 90, 200), Qt::DashLine, 1.6, false},
     {"К3 %", &LoadLineFigures::k3, QColor(0, 140, 60), Qt::DashDotLine, 1.6, false},

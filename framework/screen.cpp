@@ -107,6 +107,10 @@ Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
 void prepareScreenStyle()
 {
     static const bool prepared = [] {
+        // The bar belongs inside each window, above the client area, which
+        // keeps its place only so. Asking for a desktop's global menu would
+        // also cost a session-bus round trip before the first frame.
+        QCoreApplication::setAttribute(Qt::AA_DontUseNativeMenuBar);
         QApplication::setStyle(new MenuBarStyle);
         return true;
     }();

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Draws pictures at build time, at their natural size, with the program's
-// own drawing code, and writes each as bare RGB rows padded to four bytes
-// (QImage::Format_RGB888 with prerenderedStride). The program compiles them
-// in and only copies them to the window: drawing the menu's two pictures was
-// a third of what the first frame cost on top of an empty window.
+// own drawing code, and writes each as bare rows of QImage::Format_RGB32
+// (prerenderedStride). The program compiles them in and only copies them to
+// the window: drawing the menu's two pictures was a third of what the first
+// frame cost on top of an empty window, and converting packed RGB rows at
+// paint time started a thread pool before the first frame.
 //
 //   odnotakt_render_pictures out-dir name...
 //
-// Writes out-dir/<name>.rgb888 for each picture name.
+// Writes out-dir/<name>.rgb32 for each picture name.
 #include "assets/pictures.h"
 
 #include <QDir>
@@ -68,13 +69,13 @@ int main(int argc, char** argv)
                         x, y);
                     return 1;
                 }
-        const QImage rgb = image.convertToFormat(QImage::Format_RGB888);
+        const QImage rgb = image.convertToFormat(QImage::Format_RGB32);
         const int stride = prerenderedStride(rgb.width());
         QByteArray bytes(qsizetype(stride) * rgb.height(), '\0');
         for (int y = 0; y < rgb.height(); ++y)
             std::memcpy(bytes.data() + qsizetype(stride) * y, rgb.constScanLine(y),
-                size_t(rgb.width()) * 3);
-        QFile file(out.filePath(QStringLiteral("%1.rgb888").arg(QLatin1String(argv[i]))));
+                size_t(rgb.width()) * 4);
+        QFile file(out.filePath(QStringLiteral("%1.rgb32").arg(QLatin1String(argv[i]))));
         if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size()) {
             std::fprintf(
                 stderr, "odnotakt_render_pictures: cannot write %s\n", qPrintable(file.fileName()));
