@@ -4,6 +4,7 @@
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "report/report.h"
+#include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
 #include <QAction>
@@ -69,6 +70,7 @@ DesignFile loadDesignFile(const QString& path)
         throw DesignFileError(file.errorString().toStdString());
     DesignFile design = readDesign(bytes);
     designTube(design);
+    checkDesignSteel(design);
     return design;
 }
 
@@ -80,6 +82,12 @@ const Tube* designTube(const DesignFile& design)
     if (!tube)
         throw DesignFileError("в библиотеке нет лампы «" + design.tube->id + "»");
     return tube;
+}
+
+void checkDesignSteel(const DesignFile& design)
+{
+    if (design.check && !CheckWindow::knowsSteel(QString::fromStdString(design.check->steel)))
+        throw DesignFileError("в таблице сталей нет «" + design.check->steel + "»");
 }
 
 DesignDocument::DesignDocument(Shell& shell)
@@ -115,6 +123,8 @@ DesignFile DesignDocument::capture() const
     if (const Tube* tube = session.tube())
         design.tube
             = SavedTube {tube->id, session.connection(), session.screenVoltage(), session.point()};
+    if (const auto check = CheckWindow::changedSettings(shell_))
+        design.check = SavedCheck {check->steel.toStdString(), check->saturation.toStdString()};
     design.state = shell_.state();
     return design;
 }
@@ -122,6 +132,7 @@ DesignFile DesignDocument::capture() const
 void DesignDocument::restore(const DesignFile& design)
 {
     const Tube* tube = designTube(design);
+    checkDesignSteel(design);
     // Screens the file has too are kept and written over: building and
     // painting a screen anew costs far more than its texts.
     for (int i = 1; i <= kScreenCount; ++i)
@@ -171,6 +182,12 @@ void DesignDocument::restore(const DesignFile& design)
     }
     if (!shown)
         shell_.show(ScreenId::Form1);
+    // After the record, from which the check is computed.
+    std::optional<CheckWindow::Settings> check;
+    if (design.check)
+        check = CheckWindow::Settings {QString::fromStdString(design.check->steel),
+            QString::fromStdString(design.check->saturation)};
+    CheckWindow::applySettings(shell_, check);
 }
 
 QString DesignDocument::displayName() const
@@ -255,6 +272,7 @@ void DesignDocument::newDesign(QWidget* parent)
     shell_.tubeSession().choose(nullptr, Connection::Pentode);
     shell_.tubeSession().setScreenVoltage(0);
     shell_.tubeSession().setPoint({});
+    CheckWindow::applySettings(shell_, std::nullopt);
     shell_.show(ScreenId::Form1);
     saved_ = capture();
     path_.clear();

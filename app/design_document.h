@@ -25,7 +25,7 @@ public:
     // What the screens show now.
     DesignFile capture() const;
     // Replaces the open design with that one. Throws DesignFileError, before
-    // anything changes, for a tube the library lacks.
+    // anything changes, for a tube the library or a steel the table lacks.
     void restore(const DesignFile& design);
 
     // The file of the design, empty until saved or opened.
@@ -66,9 +66,12 @@ private:
 
 // Reads a design file from disk; throws DesignFileError naming what is
 // wrong (unreadable, too large, anything readDesign finds, a tube the
-// library lacks).
+// library lacks, a steel the table lacks).
 DesignFile loadDesignFile(const QString& path);
 
 // The library's tube a design names, nullptr for none. Throws
 // DesignFileError for a tube the library lacks.
 const Tube* designTube(const DesignFile& design);
+
+// Throws DesignFileError for check settings naming a steel the table lacks.
+void checkDesignSteel(const DesignFile& design);

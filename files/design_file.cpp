@@ -211,6 +211,20 @@ SavedTube readTube(const QJsonObject& o)
     return t;
 }
 
+SavedCheck readCheck(const QJsonObject& o)
+{
+    const QString where = QStringLiteral("в настройках проверки");
+    SavedCheck c;
+    const QString steel = member(o, QStringLiteral("steel"), QJsonValue::String, where).toString();
+    if (steel.isEmpty() || steel.size() > 40)
+        fail(QStringLiteral("неверное имя стали"));
+    c.steel = checkedText(steel, where).toStdString();
+    c.saturation = checkedText(
+        member(o, QStringLiteral("saturation"), QJsonValue::String, where).toString(), where)
+                       .toStdString();
+    return c;
+}
+
 } // namespace
 
 const ScreenDeclaration* keptDeclaration(ScreenId id)
@@ -245,7 +259,9 @@ QByteArray writeDesign(const DesignFile& design)
         if (Member m = info.quantity.member())
             state.insert(QString::fromLatin1(info.name), double(design.state.*m));
     QJsonObject root {{QStringLiteral("format"), kFormat},
-        {QStringLiteral("version"), kDesignFileVersion}, {QStringLiteral("screens"), screens},
+        // The lowest version that holds the design, so that earlier
+        // programs open whatever they can show.
+        {QStringLiteral("version"), design.check ? 2 : 1}, {QStringLiteral("screens"), screens},
         {QStringLiteral("state"), state}};
     if (design.front)
         root.insert(QStringLiteral("front"), screenName(*design.front));
@@ -255,6 +271,14 @@ QByteArray writeDesign(const DesignFile& design)
                 {QStringLiteral("connection"), connectionName(t->connection)},
                 {QStringLiteral("ug2"), t->ug2}, {QStringLiteral("ua0"), t->point.ua0},
                 {QStringLiteral("ug0"), t->point.ug0}, {QStringLiteral("ra"), t->point.ra}});
+    if (const std::optional<SavedCheck>& c = design.check) {
+        const QString where = QStringLiteral("в настройках проверки");
+        root.insert(QStringLiteral("check"),
+            QJsonObject {
+                {QStringLiteral("steel"), checkedText(QString::fromStdString(c->steel), where)},
+                {QStringLiteral("saturation"),
+                    checkedText(QString::fromStdString(c->saturation), where)}});
+    }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
 
@@ -320,6 +344,12 @@ DesignFile readDesign(const QByteArray& bytes)
             fail(QStringLiteral("ключ «tube» неверного типа"));
         design.tube = readTube(tube.toObject());
     }
+    const QJsonValue check = root.value(QStringLiteral("check"));
+    if (!check.isUndefined()) {
+        if (!check.isObject())
+            fail(QStringLiteral("ключ «check» неверного типа"));
+        design.check = readCheck(check.toObject());
+    }
     const QJsonObject state
         = member(root, QStringLiteral("state"), QJsonValue::Object, where).toObject();
     for (auto it = state.begin(); it != state.end(); ++it) {
@@ -361,6 +391,8 @@ bool sameWork(const DesignFile& a, const DesignFile& b)
             || p.point.ua0 != q.point.ua0 || p.point.ug0 != q.point.ug0 || p.point.ra != q.point.ra)
             return false;
     }
+    if (a.check != b.check)
+        return false;
     for (const QuantityInfo& info : allQuantities())
         if (Member m = info.quantity.member(); m && a.state.*m != b.state.*m)
             return false;

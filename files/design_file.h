@@ -18,7 +18,7 @@
 // texts as the screens hold them, so that opening a file shows exactly what
 // was saved. The format is described in docs/design-file.md.
 
-inline constexpr int kDesignFileVersion = 1;
+inline constexpr int kDesignFileVersion = 2;
 // Larger files are refused before they are parsed.
 inline constexpr qsizetype kDesignFileMaxBytes = 1024 * 1024;
 // Longest text of one field or result, in characters.
@@ -45,12 +45,21 @@ struct SavedTube {
     OperatingPoint point;
 };
 
+// The transformer check's own settings, as its window shows them; absent
+// where they are the defaults.
+struct SavedCheck {
+    std::string steel; // the steel table's name of the grade
+    std::string saturation; // Gs, as typed
+    bool operator==(const SavedCheck&) const = default;
+};
+
 struct DesignFile {
     // The screens that exist, in the order of their ids.
     std::vector<SavedScreen> screens;
     // The screen in front, if any screen is visible.
     std::optional<ScreenId> front;
     std::optional<SavedTube> tube;
+    std::optional<SavedCheck> check; // since version 2
     DesignState state;
 
     const SavedScreen* screen(ScreenId id) const;
@@ -73,7 +82,8 @@ QByteArray writeDesign(const DesignFile& design);
 // more than kDesignFileMaxBytes.
 DesignFile readDesign(const QByteArray& bytes);
 
-// Whether two designs hold the same work: texts, warnings, tube, record.
+// Whether two designs hold the same work: texts, warnings, tube, the
+// check's settings, record.
 // Which screens are open and which is in front do not count.
 bool sameWork(const DesignFile& a, const DesignFile& b);
 

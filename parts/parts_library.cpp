@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts/parts_library.h"
 
+#include "core/numbers.h"
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -169,4 +171,21 @@ const SteelTable& steelTable()
 {
     static const SteelTable table = parseSteel(resource(":/parts/steel.json"));
     return table;
+}
+
+SteelSettings steelSettings(std::string_view grade, std::string_view saturation)
+{
+    const SteelTable& steels = steelTable();
+    SteelSettings s;
+    s.saturation = parseNumber(replaceCommas(saturation));
+    if (grade.empty()) {
+        s.grade = steels.grades.at(steels.standard);
+        return s;
+    }
+    for (const SteelGrade& g : steels.grades)
+        if (g.name == grade) {
+            s.grade = g;
+            return s;
+        }
+    throw PartsDataError("в таблице сталей нет «" + std::string(grade) + "»");
 }

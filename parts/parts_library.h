@@ -40,3 +40,9 @@ SteelTable parseSteel(std::string_view json);
 const CoreTable& coreTable();
 const WireTable& wireTable();
 const SteelTable& steelTable();
+
+// The check's steel from its texts: the grade by its name in the table, the
+// table's standard grade where the name is empty; the saturation (Gs) read
+// by the number-entry rule, a comma as the point. Throws PartsDataError for
+// a name the table lacks.
+SteelSettings steelSettings(std::string_view grade, std::string_view saturation);

@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "files/design_file.h"
 #include "framework/shell.h"
+#include "parts/parts_library.h"
 #include "tubes/tube_library.h"
 
 #include <QBuffer>
@@ -258,6 +259,53 @@ QString windingSheet(const DesignFile& design)
     return html;
 }
 
+// The transformer check as its window computes it, with the design's
+// settings: for the bench, what the standard wire gives and whether the
+// core saturates.
+QString checkSection(const DesignFile& design)
+{
+    if (!design.screen(ScreenId::Form9))
+        return {};
+    const char sep = systemDecimalSeparator();
+    const std::string grade = design.check ? design.check->steel : std::string();
+    const std::string saturation
+        = design.check ? design.check->saturation : fixedText(SteelSettings {}.saturation, 0, sep);
+    QString html = QStringLiteral("<h2>Проверка трансформатора</h2>");
+    std::variant<WindingCheck, CheckRefusal> result = CheckRefusal {};
+    std::string steelName;
+    try {
+        const SteelSettings steel = steelSettings(grade, saturation);
+        steelName = steel.grade.name;
+        result = checkWindings(design.state, wireTable().wires, steel, sep);
+    } catch (const PartsDataError& error) {
+        result = CheckRefusal {error.what()};
+    }
+    if (const auto* refusal = std::get_if<CheckRefusal>(&result))
+        return html
+            + QStringLiteral("<p>Проверка невозможна. %1</p>")
+                  .arg(esc(QString::fromStdString(refusal->message)));
+    html += QStringLiteral("<p class=\"meta\">Сталь %1, насыщение %2 Гс.</p>")
+                .arg(esc(steelName), esc(saturation));
+    html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
+                           "cellpadding=\"2\">");
+    for (const CheckLine& line : checkLines(std::get<WindingCheck>(result), sep)) {
+        const QString value = esc(
+            QString::fromStdString(line.unit.empty() ? line.value : line.value + " " + line.unit));
+        html += QStringLiteral("<tr><td width=\"50%\">%1</td>")
+                    .arg(esc(QString::fromStdString(line.caption)));
+        if (line.warning)
+            html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
+                                   "</b></td><td width=\"28%\" style=\"color:%1\">за пределом "
+                                   "допустимого</td></tr>")
+                        .arg(QLatin1String(kRed), value);
+        else
+            html += QStringLiteral(
+                "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
+                        .arg(value);
+    }
+    return html + QStringLiteral("</table>");
+}
+
 const char* kStyle = R"(
 body { font-family: 'Liberation Sans'; font-size: 9.5pt; }
 h1 { font-size: 16pt; margin-bottom: 4px; }
@@ -314,6 +362,7 @@ std::unique_ptr<QTextDocument> reportDocument(
         html += screenTable(*screen);
     }
     html += windingSheet(design);
+    html += checkSection(design);
     html += QStringLiteral("</body></html>");
     doc->setHtml(html);
     return doc;

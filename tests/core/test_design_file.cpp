@@ -16,6 +16,7 @@ private Q_SLOTS:
     void unreadableTextNotWritten_data();
     void unreadableTextNotWritten();
     void workIgnoresWindows();
+    void lowestVersionWritten();
 };
 
 void TestDesignFile::recordComesBackExactly_data()
@@ -85,6 +86,22 @@ void TestDesignFile::workIgnoresWindows()
     d = c;
     d.state.Ra = 1;
     QVERIFY(!sameWork(c, d));
+}
+
+// A design an earlier program can show is marked with its version; the
+// check's settings need version 2 and come back as written.
+void TestDesignFile::lowestVersionWritten()
+{
+    DesignFile design;
+    QVERIFY(writeDesign(design).contains("\"version\": 1"));
+    design.check = SavedCheck {"M350-50A", "14000"};
+    const QByteArray bytes = writeDesign(design);
+    QVERIFY(bytes.contains("\"version\": 2"));
+    DesignFile back = readDesign(bytes);
+    QVERIFY(back.check == design.check);
+    QVERIFY(sameWork(back, design));
+    back.check->saturation += '0';
+    QVERIFY(!sameWork(back, design));
 }
 
 QTEST_APPLESS_MAIN(TestDesignFile)

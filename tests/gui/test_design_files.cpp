@@ -3,11 +3,14 @@
 // work is lost, and files that are not what they should be.
 #include "app/design_document.h"
 #include "support/roads.h"
+#include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -74,6 +77,7 @@ private Q_SLOTS:
     void savedAndOpenedEqual_data();
     void savedAndOpenedEqual();
     void newDesignStartsEmpty();
+    void checkSettingsKept();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void earlierVersionOpens();
@@ -179,6 +183,59 @@ void TestDesignFiles::newDesignStartsEmpty()
     QCOMPARE(d.screen(S::Form1).windowTitle(), QStringLiteral("Однотакт"));
 }
 
+// The check window's steel and saturation are kept with the design; the
+// defaults are no work of the user's and are not written.
+void TestDesignFiles::checkSettingsKept()
+{
+    const QString path = dir_.filePath(QStringLiteral("check.odnotakt"));
+    QString steel;
+    {
+        Driver d;
+        roads::pentode(d);
+        QVERIFY(document(d).saveTo(nullptr, path));
+        CheckWindow::open(*d.shell);
+        QWidget* w = d.shell->findWindow(QStringLiteral("CheckForm"));
+        QVERIFY(w);
+        QVERIFY(!document(d).modified());
+        QVERIFY(!document(d).capture().check);
+
+        auto* steels = w->findChild<QComboBox*>(QStringLiteral("steel"));
+        auto* saturation = w->findChild<QLineEdit*>(QStringLiteral("saturation"));
+        QVERIFY(steels->count() > 1);
+        steels->setCurrentIndex(steels->currentIndex() == 0 ? 1 : 0);
+        steel = steels->currentText();
+        saturation->selectAll();
+        QTest::keyClicks(saturation, "14000");
+        QVERIFY(document(d).modified());
+        QVERIFY(document(d).saveTo(nullptr, path));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QVERIFY(file.readAll().contains("\"saturation\": \"14000\""));
+
+        // Back to what was saved: nothing to save.
+        saturation->selectAll();
+        QTest::keyClicks(saturation, "1400");
+        QVERIFY(document(d).modified());
+        QTest::keyClicks(saturation, "0");
+        QVERIFY(!document(d).modified());
+
+        // A new design starts from the defaults.
+        action(d.screen(S::Form9), "actionNew")->trigger();
+        Driver::settle();
+        QVERIFY(!document(d).capture().check);
+        QCOMPARE(saturation->text(), QStringLiteral("15000"));
+    }
+    Driver d(path);
+    QVERIFY(d.messages.isEmpty());
+    QWidget* w = d.shell->findWindow(QStringLiteral("CheckForm"));
+    QVERIFY(w);
+    QVERIFY(!w->isVisible());
+    QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("steel"))->currentText(), steel);
+    QCOMPARE(
+        w->findChild<QLineEdit*>(QStringLiteral("saturation"))->text(), QStringLiteral("14000"));
+    QVERIFY(!document(d).modified());
+}
+
 void TestDesignFiles::badFileChangesNothing_data()
 {
     QTest::addColumn<QByteArray>("bytes");
@@ -213,6 +270,11 @@ void TestDesignFiles::badFileChangesNothing_data()
         "\"tube\": {\"id\": \"nosuch\", \"connection\": \"pentode\", \"ug2\": 1, \"ua0\": 1, "
         "\"ug0\": -1, \"ra\": 1}, \"state\"")
                                   << "nosuch";
+    QTest::newRow("unknown steel") << with(
+        "\"state\"", "\"check\": {\"steel\": \"nosteel\", \"saturation\": \"1\"}, \"state\"")
+                                   << "nosteel";
+    QTest::newRow("check not an object")
+        << with("\"state\"", "\"check\": [], \"state\"") << "check";
     QTest::newRow("over 1 MiB") << file + QByteArray(1024 * 1024, ' ') << "МиБ";
 }
 

@@ -8,9 +8,12 @@
 #include "app/screens.h"
 #include "report/report.h"
 #include "support/roads.h"
+#include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
 #include <QFile>
+#include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -119,6 +122,7 @@ private Q_SLOTS:
     void tubeAndItsCurves_data();
     void tubeAndItsCurves();
     void newDesign();
+    void checkAsInItsWindow();
     void unwritablePath_data();
     void unwritablePath();
     void printedThroughTheModule();
@@ -290,6 +294,43 @@ void TestReport::newDesign()
     QVERIFY(text.contains(QStringLiteral("Файл: без названия")));
     QVERIFY(!text.contains(QStringLiteral("Исходные данные")));
     QVERIFY(!text.contains(QStringLiteral("Карта намотки")));
+}
+
+// The report's check is the check window's, with the design's settings:
+// the same figures, red where the window is red.
+void TestReport::checkAsInItsWindow()
+{
+    Driver d;
+    roads::pentode(d);
+    CheckWindow::open(*d.shell);
+    QWidget* w = d.shell->findWindow(QStringLiteral("CheckForm"));
+    QVERIFY(w);
+    auto* saturation = w->findChild<QLineEdit*>(QStringLiteral("saturation"));
+    saturation->selectAll();
+    QTest::keyClicks(saturation, "3000");
+    const auto* sum = w->findChild<QLabel*>(QStringLiteral("bSum"));
+    QCOMPARE(sum->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    const auto doc = reportDocument(captured(d), {}, QDateTime::currentDateTime());
+    const QString text = doc->toPlainText();
+    QVERIFY(text.contains(QStringLiteral("Проверка трансформатора")));
+    QVERIFY(text.contains(QStringLiteral("насыщение 3000 Гс")));
+    int figures = 0;
+    for (const QLabel* value : w->findChildren<QLabel*>()) {
+        const QString caption = value->property("caption").toString();
+        if (caption.isEmpty() || value->text().isEmpty())
+            continue;
+        // Cells are lines of the document's plain text.
+        QVERIFY2(text.contains(caption + QLatin1Char('\n') + value->text()), qPrintable(caption));
+        ++figures;
+    }
+    QVERIFY(figures > 10);
+    bool red = false;
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it)
+            if (it.fragment().text().startsWith(sum->text() + QLatin1Char(' ')))
+                red = it.fragment().charFormat().foreground().color().red() > 150;
+    QVERIFY(red);
 }
 
 void TestReport::unwritablePath_data()

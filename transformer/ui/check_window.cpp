@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -22,12 +23,6 @@
 namespace {
 
 const QString kName = QStringLiteral("CheckForm");
-
-// What the number-entry rule reads in a field, a comma as the point.
-double valueOf(const QLineEdit* edit)
-{
-    return parseNumber(replaceCommas(edit->text().toStdString()));
-}
 
 } // namespace
 
@@ -132,6 +127,58 @@ void CheckWindow::refreshIfMade(Shell& shell)
         w->refresh();
 }
 
+CheckWindow::Settings CheckWindow::defaults() const
+{
+    Settings d;
+    try {
+        const SteelTable& steels = steelTable();
+        d.steel = QString::fromStdString(steels.grades.at(steels.standard).name);
+    } catch (const PartsDataError&) {
+    }
+    d.saturation = QString::fromStdString(
+        fixedText(SteelSettings {}.saturation, 0, shell_.decimalSeparator()));
+    return d;
+}
+
+std::optional<CheckWindow::Settings> CheckWindow::changedSettings(Shell& shell)
+{
+    const auto* w = static_cast<CheckWindow*>(shell.findWindow(kName));
+    if (!w)
+        return std::nullopt;
+    const Settings now {w->steel_->currentText(), w->saturation_->text()};
+    const Settings d = w->defaults();
+    if (now.steel == d.steel && now.saturation == d.saturation)
+        return std::nullopt;
+    return now;
+}
+
+void CheckWindow::applySettings(Shell& shell, const std::optional<Settings>& settings)
+{
+    auto* w = static_cast<CheckWindow*>(shell.findWindow(kName));
+    if (!w && !settings)
+        return;
+    if (!w)
+        w = static_cast<CheckWindow*>(
+            &shell.window(kName, [&shell] { return new CheckWindow(shell); }));
+    const Settings s = settings.value_or(w->defaults());
+    {
+        const QSignalBlocker quiet(w->steel_);
+        w->steel_->setCurrentIndex(w->steel_->findText(s.steel));
+    }
+    w->saturation_->setText(s.saturation);
+    w->refresh();
+}
+
+bool CheckWindow::knowsSteel(const QString& name)
+{
+    try {
+        steelSettings(name.toStdString(), {});
+        return !name.isEmpty();
+    } catch (const PartsDataError&) {
+        return false;
+    }
+}
+
 void CheckWindow::refresh()
 {
     const char sep = shell_.decimalSeparator();
@@ -146,19 +193,16 @@ void CheckWindow::refresh()
     };
 
     const WireTable* wires = nullptr;
-    const SteelTable* steels = nullptr;
+    SteelSettings steel;
     try {
         wires = &wireTable();
-        steels = &steelTable();
+        steel
+            = steelSettings(steel_->currentText().toStdString(), saturation_->text().toStdString());
     } catch (const PartsDataError& error) {
         refuse(QStringLiteral("Таблица проводов или сталей повреждена: %1")
                    .arg(QString::fromUtf8(error.what())));
         return;
     }
-    SteelSettings steel;
-    steel.saturation = valueOf(saturation_);
-    if (steel_->currentIndex() >= 0)
-        steel.grade = steels->grades.at(size_t(steel_->currentIndex()));
     const auto result = checkWindings(shell_.state(), wires->wires, steel, sep);
     if (const auto* refusal = std::get_if<CheckRefusal>(&result)) {
         refuse(QStringLiteral("Проверка невозможна. ") + QString::fromStdString(refusal->message));

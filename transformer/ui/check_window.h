@@ -2,7 +2,10 @@
 #pragma once
 
 #include <QHash>
+#include <QString>
 #include <QWidget>
+
+#include <optional>
 
 class QComboBox;
 class QLabel;
@@ -24,9 +27,26 @@ public:
     // Recomputes the run's check window if it is open or hidden.
     static void refreshIfMade(Shell& shell);
 
+    // The check's settings as its window shows them: the steel's name in the
+    // table and the saturation as typed.
+    struct Settings {
+        QString steel;
+        QString saturation;
+    };
+    // The run's settings where they differ from the defaults, which a
+    // design keeps no record of.
+    static std::optional<Settings> changedSettings(Shell& shell);
+    // Puts the settings, or the defaults, into the run's check window; the
+    // window is made, hidden, only to hold settings that differ. The steel
+    // must be one of the table's (see knowsSteel).
+    static void applySettings(Shell& shell, const std::optional<Settings>& settings);
+    static bool knowsSteel(const QString& name);
+
     void refresh();
 
 private:
+    Settings defaults() const;
+
     Shell& shell_;
     QLineEdit* saturation_ = nullptr;
     QComboBox* steel_ = nullptr;
