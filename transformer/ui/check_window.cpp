@@ -31,8 +31,8 @@ CheckWindow::CheckWindow(Shell& shell)
 {
     setObjectName(kName);
     setWindowTitle(QStringLiteral("Проверка трансформатора"));
-    const SteelSettings defaults;
     const char sep = shell_.decimalSeparator();
+    const Settings start = defaults();
 
     auto* settings = new QFormLayout;
     steel_ = new QComboBox(this);
@@ -42,7 +42,7 @@ CheckWindow::CheckWindow(Shell& shell)
         const SteelTable& steels = steelTable();
         for (const SteelGrade& g : steels.grades)
             steel_->addItem(QString::fromStdString(g.name));
-        steel_->setCurrentIndex(int(steels.standard));
+        steel_->setCurrentIndex(steel_->findText(start.steel));
     } catch (const PartsDataError&) {
         // Said in the status line at every check.
     }
@@ -51,8 +51,7 @@ CheckWindow::CheckWindow(Shell& shell)
     settings->addRow(steelLabel, steel_);
     connect(steel_, &QComboBox::currentIndexChanged, this, &CheckWindow::refresh);
 
-    saturation_
-        = new QLineEdit(QString::fromStdString(fixedText(defaults.saturation, 0, sep)), this);
+    saturation_ = new QLineEdit(start.saturation, this);
     saturation_->setObjectName(QStringLiteral("saturation"));
     const QString saturationCaption = QStringLiteral("&Насыщение стали (Гс)");
     saturation_->setAccessibleName(QString(saturationCaption).remove(QLatin1Char('&')));
