@@ -189,3 +189,10 @@ SteelSettings steelSettings(std::string_view grade, std::string_view saturation)
         }
     throw PartsDataError("в таблице сталей нет «" + std::string(grade) + "»");
 }
+
+SteelTexts defaultSteelTexts(char separator)
+{
+    const SteelTable& steels = steelTable();
+    return {steels.grades.at(steels.standard).name,
+        fixedText(SteelSettings {}.saturation, 0, separator)};
+}

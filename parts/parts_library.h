@@ -46,3 +46,11 @@ const SteelTable& steelTable();
 // by the number-entry rule, a comma as the point. Throws PartsDataError for
 // a name the table lacks.
 SteelSettings steelSettings(std::string_view grade, std::string_view saturation);
+
+// The texts of the check's default settings: the standard grade's name and
+// the default saturation written with this separator.
+struct SteelTexts {
+    std::string grade;
+    std::string saturation;
+};
+SteelTexts defaultSteelTexts(char separator);

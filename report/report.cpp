@@ -267,14 +267,16 @@ QString checkSection(const DesignFile& design)
     if (!design.screen(ScreenId::Form9))
         return {};
     const char sep = systemDecimalSeparator();
-    const std::string grade = design.check ? design.check->steel : std::string();
-    const std::string saturation
-        = design.check ? design.check->saturation : fixedText(SteelSettings {}.saturation, 0, sep);
     QString html = QStringLiteral("<h2>Проверка трансформатора</h2>");
     std::variant<WindingCheck, CheckRefusal> result = CheckRefusal {};
     std::string steelName;
+    std::string saturation;
     try {
-        const SteelSettings steel = steelSettings(grade, saturation);
+        const SteelTexts texts = design.check
+            ? SteelTexts {design.check->steel, design.check->saturation}
+            : defaultSteelTexts(sep);
+        saturation = texts.saturation;
+        const SteelSettings steel = steelSettings(texts.grade, texts.saturation);
         steelName = steel.grade.name;
         result = checkWindings(design.state, wireTable().wires, steel, sep);
     } catch (const PartsDataError& error) {

@@ -46,6 +46,20 @@ private Q_SLOTS:
             [](const Wire& a, const Wire& b) { return a.bare < b.bare; }));
     }
 
+    // The check's settings from their texts: a comma as the point, the
+    // defaults as the window shows them, an unknown grade refused.
+    void steelSettingsFromTexts()
+    {
+        const SteelSettings typed = steelSettings("M350-50A", "14000,5");
+        QCOMPARE(typed.grade.name, std::string("M350-50A"));
+        QCOMPARE(typed.saturation, 14000.5);
+        const SteelTexts d = defaultSteelTexts(',');
+        const SteelSettings standard = steelSettings(d.grade, d.saturation);
+        QCOMPARE(standard.grade.name, std::string("M530-50A"));
+        QCOMPARE(standard.saturation, SteelSettings {}.saturation);
+        QVERIFY_THROWS_EXCEPTION(PartsDataError, steelSettings("M999", "15000"));
+    }
+
     // The scrapless cut: window a/2 x 1.5a, limbs and yokes a/2; the EI
     // designation is the lamination's width, three tongues.
     void scraplessRule()

@@ -128,15 +128,13 @@ void CheckWindow::refreshIfMade(Shell& shell)
 
 CheckWindow::Settings CheckWindow::defaults() const
 {
-    Settings d;
     try {
-        const SteelTable& steels = steelTable();
-        d.steel = QString::fromStdString(steels.grades.at(steels.standard).name);
+        const SteelTexts d = defaultSteelTexts(shell_.decimalSeparator());
+        return {QString::fromStdString(d.grade), QString::fromStdString(d.saturation)};
     } catch (const PartsDataError&) {
+        // Said in the status line at every check.
+        return {};
     }
-    d.saturation = QString::fromStdString(
-        fixedText(SteelSettings {}.saturation, 0, shell_.decimalSeparator()));
-    return d;
 }
 
 std::optional<CheckWindow::Settings> CheckWindow::changedSettings(Shell& shell)
