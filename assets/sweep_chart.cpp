@@ -170,15 +170,7 @@ private:
     // where they fit.
     template <class Test> void shade(Test test, const QBrush& brush, const QString& words)
     {
-        const auto& pts = sweep_.points;
-        for (size_t i = 0; i < pts.size();) {
-            if (!test(pts[i])) {
-                ++i;
-                continue;
-            }
-            size_t j = i;
-            while (j + 1 < pts.size() && test(pts[j + 1]))
-                ++j;
+        forEachRun(sweep_, test, [&](size_t i, size_t j) {
             const QRectF band(
                 QPointF(span(i).first, l_.plot.top()), QPointF(span(j).second, l_.plot.bottom()));
             p_.fillRect(band, brush);
@@ -191,8 +183,7 @@ private:
                 p_.fillRect(box, QColor(255, 255, 255, 200));
                 p_.drawText(box, Qt::AlignCenter, words);
             }
-            i = j + 1;
-        }
+        });
     }
 
     void drawBands()

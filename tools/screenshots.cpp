@@ -24,14 +24,6 @@ void save(const Driver& d, const QString& folder, S id, const char* file)
     screen.grab().save(QDir(folder).filePath(QString::fromUtf8(file)));
 }
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
 } // namespace
 
 int main(int argc, char** argv)

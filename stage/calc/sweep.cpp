@@ -199,22 +199,14 @@ std::string runs(const Sweep& sweep, char separator, Test test, bool withFailure
 {
     std::string text;
     const auto& pts = sweep.points;
-    for (size_t i = 0; i < pts.size();) {
-        if (!test(pts[i])) {
-            ++i;
-            continue;
-        }
-        size_t j = i;
-        while (j + 1 < pts.size() && test(pts[j + 1]))
-            ++j;
+    forEachRun(sweep, test, [&](size_t i, size_t j) {
         text += text.empty() ? "" : "; ";
         text += i == j ? where(sweep, pts[i].at, separator)
                        : "от " + where(sweep, pts[i].at, separator) + " до "
                 + where(sweep, pts[j].at, separator);
         if (withFailure)
             text += " (" + pts[i].failure + ")";
-        i = j + 1;
-    }
+    });
     return text;
 }
 

@@ -57,6 +57,24 @@ struct Sweep {
     std::optional<size_t> minKg;
 };
 
+// Calls run(first, last) for each run of neighbouring points that pass the
+// test, in order: the spans the chart shades and the summary names.
+template <class Test, class Run> void forEachRun(const Sweep& sweep, Test test, Run run)
+{
+    const auto& pts = sweep.points;
+    for (size_t i = 0; i < pts.size();) {
+        if (!test(pts[i])) {
+            ++i;
+            continue;
+        }
+        size_t j = i;
+        while (j + 1 < pts.size() && test(pts[j + 1]))
+            ++j;
+        run(i, j);
+        i = j + 1;
+    }
+}
+
 // Odd, so that the middle load is the point's own exactly.
 constexpr int kLoadSweepPoints = 201;
 // 10 % to 100 % of |Uc0| in steps of 1 %.

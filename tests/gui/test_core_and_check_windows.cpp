@@ -20,22 +20,6 @@ using D = DesignState;
 
 namespace {
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name) && w->isVisible())
-            return w;
-    return nullptr;
-}
-
-template <class W> W* part(QWidget* window, const char* name)
-{
-    auto* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-    if (!w)
-        throw std::logic_error(std::string("no ") + name);
-    return w;
-}
-
 void trigger(const Driver& d, S screen, const char* action)
 {
     auto* a = d.screen(screen).findChild<QAction*>(QLatin1String(action));
@@ -89,7 +73,7 @@ private Q_SLOTS:
         d.click(S::Form6, "Command1");
         d.type(S::Form7, &D::BobbinThickness, QStringLiteral("1.5"));
         trigger(d, S::Form7, "actionCore");
-        QWidget* w = topLevel("CoreForm");
+        QWidget* w = shownWindow("CoreForm");
         QVERIFY(w);
         auto* list = part<QListWidget>(w, "coreList");
         QVERIFY(list->count() > 40);
@@ -136,14 +120,14 @@ private Q_SLOTS:
         trigger(d, S::Form5, "actionCoreSuggest");
         QCOMPARE(d.messages.size(), 1);
         QVERIFY(d.messages.front().contains("Рассчитать"));
-        QVERIFY(!topLevel("CoreForm"));
+        QVERIFY(!shownWindow("CoreForm"));
 
         d.type(S::Form5,
             {{&D::Pout, "4"}, {&D::EtaT, "0.75"}, {&D::Ra, "4000"}, {&D::Ri, "20000"},
                 {Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}, {&D::Um, "200"}});
         d.click(S::Form5, "Command1");
         trigger(d, S::Form5, "actionCoreSuggest");
-        QWidget* w = topLevel("CoreForm");
+        QWidget* w = shownWindow("CoreForm");
         QVERIFY(w);
         auto* list = part<QListWidget>(w, "coreList");
         QVERIFY(list->count() > 0);
@@ -173,8 +157,8 @@ private Q_SLOTS:
         d.click(S::Form5, "Command2");
         d.click(S::Form6, "Command1");
         trigger(d, S::Form7, "actionCore");
-        chooseRow(topLevel("CoreForm"), "Ш25×32");
-        part<QPushButton>(topLevel("CoreForm"), "writeCore")->click();
+        chooseRow(shownWindow("CoreForm"), "Ш25×32");
+        part<QPushButton>(shownWindow("CoreForm"), "writeCore")->click();
         d.type(S::Form7, &D::BobbinThickness, QStringLiteral("1"));
         d.click(S::Form7, "Command1");
         d.click(S::Form7, "Command2");
@@ -182,7 +166,7 @@ private Q_SLOTS:
         QVERIFY(d.visible(S::Form9));
 
         trigger(d, S::Form9, "actionCheck");
-        QWidget* w = topLevel("CheckForm");
+        QWidget* w = shownWindow("CheckForm");
         QVERIFY(w);
         for (const char* figure : {"wire1", "wire2", "r1", "r2", "copperFill", "windowFill",
                  "copperLoss", "quiescentLoss", "efficiency", "bAc", "bDc", "bSum", "bestGap",
@@ -226,7 +210,7 @@ private Q_SLOTS:
         w->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(w));
         QTest::keyClick(saturation, Qt::Key_F1);
-        QWidget* help = topLevel("HelpWindow");
+        QWidget* help = shownWindow("HelpWindow");
         QVERIFY(help);
         QCOMPARE(help->property("source").toUrl(), QUrl("qrc:/help/check.html"));
     }

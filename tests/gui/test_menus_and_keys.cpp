@@ -30,14 +30,6 @@ QAction* action(Screen& s, const char* name)
     return s.findChild<QAction*>(QLatin1String(name));
 }
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
 QPushButton* button(const Driver& d, S id, const char* name)
 {
     return qobject_cast<QPushButton*>(d.control(id, name));

@@ -25,22 +25,6 @@ using D = DesignState;
 
 namespace {
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
-template <class W> W* part(QWidget* window, const char* name)
-{
-    auto* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
-    if (!w)
-        throw std::logic_error(std::string("no ") + name);
-    return w;
-}
-
 // The road's load-line screen with a tube chosen in the tube window, its
 // point set and the readings taken; "Рассчитать" pressed.
 S chooseAndCalculate(Driver& d, const QString& tube, const QString& connection,

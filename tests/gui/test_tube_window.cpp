@@ -25,26 +25,10 @@ using D = DesignState;
 
 namespace {
 
-QWidget* topLevel(const char* name)
-{
-    for (QWidget* w : QApplication::topLevelWidgets())
-        if (w->objectName() == QLatin1String(name))
-            return w;
-    return nullptr;
-}
-
 QWidget* openTubeWindow(const Driver& d, S from)
 {
     d.screen(from).findChild<QAction*>(QStringLiteral("actionTube"))->trigger();
     return topLevel("TubeForm");
-}
-
-template <class W> W* part(QWidget* window, const char* name)
-{
-    auto* w = window->findChild<W*>(QLatin1String(name));
-    if (!w)
-        throw std::logic_error(std::string("the tube window has no ") + name);
-    return w;
 }
 
 // Key by key, as a user types; Cyrillic too, which QTest::keyClicks refuses.

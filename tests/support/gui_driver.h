@@ -19,6 +19,30 @@
 #include <stdexcept>
 #include <utility>
 
+// The top-level window of that object name, shown or hidden, or only on
+// view; nullptr if there is none.
+inline QWidget* topLevel(const char* name, bool shownOnly = false)
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String(name) && (!shownOnly || w->isVisible()))
+            return w;
+    return nullptr;
+}
+
+inline QWidget* shownWindow(const char* name)
+{
+    return topLevel(name, true);
+}
+
+// A named part of a window; throws, which fails a test, where there is none.
+template <class W> W* part(QWidget* window, const char* name)
+{
+    auto* w = window ? window->findChild<W*>(QLatin1String(name)) : nullptr;
+    if (!w)
+        throw std::logic_error(std::string("no ") + name);
+    return w;
+}
+
 // Drives a whole run in-process, as main does, by quantity: types into the
 // field bound to a quantity, reads the result label bound to one, clicks
 // buttons by their design names. Every modal fault message it raises is
