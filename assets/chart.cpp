@@ -2,6 +2,8 @@
 #include "assets/chart.h"
 
 #include "assets/picture_labels.h"
+#include "core/axis.h"
+#include "core/numbers.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -72,6 +74,16 @@ QString voltsText(double volts)
     return volts < 0.0 ? QChar(0x2212) + s : s;
 }
 
+QString voltsText(double volts, double step)
+{
+    step = std::abs(step);
+    if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(volts))
+        return voltsText(volts);
+    const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), 0, 2);
+    QString s = QString::fromStdString(fixedText(std::abs(volts), decimals, ','));
+    return volts < 0.0 && s != QLatin1String("0") ? QChar(0x2212) + s : s;
+}
+
 Chart::Chart(QPainter& painter, QRectF plot, double uaMax, double iMax, PictureLabels* labels)
     : p_(painter)
     , plot_(plot)
@@ -87,31 +99,50 @@ QPointF Chart::at(double ua, double i) const
         plot_.left() + ua / uaMax_ * plot_.width(), plot_.bottom() - i / iMax_ * plot_.height()};
 }
 
+bool Chart::drawable() const
+{
+    return uaMax_ > 0.0 && std::isfinite(uaMax_) && iMax_ > 0.0 && std::isfinite(iMax_)
+        && plot_.width() > 0.0 && plot_.height() > 0.0;
+}
+
 void Chart::drawGrid(double uaFine, double iFine, double uaLabel, double iLabel)
 {
+    if (!drawable())
+        return;
     p_.save();
     const auto isLabelStep
         = [](double v, double step) { return std::abs(v / step - std::round(v / step)) < 1e-6; };
-    for (double ua = uaFine; ua < uaMax_ + 1e-6; ua += uaFine) {
+    for (double ua : gridValues(uaFine, uaMax_, uaFine)) {
         p_.setPen(QPen(isLabelStep(ua, uaLabel) ? coarseGrid : fineGrid, 0.8));
         p_.drawLine(at(ua, 0.0), at(ua, iMax_));
     }
-    for (double i = iFine; i < iMax_ + 1e-6; i += iFine) {
+    for (double i : gridValues(iFine, iMax_, iFine)) {
         p_.setPen(QPen(isLabelStep(i, iLabel) ? coarseGrid : fineGrid, 0.8));
         p_.drawLine(at(0.0, i), at(uaMax_, i));
     }
     p_.setPen(Qt::black);
     p_.setFont(drawingFont(numberPx));
-    for (double ua = 0.0; ua < uaMax_ + 1e-6; ua += uaLabel) {
+    for (double ua : gridValues(0.0, uaMax_, uaLabel)) {
         const QPointF a = at(ua, 0.0);
         p_.drawText(QRectF(a.x() - 20, a.y() + 3, 40, numberPx + 2),
             Qt::AlignHCenter | Qt::AlignTop, numberText(ua));
     }
-    for (double i = 0.0; i < iMax_ + 1e-6; i += iLabel) {
+    for (double i : gridValues(0.0, iMax_, iLabel)) {
         const QPointF a = at(0.0, i);
         p_.drawText(QRectF(a.x() - 34, a.y() - 8, 30, 16), Qt::AlignRight | Qt::AlignVCenter,
             numberText(i));
     }
+    p_.restore();
+}
+
+void Chart::drawEmpty(const QString& word)
+{
+    p_.save();
+    p_.setPen(QPen(Qt::black, 1.0));
+    p_.setBrush(Qt::NoBrush);
+    p_.drawRect(plot_);
+    p_.setFont(drawingFont(labelPx, true));
+    p_.drawText(plot_.adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap, word);
     p_.restore();
 }
 
@@ -144,11 +175,18 @@ void Chart::drawNote(const QStringList& lines)
 
 void Chart::drawCurve(const Curve& curve, double uaFrom)
 {
+    if (!drawable())
+        return;
     QPainterPath path;
     bool first = true;
     // Finer steps where the curves bend sharply near the knee.
-    for (double ua = uaFrom; ua <= uaMax_ + 1e-9; ua += ua < 80.0 ? 0.5 : 2.0) {
-        const QPointF pt = at(ua, std::min(curve(ua), iMax_ * 1.5));
+    for (double ua : curveSamples(uaFrom, uaMax_, 80.0, 0.5, 2.0)) {
+        const double i = curve(ua);
+        if (!std::isfinite(i)) {
+            first = true;
+            continue;
+        }
+        const QPointF pt = at(ua, std::clamp(i, -iMax_, iMax_ * 1.5));
         if (first)
             path.moveTo(pt);
         else
@@ -165,6 +203,8 @@ void Chart::drawCurve(const Curve& curve, double uaFrom)
 
 void Chart::labelCurve(const Curve& curve, const QString& text)
 {
+    if (!drawable() || !std::isfinite(curve(uaMax_)))
+        return;
     if (curve(uaMax_) < iMax_) {
         curveLabels_.push_back({at(uaMax_, curve(uaMax_)).y(), text});
         return;
@@ -180,11 +220,12 @@ void Chart::labelCurve(const Curve& curve, const QString& text)
     // curve leaves the chart so flat that this would part the label from it,
     // the box goes just right of where it leaves (the curve is above the
     // chart there). reaches(i): the x at which the curve reaches current i.
+    const std::vector<double> samples = curveSamples(0.0, uaMax_, uaMax_, 0.5, 0.5);
     const auto reaches = [&](double i) {
-        double ua = uaMax_;
-        while (ua > 0.5 && curve(ua - 0.5) >= i)
-            ua -= 0.5;
-        return at(ua, i).x();
+        size_t k = samples.size() - 1;
+        while (k > 1 && curve(samples[k - 1]) >= i)
+            --k;
+        return at(samples[k], i).x();
     };
     const double exitX = reaches(iMax_);
     const double lowX = reaches((plot_.bottom() - box.bottom()) / plot_.height() * iMax_);
@@ -192,17 +233,40 @@ void Chart::labelCurve(const Curve& curve, const QString& text)
         box.moveRight(lowX - 3.0);
     else
         box.moveLeft(exitX + 3.0);
+    // Inside the chart, and clear of the labels already there: a box that
+    // would touch one goes beside it, on the side where there is room.
+    const auto keepInside = [&] {
+        if (box.left() < plot_.left() + 1.0)
+            box.moveLeft(plot_.left() + 1.0);
+        if (box.right() > plot_.right() - 1.0)
+            box.moveRight(plot_.right() - 1.0);
+    };
+    keepInside();
+    for (size_t tries = 0; tries <= topLabels_.size(); ++tries) {
+        const auto touching = std::find_if(topLabels_.begin(), topLabels_.end(),
+            [&](const QRectF& r) { return r.adjusted(-2, 0, 2, 0).intersects(box); });
+        if (touching == topLabels_.end())
+            break;
+        if (touching->right() + 2.0 + box.width() <= plot_.right() - 1.0)
+            box.moveLeft(touching->right() + 2.0);
+        else
+            box.moveTop(touching->bottom() + 1.0);
+        keepInside();
+    }
+    topLabels_.push_back(box);
     writeBoxed(box, Qt::AlignCenter, text);
     p_.restore();
 }
 
 void Chart::drawDissipation(double watts, const QString& label, QPointF labelAt, double leaderUa)
 {
+    const double from = watts * 1000.0 / iMax_;
+    if (!drawable() || !(from > 0.0) || !std::isfinite(from))
+        return;
     const auto hyperbola = [watts](double ua) { return watts * 1000.0 / ua; };
     QPainterPath path;
-    const double from = watts * 1000.0 / iMax_;
     path.moveTo(at(from, iMax_));
-    for (double ua = from; ua <= uaMax_ + 1e-9; ua += 2.0)
+    for (double ua : curveSamples(from, uaMax_, from, 2.0, 2.0))
         path.lineTo(at(ua, hyperbola(ua)));
     p_.save();
     p_.setClipRect(plot_, Qt::IntersectClip);
@@ -316,18 +380,30 @@ void Chart::finishLabels()
     for (const AxisLabel& l : curveLabels_)
         cs.push_back(l.position);
     cs = spread(cs, gap, plot_.top() + gap / 2.0, plot_.bottom() - gap / 2.0);
+    const QFontMetricsF fm2(numbers);
     for (size_t k = 0; k < curveLabels_.size(); ++k) {
         p_.setPen(QPen(Qt::black, 0.8));
-        if (std::abs(cs[k] - curveLabels_[k].position) > 1.5)
+        const bool leader = std::abs(cs[k] - curveLabels_[k].position) > 1.5;
+        if (leader && !leavingOutLabels())
             p_.drawLine(QPointF(plot_.right(), curveLabels_[k].position),
                 QPointF(plot_.right() + 4.0, cs[k]));
-        p_.drawText(QRectF(plot_.right() + 5.0, cs[k] - 8.0, 60.0, 16.0),
-            Qt::AlignLeft | Qt::AlignVCenter, curveLabels_[k].text);
+        // A long label moves left into the chart rather than off the picture.
+        const QString& text = curveLabels_[k].text;
+        const double w = fm2.horizontalAdvance(text) + 2.0;
+        const double left = std::min(plot_.right() + 5.0, curvePictureArea.right() - 1.0 - w);
+        const QRectF box(left, cs[k] - 8.0, w, 16.0);
+        // Spread a row apart: the row is what a label takes of the margin.
+        if (labels_)
+            labels_->written.push_back({text, QRectF(left, cs[k] - gap / 2.0 + 0.25, w, gap - 0.5),
+                p_.boundingRect(box, Qt::AlignLeft | Qt::AlignVCenter, text)});
+        if (!leavingOutLabels())
+            p_.drawText(box, Qt::AlignLeft | Qt::AlignVCenter, text);
     }
     p_.restore();
     currentLabels_.clear();
     voltageLabels_.clear();
     curveLabels_.clear();
+    topLabels_.clear();
 }
 
 void Chart::writeBoxed(const QRectF& box, int flags, const QString& text)

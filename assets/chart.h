@@ -19,11 +19,16 @@ struct PictureLabels;
 QFont drawingFont(int pixelSize, bool bold = false);
 
 // Where the curve pictures put their chart in their 540 x 432 pixels.
+inline const QRectF curvePictureArea(0.0, 0.0, 540.0, 432.0);
 inline const QRectF curveChartArea(72.0, 30.0, 422.0, 362.0);
 
 // A grid voltage as the drawings write it: Unicode minus, decimal comma
 // ("−3,75").
 QString voltsText(double volts);
+// The same, rounded to the precision that tells curves step volts apart:
+// two significant figures of the step, at most hundredths, so a bias of
+// -20,3556 V labels its quarter "−5,1", not "−5,0889".
+QString voltsText(double volts, double step);
 
 // One family of tube characteristics: anode voltage across, a current up,
 // both from zero. Maps values to picture pixels and draws the furniture
@@ -39,6 +44,10 @@ public:
         QPainter& painter, QRectF plot, double uaMax, double iMax, PictureLabels* labels = nullptr);
 
     QPointF at(double ua, double i) const;
+    // Both axes span a finite positive range: nothing else is drawn on them.
+    bool drawable() const;
+    // The frame alone, with a word in it on why there is nothing to draw.
+    void drawEmpty(const QString& word);
 
     // Fine grid lines every fine step, darker ones and numbers every label step.
     void drawGrid(double uaFine, double iFine, double uaLabel, double iLabel);
@@ -88,4 +97,6 @@ private:
     std::vector<AxisLabel> currentLabels_;
     std::vector<AxisLabel> voltageLabels_;
     std::vector<AxisLabel> curveLabels_;
+    // The boxes of the curves' labels written at the top edge so far.
+    std::vector<QRectF> topLabels_;
 };

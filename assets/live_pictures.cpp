@@ -3,6 +3,7 @@
 
 #include "assets/chart.h"
 #include "assets/picture_labels.h"
+#include "core/axis.h"
 
 #include <QPainter>
 
@@ -36,14 +37,36 @@ QString number(double value)
     return s.startsWith(QLatin1Char('-')) ? QChar(0x2212) + s.mid(1) : s;
 }
 
-// 1, 2, 2.5 or 5 times a power of ten, at least x.
-double roundStep(double x)
+// Below a microampere the tube is taken as cut off: an axis scaled to
+// such a current would show nothing of the tube.
+constexpr double kCutOffMilliamps = 1e-3;
+
+// Most numbered steps an axis may have before it counts as no axis.
+constexpr int kMostSteps = 40;
+
+// An axis shown before is kept while what it must hold fills at least this
+// share of it.
+constexpr double kSteadyShare = 0.4;
+
+// The quiescent anode current, 0 where the tube is cut off or the point is
+// not one.
+double quiescentCurrent(const LiveInput& in)
 {
-    const double p = std::pow(10.0, std::floor(std::log10(x)));
-    for (double m : {1.0, 2.0, 2.5, 5.0})
-        if (m * p >= x * (1.0 - 1e-9))
-            return m * p;
-    return 10.0 * p;
+    if (!(in.point.ua0 > 0.0) || !std::isfinite(in.point.ua0) || !std::isfinite(in.point.ug0))
+        return 0.0;
+    const double ia = quiescentAt(in.curves, in.point).ia;
+    return ia > kCutOffMilliamps && std::isfinite(ia) ? ia : 0.0;
+}
+
+// The axis for want: the one shown before where want fills enough of it,
+// so that the scale does not jump at every keystroke; else a fresh one.
+std::optional<AxisSpan> steadyAxis(
+    double want, int divisions, std::optional<AxisSpan> shown, double least)
+{
+    if (shown && drawableAxis(shown->max, shown->step, kMostSteps) && want <= shown->max
+        && want >= least * shown->max)
+        return shown;
+    return axisFromZero(want, divisions);
 }
 
 std::optional<Readings> modelReadings(const LiveInput& in)
@@ -142,6 +165,8 @@ void drawLoadLine(Chart& chart, const std::array<LoadLinePoint, 5>& f)
     chart.letterPoint(f[4].ua, f[4].ia, QStringLiteral("C"), {10.0, -12.0});
 }
 
+const QString kNothingToDraw = QStringLiteral("Нечего рисовать: у осей графика нет диапазона.");
+
 } // namespace
 
 bool isCurvePicture(PictureId id)
@@ -179,7 +204,7 @@ LiveLayout liveLayout(PictureId id, const LiveInput& in)
     l.grids = gridFamily(id, familyBias(in));
     const TubeCurves& c = in.curves;
     const std::optional<Readings> r = modelReadings(in);
-    const double ia0 = in.point.ua0 > 0.0 ? quiescentAt(c, in.point).ia : 0.0;
+    const double ia0 = quiescentCurrent(in);
     const auto& t = in.typed;
 
     // Voltage: the model's line, or room around the point, or the tube's
@@ -189,7 +214,7 @@ LiveLayout liveLayout(PictureId id, const LiveInput& in)
         uaWant = r->uaMax() * 1.08;
     else if (in.point.ua0 > 0.0 && std::isfinite(in.point.ua0))
         uaWant = in.point.ua0 * 1.6;
-    if (!(uaWant > 0.0))
+    if (!(uaWant > 0.0) || !std::isfinite(uaWant))
         uaWant = c.tube->limits.uaMax > 0.0 ? c.tube->limits.uaMax * 1.1 : 500.0;
     const double uaCap = 2.0 * uaWant;
     std::optional<std::array<LoadLinePoint, 5>> line;
@@ -202,14 +227,29 @@ LiveLayout liveLayout(PictureId id, const LiveInput& in)
             if (std::isfinite(u) && u * 1.08 <= uaCap)
                 uaWant = std::max(uaWant, u * 1.08);
     }
-    l.uaStep = roundStep(uaWant / 10.0);
-    l.uaMax = std::ceil(uaWant / l.uaStep - 1e-9) * l.uaStep;
-    if (in.axes) {
+    const auto shownAxis = [&](double max, double step) -> std::optional<AxisSpan> {
+        if (!in.shown)
+            return std::nullopt;
+        return AxisSpan {max, step};
+    };
+    const bool held = in.axes && drawableAxis(in.axes->uaMax, in.axes->uaStep, kMostSteps)
+        && drawableAxis(in.axes->iMax, in.axes->iStep, kMostSteps);
+    const HeldAxes before = in.shown.value_or(HeldAxes {});
+    if (const auto ua
+        = steadyAxis(uaWant, 10, shownAxis(before.uaMax, before.uaStep), kSteadyShare)) {
+        l.uaMax = ua->max;
+        l.uaStep = ua->step;
+    }
+    if (held) {
         l.uaMax = in.axes->uaMax;
         l.uaStep = in.axes->uaStep;
     }
 
     double iWant = 0.0;
+    if (!drawableAxis(l.uaMax, l.uaStep, kMostSteps)) {
+        l.empty = true;
+        return l;
+    }
     if (id == PictureId::ScreenCurrent) {
         if (r)
             iWant = r->screen[0] * 1.15;
@@ -237,11 +277,17 @@ LiveLayout liveLayout(PictureId id, const LiveInput& in)
     }
     if (!(iWant > 0.0) || !std::isfinite(iWant))
         iWant = 100.0;
-    l.iStep = roundStep(iWant / 8.0);
-    l.iMax = std::ceil(iWant / l.iStep - 1e-9) * l.iStep;
-    if (in.axes) {
+    if (const auto i = steadyAxis(iWant, 8, shownAxis(before.iMax, before.iStep), kSteadyShare)) {
+        l.iMax = i->max;
+        l.iStep = i->step;
+    }
+    if (held) {
         l.iMax = in.axes->iMax;
         l.iStep = in.axes->iStep;
+    }
+    if (!drawableAxis(l.iMax, l.iStep, kMostSteps)) {
+        l.empty = true;
+        return l;
     }
 
     // A typed line is drawn where it fits the axes.
@@ -267,6 +313,11 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
     p.setRenderHint(QPainter::TextAntialiasing);
     p.fillRect(QRectF(0, 0, 540, 432), Qt::white);
     Chart chart(p, l.plot, l.uaMax, l.iMax, labels);
+    if (l.empty) {
+        chart.drawEmpty(kNothingToDraw);
+        p.restore();
+        return;
+    }
     chart.drawGrid(l.uaStep / 2.0, l.iStep / 2.0, l.uaStep, l.iStep);
     chart.drawAxes(
         QStringLiteral("Ua (V)"), screen ? QStringLiteral("Iэ (mA)") : QStringLiteral("Ia (mA)"));
@@ -283,6 +334,8 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
     // In triode connection the screen is part of the anode: no curves.
     const bool drawsScreen = !screen || c.pentodeConnected();
     const std::vector<double> grids = drawsScreen ? l.grids : std::vector<double> {};
+    // The labelled curves lie a quarter of the bias apart.
+    const double curveStep = familyBias(in) / 4.0;
     for (size_t k = 0; k < grids.size(); ++k) {
         const double g = grids[k];
         const Chart::Curve curve = screen
@@ -293,13 +346,13 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
         // the others between them would crowd the labels.
         const bool reading = id == PictureId::TriodeRi ? (k != 2 && k != 4) : k % 2 == 0;
         if (reading)
-            chart.labelCurve(curve, voltsText(g));
+            chart.labelCurve(curve, voltsText(g, curveStep));
     }
     chart.drawNote({tubeName(c), connectionText(c)});
 
     const auto& t = in.typed;
     const std::optional<Readings> r = modelReadings(in);
-    const double ia0 = in.point.ua0 > 0.0 ? quiescentAt(c, in.point).ia : 0.0;
+    const double ia0 = quiescentCurrent(in);
     const auto inside = [&](double ua, double i) {
         return std::isfinite(ua) && std::isfinite(i) && ua >= 0.0 && ua <= l.uaMax && i >= 0.0
             && i <= l.iMax;
@@ -363,7 +416,7 @@ QString liveDescription(PictureId id, const LiveInput& in)
     const TubeCurves& c = in.curves;
     const QString tube = QStringLiteral("лампы %1 (%2)").arg(tubeName(c), connectionText(c));
     const auto& t = in.typed;
-    const double ia0 = in.point.ua0 > 0.0 ? quiescentAt(c, in.point).ia : 0.0;
+    const double ia0 = quiescentCurrent(in);
     const QString bias = QStringLiteral("смещение Uc0 = %1 V").arg(number(familyBias(in)));
     if (isLoadLine(id)) {
         const LiveLayout l = liveLayout(id, in);
@@ -404,10 +457,14 @@ bool paintTypedLoadLine(QPainter& p, const std::array<double, 8>& typed, double 
     const auto& f = *line;
     LiveLayout l;
     l.plot = curveChartArea;
-    l.uaStep = roundStep(f[4].ua * 1.08 / 10.0);
-    l.uaMax = std::ceil(f[4].ua * 1.08 / l.uaStep - 1e-9) * l.uaStep;
-    l.iStep = roundStep(f[0].ia * 1.15 / 8.0);
-    l.iMax = std::ceil(f[0].ia * 1.15 / l.iStep - 1e-9) * l.iStep;
+    const std::optional<AxisSpan> ua = axisFromZero(f[4].ua * 1.08, 10);
+    const std::optional<AxisSpan> ia = axisFromZero(f[0].ia * 1.15, 8);
+    if (!ua || !ia)
+        return false;
+    l.uaMax = ua->max;
+    l.uaStep = ua->step;
+    l.iMax = ia->max;
+    l.iStep = ia->step;
     if (!std::all_of(f.begin(), f.end(), [&](const LoadLinePoint& pt) {
             return pt.ua <= l.uaMax && pt.ia <= l.iMax && std::isfinite(pt.ua);
         }))

@@ -44,6 +44,9 @@ struct LiveInput {
     // the internal-resistance pictures) is read off the model at point.
     std::array<double, 8> typed {};
     std::optional<HeldAxes> axes;
+    // The axes drawn last, kept while what the picture must hold fills
+    // enough of them.
+    std::optional<HeldAxes> shown {};
 };
 
 // Where a live picture puts its chart and its load line: a drag maps the
@@ -54,6 +57,9 @@ struct LiveLayout {
     double iMax = 0; // mA, the axis end
     double uaStep = 0; // V between numbered grid lines
     double iStep = 0; // mA between numbered grid lines
+    // No drawable axes (a range of nothing, or of no number): the picture
+    // says so and draws nothing else.
+    bool empty = false;
     // The grid voltages drawn, from 0 down.
     std::vector<double> grids;
     // The typed load line A, I1, B, I2, C, where the fields make one.

@@ -20,8 +20,10 @@ std::optional<LiveInput> PictureView::liveInput() const
     if (!source_ || !isCurvePicture(id_))
         return std::nullopt;
     std::optional<LiveInput> live = source_();
-    if (live)
+    if (live) {
         live->axes = held_;
+        live->shown = shown_;
+    }
     return live;
 }
 
@@ -67,6 +69,7 @@ void PictureView::paintEvent(QPaintEvent* event)
     const QRect area = contentsRect();
     const std::optional<LiveInput> live = liveInput();
     if (!live) {
+        shown_.reset();
         const QImage ready = prerenderedPicture(id_, area.size(), devicePixelRatioF());
         if (!ready.isNull()) {
             painter.drawImage(area.topLeft(), ready);
@@ -79,9 +82,12 @@ void PictureView::paintEvent(QPaintEvent* event)
     painter.translate(area.topLeft());
     painter.scale(double(area.width()) / natural.width(), double(area.height()) / natural.height());
     painter.setClipRect(QRect(QPoint(0, 0), natural));
-    if (live)
+    if (live) {
         paintLivePicture(id_, painter, *live);
-    else
+        const LiveLayout l = liveLayout(id_, *live);
+        if (!l.empty)
+            shown_ = HeldAxes {l.uaMax, l.iMax, l.uaStep, l.iStep};
+    } else
         paintPicture(id_, painter);
 }
 

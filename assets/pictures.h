@@ -76,4 +76,6 @@ private:
     PictureId id_;
     LiveSource source_;
     std::optional<HeldAxes> held_;
+    // The axes of the last drawing, which the next keeps where it can.
+    std::optional<HeldAxes> shown_;
 };

@@ -2,6 +2,7 @@
 #include "assets/sweep_chart.h"
 
 #include "assets/chart.h"
+#include "core/axis.h"
 #include "core/numbers.h"
 
 #include <QFontMetricsF>
@@ -46,14 +47,8 @@ constexpr Series kSeries[] = {
 // A step of 1, 2, 2.5 or 5 times a power of ten giving about five divisions.
 double niceStep(double span)
 {
-    if (!(span > 0.0))
-        return 1.0;
-    const double raw = span / 5.0;
-    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
-    for (const double m : {1.0, 2.0, 2.5, 5.0})
-        if (raw <= m * decade)
-            return m * decade;
-    return 10.0 * decade;
+    const double step = roundStep(span / 5.0);
+    return step > 0.0 ? step : 1.0;
 }
 
 double roundUp(double value, double step)
@@ -107,6 +102,11 @@ SweepChartLayout sweepChartLayout(const Sweep& sweep, QRectF area)
         l.from = 1.0;
     if (!(l.to > l.from) || !std::isfinite(l.to))
         l.to = l.from * 2.0;
+    // A span no double holds: the axis of a sweep of nothing.
+    if (!std::isfinite(l.to) || !std::isfinite(std::log(l.to / l.from))) {
+        l.from = 1.0;
+        l.to = 2.0;
+    }
     double power = 0.0;
     double percent = 0.0;
     for (const SweepPoint& p : sweep.points)
@@ -207,8 +207,9 @@ private:
         p_.setFont(drawingFont(kNumberPx));
         const QRectF& plot = l_.plot;
         // Across: the power's and the per cent's steps share the grid lines.
-        const int rows = int(std::lround(l_.powerMax / l_.powerStep));
-        const int percentRows = int(std::lround(l_.percentMax / l_.percentStep));
+        const int rows = int(std::clamp(std::round(l_.powerMax / l_.powerStep), 0.0, 100.0));
+        const int percentRows
+            = int(std::clamp(std::round(l_.percentMax / l_.percentStep), 0.0, 100.0));
         for (int k = 0; k <= rows; ++k) {
             const double y = l_.powerY(k * l_.powerStep);
             p_.setPen(QPen(kGrid, 0.8));
@@ -231,10 +232,13 @@ private:
         // where the numbers do not crowd; every 10 % of the drive.
         std::vector<std::pair<double, double>> ticks; // value, pixel
         if (l_.axis == SweepAxis::Load) {
-            for (double decade = std::pow(10.0, std::floor(std::log10(l_.from))); decade <= l_.to;
-                 decade *= 10.0)
+            // Counted decades: a multiplied bound would never pass an
+            // infinite end.
+            const double first = std::floor(std::log10(l_.from));
+            const double decades = std::ceil(std::log10(l_.to)) - first;
+            for (int d = 0; d <= int(std::clamp(decades, 0.0, 400.0)); ++d)
                 for (int m = 1; m <= 9; ++m) {
-                    const double v = m * decade;
+                    const double v = m * std::pow(10.0, first + d);
                     if (v >= l_.from * 0.999 && v <= l_.to * 1.001)
                         ticks.push_back({v, l_.x(v)});
                 }

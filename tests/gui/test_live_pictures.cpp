@@ -63,6 +63,9 @@ private Q_SLOTS:
     void drawnPointsFollowTheFields();
     void dragging_data();
     void dragging();
+    void axesStayWhileWhatTheyHoldFits();
+    void curveLabelsWholeInsideAndApart_data();
+    void curveLabelsWholeInsideAndApart();
 };
 
 void TestLivePictures::withoutATubeTheExampleStays_data()
@@ -223,6 +226,89 @@ void TestLivePictures::dragging()
     // The picture follows: the drawn B is the new point, as the fields say.
     const LiveLayout after = liveLayout(view->id(), *view->liveInput());
     QVERIFY(qAbs(after.line[2].ua - p.ua0) < 1e-3);
+}
+
+// The scale holds while the keys go by and the point and line stay inside
+// it; a line that leaves it, or shrinks to a corner of it, rescales.
+void TestLivePictures::axesStayWhileWhatTheyHoldFits()
+{
+    Driver d;
+    d.shell->show(ScreenId::Form2);
+    TubeSession& session = d.shell->tubeSession();
+    session.choose(&testPentode(), Connection::Pentode);
+    session.setScreenVoltage(250.0);
+    session.setPoint({250.0, -7.3, 5200.0});
+    writeReadings(d, ScreenId::Form2);
+    PictureView* view = pictureOf(d, ScreenId::Form2);
+    const auto axes = [view] {
+        (void)view->grab();
+        const LiveLayout l = liveLayout(view->id(), *view->liveInput());
+        return std::array<double, 4> {l.uaMax, l.iMax, l.uaStep, l.iStep};
+    };
+    const auto first = axes();
+    // Ua max retyped key by key: 4, 42, 420, ... each inside the axes.
+    const QString uaMax = d.text(ScreenId::Form2, &DesignState::UaMax);
+    for (int n = 1; n <= uaMax.size(); ++n) {
+        d.type(ScreenId::Form2, &DesignState::UaMax, uaMax.left(n));
+        (void)axes();
+    }
+    QCOMPARE(axes(), first);
+    session.setPoint({250.0, -7.5, 5000.0});
+    writeReadings(d, ScreenId::Form2);
+    QCOMPARE(axes(), first);
+    // Far beyond: the axes follow.
+    d.type(ScreenId::Form2, &DesignState::UaMax, QStringLiteral("900"));
+    QVERIFY(axes()[0] > first[0]);
+}
+
+void TestLivePictures::curveLabelsWholeInsideAndApart_data()
+{
+    QTest::addColumn<bool>("pentode");
+    QTest::addColumn<double>("bias");
+    QTest::newRow("pentode, -7,3 V") << true << -7.3;
+    QTest::newRow("pentode, -20,3556 V") << true << -20.3556;
+    QTest::newRow("pentode, -3,33 V") << true << -3.33;
+    QTest::newRow("triode, -12 V") << false << -12.0;
+    QTest::newRow("triode, -20,3556 V") << false << -20.3556;
+    QTest::newRow("triode, -45 V") << false << -45.0;
+}
+
+// A curve's label is rounded to what tells the curves apart, lies whole
+// inside the picture, and touches no other label.
+void TestLivePictures::curveLabelsWholeInsideAndApart()
+{
+    QFETCH(bool, pentode);
+    QFETCH(double, bias);
+    const TubeCurves curves {
+        &testPentode(), pentode ? Connection::Pentode : Connection::Triode, 250.0};
+    const LiveInput in {curves, {250.0, bias, 5000.0}, {}, {}};
+    const QRectF picture(QPointF(0, 0), pictureSize(PictureId::PentodeLoadLine));
+    for (const PictureId id : {PictureId::PentodeLoadLine, PictureId::TriodeLoadLine,
+             PictureId::ScreenCurrent, PictureId::PentodeRi, PictureId::TriodeRi}) {
+        PictureLabels labels;
+        QImage image(picture.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+        {
+            QPainter painter(&image);
+            paintLivePicture(id, painter, in, &labels);
+        }
+        std::vector<PictureLabel> volts;
+        for (const PictureLabel& l : labels.written) {
+            QVERIFY2(picture.contains(l.textRect) && picture.contains(l.box),
+                qPrintable(QStringLiteral("\"%1\" leaves picture %2").arg(l.text).arg(int(id))));
+            const qsizetype comma = l.text.indexOf(QLatin1Char(','));
+            if (l.text.startsWith(QChar(0x2212)) || l.text == QLatin1String("0")) {
+                QVERIFY2(comma < 0 || l.text.size() - comma - 1 <= 2, qPrintable(l.text));
+                volts.push_back(l);
+            }
+        }
+        QVERIFY(volts.size() >= 3 || (id == PictureId::ScreenCurrent && !pentode));
+        for (size_t a = 0; a < volts.size(); ++a)
+            for (size_t b = a + 1; b < volts.size(); ++b)
+                QVERIFY2(!volts[a].box.intersects(volts[b].box),
+                    qPrintable(QStringLiteral("\"%1\" and \"%2\" touch in picture %3")
+                                   .arg(volts[a].text, volts[b].text)
+                                   .arg(int(id))));
+    }
 }
 
 QTEST_MAIN(TestLivePictures)

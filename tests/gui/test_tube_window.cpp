@@ -2,8 +2,11 @@
 // The tube window: a tube chosen, a point and a load set, the readings taken
 // off its model into the stage screens and carried on to the windings; bad
 // points refused with nothing written; nothing typed lost.
+#include "assets/pictures.h"
+#include "core/axis.h"
 #include "core/numbers.h"
 #include "support/gui_driver.h"
+#include "support/hang_guard.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -117,6 +120,8 @@ private Q_SLOTS:
     void everyTubesOwnPointGivesReadings();
     void badPointsWriteNothing_data();
     void badPointsWriteNothing();
+    void absurdPointsKeepEverythingDrawn_data();
+    void absurdPointsKeepEverythingDrawn();
     void typedTextIsKept();
     void dissipationAtRestWarns_data();
     void dissipationAtRestWarns();
@@ -306,6 +311,77 @@ void TestTubeWindow::badPointsWriteNothing()
     QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
     QCOMPARE(part<QLineEdit>(w, "ug0")->text(), local(d, ug0));
     QCOMPARE(part<QLineEdit>(w, "ra")->text(), local(d, ra));
+}
+
+void TestTubeWindow::absurdPointsKeepEverythingDrawn_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<QString>("connection");
+    QTest::addColumn<QString>("field");
+    QTest::addColumn<QString>("typed");
+    const auto row = [](const char* tag, const char* tube, const char* connection,
+                         const char* field, const char* typed) {
+        QTest::newRow(tag) << QString(tube) << QString(connection) << QString(field)
+                           << QString::fromUtf8(typed);
+    };
+    // Each typed key by key: every prefix is a point of its own ("-140"
+    // passes -1 and -14).
+    row("EL34 triode, Ua0 3", "EL34", "триод", "ua0", "3");
+    row("EL34 triode, Ua0 25", "EL34", "триод", "ua0", "25");
+    row("EL34 triode, Uc0 -113", "EL34", "триод", "ug0", "-113");
+    row("6П3С pentode, Uc0 -140", "6П3С", "пентод", "ug0", "-140");
+    row("6П3С pentode, Uэ 0", "6П3С", "пентод", "ug2", "0");
+    row("6П14П pentode, Ua0 0", "6П14П", "пентод", "ua0", "0");
+    row("6П14П pentode, Ua0 negative", "6П14П", "пентод", "ua0", "-250");
+    row("300B, Ua0 beyond the float range", "300B", "триод", "ua0", "1e39");
+    row("300B, Uc0 tiny", "300B", "триод", "ug0", "-1e-300");
+    row("2A3, Ra 0", "2A3", "триод", "ra", "0");
+    row("2A3, Ra letters", "2A3", "триод", "ra", "abc");
+    row("6П3С pentode, Uc0 huge", "6П3С", "пентод", "ug0", "-99999999999");
+}
+
+// Points that cut the tube off, or are no points at all, typed key by key
+// with the road's pictures on view: every picture is drawn at every key, in
+// bounded time, on axes it can draw or as an empty plot.
+void TestTubeWindow::absurdPointsKeepEverythingDrawn()
+{
+    QFETCH(QString, tube);
+    QFETCH(QString, connection);
+    QFETCH(QString, field);
+    QFETCH(QString, typed);
+    Driver d;
+    const bool pentode = connection == QLatin1String("пентод");
+    d.click(S::Form1, pentode ? "Command2" : "Command1");
+    const S road = pentode ? S::Form2 : S::Form10;
+    QWidget* w = openTubeWindow(d, road);
+    chooseTube(w, tube);
+    chooseConnection(w, connection);
+    auto* edit = part<QLineEdit>(w, field.toUtf8().constData());
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QList<PictureView*> views;
+    for (const S id :
+        pentode ? QList<S> {S::Form2, S::Form3, S::Form4} : QList<S> {S::Form10, S::Form11})
+        views << d.shell->screen(id).findChildren<PictureView*>();
+    for (const QChar c : typed) {
+        keyClicks(edit, QString(c));
+        const HangGuard guard(
+            QStringLiteral("%1 at '%2'").arg(QTest::currentDataTag(), edit->text()).toStdString(),
+            std::chrono::seconds(20));
+        for (PictureView* view : views) {
+            (void)view->grab();
+            if (const std::optional<LiveInput> live = view->liveInput()) {
+                const LiveLayout l = liveLayout(view->id(), *live);
+                QVERIFY(l.empty
+                    || (drawableAxis(l.uaMax, l.uaStep, 40) && drawableAxis(l.iMax, l.iStep, 40)));
+            }
+        }
+        const QString quiescent = part<QLabel>(w, "quiescent")->text();
+        QVERIFY2(!quiescent.contains(QLatin1String("nan"), Qt::CaseInsensitive)
+                && !quiescent.contains(QLatin1String("inf"), Qt::CaseInsensitive),
+            qPrintable(quiescent));
+    }
+    QCOMPARE(edit->text(), typed);
 }
 
 // Choosing a tube fills a point from its sheet (moved within the dissipation
