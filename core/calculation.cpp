@@ -12,13 +12,17 @@ namespace {
 // Halfway between FLT_MAX and 2^128 already rounds to infinity.
 constexpr double kFirstOverflow = 0x1.ffffffp127;
 
-double readNumber(const ScreenTexts& screen, Quantity quantity)
+double readNumber(ScreenTexts& screen, Quantity quantity)
 {
-    return parseTyped(screen.text(quantity));
+    const ControlDeclaration& control = screen.declaration().bound(quantity);
+    const std::string text = screen.text(control);
+    if (!readsAsNumber(text))
+        screen.readAsZero(control);
+    return parseTyped(text);
 }
 
 // Beyond double the typed number is an infinity: the field overflows.
-double readField(const ScreenTexts& screen, Quantity quantity)
+double readField(ScreenTexts& screen, Quantity quantity)
 {
     const double value = readNumber(screen, quantity);
     if (std::fabs(value) >= kFirstOverflow)
@@ -113,7 +117,7 @@ void Steps::warn(Member member, float limit)
         screen_.setColour(member, ScreenTexts::Colour::Red);
 }
 
-void Steps::replaceCommasIn(Member member)
+void Steps::replaceSeparatorsIn(Member member)
 {
-    screen_.setText(member, replaceCommas(screen_.text(member)));
+    screen_.setText(member, replaceSeparators(screen_.text(member), separator_));
 }

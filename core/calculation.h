@@ -40,6 +40,9 @@ public:
     virtual std::string text(const ControlDeclaration& control) const = 0;
     virtual void setText(const ControlDeclaration& control, const std::string& value) = 0;
     virtual void setColour(const ControlDeclaration& control, Colour colour) = 0;
+    // The running calculation read that field as 0 although its text is not
+    // a number (readsAsNumber): the user is to be told.
+    virtual void readAsZero(const ControlDeclaration&) { }
 
 private:
     const ScreenDeclaration& declaration_;
@@ -98,7 +101,8 @@ public:
 
     // The number-entry rule on the field bound to member, a comma read as
     // the decimal point; stores the number in the record and returns it.
-    // Beyond the float range is an overflow of that field.
+    // Beyond the float range is an overflow of that field. A text that is
+    // not a number reads as 0 and is reported to the screen.
     float read(Member member);
     // Same, for a value that lives in double only (beyond double: overflow).
     double readDouble(Quantity quantity) const;
@@ -130,8 +134,9 @@ public:
     // Black first, then red when the shown value is strictly above limit.
     void warn(Member member, float limit);
 
-    // The decimal-comma replacement of one field, written back in any case.
-    void replaceCommasIn(Member member);
+    // One field's commas and points become the user's separator, written
+    // back in any case; the number it reads as stays.
+    void replaceSeparatorsIn(Member member);
 
 private:
     DesignState& state_;

@@ -215,6 +215,35 @@ double parseGeneral(std::string_view text)
 
 } // namespace
 
+bool readsAsNumber(std::string_view text)
+{
+    size_t i = 0;
+    const auto next = [&]() -> char {
+        while (i < text.size() && isBlank(text[i]))
+            ++i;
+        return i < text.size() ? text[i] : '\0';
+    };
+    char c = next();
+    if (c == '&') {
+        ++i;
+        c = next();
+        const int base = (c == 'H' || c == 'h') ? 16 : (c == 'O' || c == 'o') ? 8 : 0;
+        if (base == 0)
+            return false;
+        ++i;
+        return hexDigit(next(), base) >= 0;
+    }
+    if (c == '+' || c == '-') {
+        ++i;
+        c = next();
+    }
+    if (c == '.' || c == ',') {
+        ++i;
+        c = next();
+    }
+    return isDigit(c);
+}
+
 double parseTyped(std::string_view text)
 {
     if (text.find(',') == std::string_view::npos)
@@ -403,6 +432,15 @@ std::string replaceCommas(std::string_view text)
     for (char& c : out)
         if (c == ',')
             c = '.';
+    return out;
+}
+
+std::string replaceSeparators(std::string_view text, char separator)
+{
+    std::string out(text);
+    for (char& c : out)
+        if (c == ',' || c == '.')
+            c = separator;
     return out;
 }
 

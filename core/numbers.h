@@ -14,6 +14,12 @@
 // which storing it turns into an overflow fault.
 double parseNumber(std::string_view text);
 
+// Whether the entry rule reads any digit of text: false for an empty
+// field, letters, a lone sign or point, "&H" without a digit. Those read as
+// 0 although the user wrote no number; a number with a tail ("12V") reads
+// as that number and is one. A comma counts as the point, as in parseTyped.
+bool readsAsNumber(std::string_view text);
+
 // What a typed field holds: a comma reads as the point, by the rule that
 // rewrites the fields a hand-off fills ("1,2,3" is 1.2); the text itself
 // stays as typed.
@@ -37,6 +43,10 @@ void TruncThousandths(float& value);
 
 // Every comma becomes a point; nothing else changes, nor the length.
 std::string replaceCommas(std::string_view text);
+
+// Every comma and point becomes separator: one separator in a field,
+// whichever the user typed; parseTyped reads the same number after.
+std::string replaceSeparators(std::string_view text, char separator);
 
 // The warning colour is red only when the result is strictly above its limit.
 inline bool exceedsLimit(float value, float limit)

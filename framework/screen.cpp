@@ -2,6 +2,7 @@
 #include "framework/screen.h"
 
 #include "assets/pictures.h"
+#include "core/numbers.h"
 #include "framework/live_curves.h"
 #include "framework/shell.h"
 
@@ -25,6 +26,10 @@
 #include <limits>
 
 namespace {
+
+// What a field that holds no number says, in its tooltip and to a screen
+// reader.
+constexpr const char* kNotANumberText = "не число — читается как 0";
 
 // MS Sans Serif where the system has it, else the first of the substitutes
 // set at start-up that it has. Asking Qt for a family the system lacks sends
@@ -292,15 +297,41 @@ void Screen::setText(const ControlDeclaration& c, const std::string& value)
     }
 }
 
+namespace {
+
+const char* const kNotANumberProperty = "notANumber";
+
+// A field whose text is no number: its frame, its tooltip and what a screen
+// reader says. The frame is drawn by a style sheet of its own while marked
+// only, so the other fields keep the system's look and nothing is paid for
+// them; the field keeps its size and place.
+void markNotANumber(QLineEdit* field, bool marked)
+{
+    if (field->property(kNotANumberProperty).toBool() == marked)
+        return;
+    field->setProperty(kNotANumberProperty, marked);
+    field->setStyleSheet(
+        marked ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
+    field->setAccessibleDescription(marked ? QString::fromUtf8(kNotANumberText) : QString());
+}
+
+} // namespace
+
 void Screen::describeValue(QWidget* widget, const QString& text)
 {
     const QString caption = captions_.value(widget);
     bool clipped = false;
-    if (auto* e = qobject_cast<QLineEdit*>(widget))
-        clipped = e->fontMetrics().horizontalAdvance(text) > textWidth(e);
+    auto* field = qobject_cast<QLineEdit*>(widget);
+    if (field)
+        clipped = field->fontMetrics().horizontalAdvance(text) > textWidth(field);
     else
         clipped = widget->fontMetrics().horizontalAdvance(text) > widget->contentsRect().width();
-    widget->setToolTip(clipped ? text : QString());
+    const bool notANumber = field && !readsAsNumber(text.toStdString());
+    if (field)
+        markNotANumber(field, notANumber);
+    widget->setToolTip(notANumber ? QString::fromUtf8(kNotANumberText)
+            : clipped             ? text
+                                  : QString());
     // A result label's name carries its value, which is what is read out; a
     // field's value is read out by itself unless it does not show whole.
     const bool withValue = qobject_cast<QLabel*>(widget) ? !text.isEmpty() : clipped;
@@ -331,6 +362,60 @@ bool Screen::warned(const ControlDeclaration& c) const
     return control(c.name)->palette().color(QPalette::WindowText) == kWarningColour;
 }
 
+bool Screen::markedNotANumber(const QWidget* field)
+{
+    return field->property(kNotANumberProperty).toBool();
+}
+
+void Screen::readAsZero(const ControlDeclaration& c)
+{
+    // An empty field the user never touched is marked once a calculation
+    // reads it.
+    if (auto* field = qobject_cast<QLineEdit*>(control(c.name))) {
+        markNotANumber(field, true);
+        field->setToolTip(QString::fromUtf8(kNotANumberText));
+    }
+    const QString caption = QString::fromStdString(declaration().captionOf(c));
+    if (!readAsZero_.contains(caption)) {
+        readAsZero_.append(caption);
+        showReadAsZeroNote();
+    }
+}
+
+QString Screen::readAsZeroNote() const
+{
+    return readAsZeroNote_ && !readAsZeroNote_->isHidden() ? readAsZeroNote_->text() : QString();
+}
+
+void Screen::showReadAsZeroNote()
+{
+    const bool shown = !readAsZero_.isEmpty();
+    if (!readAsZeroNote_ && !shown)
+        return;
+    if (!readAsZeroNote_) {
+        readAsZeroNote_ = new QLabel(this);
+        readAsZeroNote_->setObjectName(QStringLiteral("readAsZeroNote"));
+        readAsZeroNote_->setTextFormat(Qt::PlainText);
+        readAsZeroNote_->setWordWrap(true);
+        readAsZeroNote_->setContentsMargins(4, 2, 4, 2);
+        QFont font = captionFont(9);
+        font.setBold(false);
+        readAsZeroNote_->setFont(font);
+        QPalette palette = readAsZeroNote_->palette();
+        palette.setColor(QPalette::WindowText, QColor(160, 70, 0));
+        readAsZeroNote_->setPalette(palette);
+    }
+    readAsZeroNote_->setText(
+        QStringLiteral("Рассчитано с пустыми или нечисловыми полями, прочитанными как 0: ")
+        + readAsZero_.join(QStringLiteral(", ")));
+    // Below the declared client area, which keeps its size and place.
+    const QRect client = client_->geometry();
+    const int height = shown ? readAsZeroNote_->heightForWidth(client.width()) : 0;
+    readAsZeroNote_->setGeometry(client.left(), client.bottom() + 1, client.width(), height);
+    readAsZeroNote_->setVisible(shown);
+    setFixedSize(client.width(), client.bottom() + 1 + height);
+}
+
 void Screen::showAgain()
 {
     hide();
@@ -342,6 +427,9 @@ void Screen::showAgain()
 
 Steps Screen::steps()
 {
+    // A new calculation: the note is about the fields it reads.
+    readAsZero_.clear();
+    showReadAsZeroNote();
     return Steps(shell_.state(), *this, shell_.decimalSeparator());
 }
 

@@ -6,12 +6,14 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 
 #include <functional>
 
 class Shell;
 class QMenu;
+class QLabel;
 class QMenuBar;
 class QPushButton;
 
@@ -37,6 +39,7 @@ public:
     std::string text(const ControlDeclaration& control) const override;
     void setText(const ControlDeclaration& control, const std::string& value) override;
     void setColour(const ControlDeclaration& control, Colour colour) override;
+    void readAsZero(const ControlDeclaration& control) override;
 
     // The widget of a declared control; an unknown name throws
     // DeclarationError.
@@ -52,6 +55,11 @@ public:
 
     // Whether a result shows red, above its limit.
     bool warned(const ControlDeclaration& control) const;
+    // Whether a field is marked as holding no number, read as 0.
+    static bool markedNotANumber(const QWidget* field);
+    // The line below the client area naming the fields the last calculation
+    // read as 0 for want of a number; empty when there were none.
+    QString readAsZeroNote() const;
     // Shown again after a close was refused, in a new native window: another
     // client may have destroyed the old one.
     void showAgain();
@@ -75,8 +83,11 @@ private:
     void buildMenus();
     void place();
     // A text wider than its control shows in full in a tooltip and in what
-    // a screen reader says.
+    // a screen reader says; a field's text that is no number is marked.
     void describeValue(QWidget* widget, const QString& text);
+    // The note below the client area, made at its first use; the window
+    // grows by it while it has something to say.
+    void showReadAsZeroNote();
 
     Shell& shell_;
     QMenuBar* menuBar_ = nullptr;
@@ -85,4 +96,7 @@ private:
     QHash<QString, QWidget*> controls_;
     // The caption a user reads beside each field and result label.
     QHash<const QWidget*, QString> captions_;
+    // The fields the running or last calculation read as 0, by caption.
+    QStringList readAsZero_;
+    QLabel* readAsZeroNote_ = nullptr;
 };

@@ -205,10 +205,11 @@ window_size() {
     whole=$(xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p')
     sizes[$1]=$whole
     bars[$1]=0
-    # A screen is its client area plus the menu bar above it.
+    # A screen is its client area plus the menu bar above it, and the note
+    # below it on the fields a calculation read as 0.
     if [ -n "$whole" ]; then
       local bar
-      for bar in $(seq 0 40); do
+      for bar in $(seq 0 100); do
         if [ -n "${places[${whole%x*}x$((${whole#*x} - bar))]:-}" ]; then
           sizes[$1]=${whole%x*}x$((${whole#*x} - bar))
           bars[$1]=$bar

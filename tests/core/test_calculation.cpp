@@ -46,11 +46,13 @@ private Q_SLOTS:
     void faults();
     void storeRoundsToNearestFloat();
     void readStoresTypedNumbers();
+    void readAsZeroIsReported();
     void unboundQuantityFailsLoudly();
     void showRoundsOnlyTheCopy();
     void showOverflowingRoundingFaults();
     void warningColourStartsBlack();
-    void commaReplacementWritesBack();
+    void separatorReplacementWritesBack_data();
+    void separatorReplacementWritesBack();
     void everyQuantityIsDescribed();
     void brokenDeclarationsFailLoudly_data();
     void brokenDeclarationsFailLoudly();
@@ -151,6 +153,32 @@ void TestCalculation::readStoresTypedNumbers()
     QCOMPARE(faultOf([&] { transformer.readDouble(Extra::Rn); }, "Rn"), FaultKind::Overflow);
 }
 
+void TestCalculation::readAsZeroIsReported()
+{
+    // Each field that is not a number reads as 0 and is told to the screen,
+    // once for each reading; numbers, a real zero and a number with a tail
+    // are not.
+    DesignState s;
+    s.IaMax = 7.0f;
+    FakeScreen screen(ScreenId::Form2);
+    Steps steps(s, screen, ',');
+    screen[&S::IaMax] = "abc";
+    screen[&S::Ia0] = "0";
+    screen[&S::Ua0] = "250V";
+    QCOMPARE(steps.read(&S::IaMax), 0.0f);
+    QCOMPARE(s.IaMax, 0.0f);
+    steps.read(&S::Ia0);
+    steps.read(&S::Ua0);
+    steps.read(&S::I1); // never typed in
+    QCOMPARE(screen.readAsZeroes, (std::vector<std::string> {"IaMax", "I1"}));
+
+    FakeScreen form5(ScreenId::Form5);
+    Steps transformer(s, form5, ',');
+    form5[Extra::Rn] = "восемь";
+    QCOMPARE(transformer.readDouble(Extra::Rn), 0.0);
+    QCOMPARE(form5.readAsZeroes, (std::vector<std::string> {"Rn"}));
+}
+
 void TestCalculation::unboundQuantityFailsLoudly()
 {
     DesignState s;
@@ -214,18 +242,32 @@ void TestCalculation::warningColourStartsBlack()
     QCOMPARE(screen.colour(&S::Psupply), ScreenTexts::Colour::Black);
 }
 
-void TestCalculation::commaReplacementWritesBack()
+void TestCalculation::separatorReplacementWritesBack_data()
 {
-    DesignState s;
-    FakeScreen screen(ScreenId::Form5);
-    Steps steps(s, screen, ',');
-    screen[&S::EtaT] = "0,85";
-    screen[&S::Pout] = "4";
-    steps.replaceCommasIn(&S::EtaT);
-    steps.replaceCommasIn(&S::Pout);
-    QCOMPARE(screen[&S::EtaT], std::string("0.85"));
-    QCOMPARE(screen[&S::Pout], std::string("4"));
-    QCOMPARE(screen.writes, (std::vector<std::string> {"EtaT", "Pout"}));
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("etaT");
+    QTest::newRow("comma locale") << ',' << "0,85";
+    QTest::newRow("point locale") << '.' << "0.85";
+}
+
+void TestCalculation::separatorReplacementWritesBack()
+{
+    QFETCH(char, separator);
+    QFETCH(QString, etaT);
+    // Whatever was typed, the user's separator is written back, and every
+    // field is written, changed or not.
+    for (const char* typed : {"0,85", "0.85"}) {
+        DesignState s;
+        FakeScreen screen(ScreenId::Form5);
+        Steps steps(s, screen, separator);
+        screen[&S::EtaT] = typed;
+        screen[&S::Pout] = "4";
+        steps.replaceSeparatorsIn(&S::EtaT);
+        steps.replaceSeparatorsIn(&S::Pout);
+        QCOMPARE(QString::fromStdString(screen[&S::EtaT]), etaT);
+        QCOMPARE(screen[&S::Pout], std::string("4"));
+        QCOMPARE(screen.writes, (std::vector<std::string> {"EtaT", "Pout"}));
+    }
 }
 
 void TestCalculation::everyQuantityIsDescribed()

@@ -22,6 +22,10 @@ private Q_SLOTS:
     void truncThousandths();
     void commas_data();
     void commas();
+    void notANumber_data();
+    void notANumber();
+    void separators_data();
+    void separators();
     void warningColour();
 };
 
@@ -208,6 +212,70 @@ void TestNumbers::commas()
     QCOMPARE(QString::fromStdString(out), replaced);
     QCOMPARE(out.size(), text.toStdString().size());
     QCOMPARE(parseNumber(out), value);
+}
+
+void TestNumbers::notANumber_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("number");
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("blanks") << " \t " << false;
+    QTest::newRow("letters") << "abc" << false;
+    QTest::newRow("Cyrillic word") << "восемь" << false;
+    QTest::newRow("sign only") << "-" << false;
+    QTest::newRow("point only") << "." << false;
+    QTest::newRow("comma only") << "," << false;
+    QTest::newRow("two signs") << "+-5" << false;
+    QTest::newRow("two points") << "..5" << false;
+    QTest::newRow("exponent only") << "e5" << false;
+    QTest::newRow("digits after letters") << "V12" << false;
+    QTest::newRow("hex tag only") << "&H" << false;
+    QTest::newRow("hex tag, no hex digit") << "&HZ" << false;
+    QTest::newRow("octal tag, digit 8") << "&O8" << false;
+    QTest::newRow("unknown tag") << "&Q1" << false;
+    QTest::newRow("zero") << "0" << true;
+    QTest::newRow("unit after number") << "12V" << true;
+    QTest::newRow("leading point") << "-.5" << true;
+    QTest::newRow("leading comma") << ",5" << true;
+    QTest::newRow("blanks inside") << " - 1 2" << true;
+    QTest::newRow("hex") << "& h f" << true;
+    QTest::newRow("octal") << "&O7" << true;
+}
+
+void TestNumbers::notANumber()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, number);
+    const std::string t = text.toStdString();
+    QCOMPARE(readsAsNumber(t), number);
+    // What is not a number is what the entry rule reads as 0.
+    if (!number)
+        QCOMPARE(parseTyped(t), 0.0);
+}
+
+void TestNumbers::separators_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<QString>("replaced");
+    QTest::newRow("point to comma") << "0.8" << ',' << "0,8";
+    QTest::newRow("comma kept") << "0,85" << ',' << "0,85";
+    QTest::newRow("comma to point") << "4999,942" << '.' << "4999.942";
+    QTest::newRow("mixed, to comma") << "1.2,3" << ',' << "1,2,3";
+    QTest::newRow("mixed, to point") << "1.2,3" << '.' << "1.2.3";
+    QTest::newRow("exponent form") << "1.2E+07" << ',' << "1,2E+07";
+    QTest::newRow("no separator") << "abc" << ',' << "abc";
+}
+
+void TestNumbers::separators()
+{
+    QFETCH(QString, text);
+    QFETCH(char, separator);
+    QFETCH(QString, replaced);
+    const std::string out = replaceSeparators(text.toStdString(), separator);
+    QCOMPARE(QString::fromStdString(out), replaced);
+    // The field reads as before: a replacement changes no number.
+    QCOMPARE(parseTyped(out), parseTyped(text.toStdString()));
 }
 
 void TestNumbers::warningColour()

@@ -97,7 +97,8 @@ private Q_SLOTS:
     void partialRoundings_data();
     void partialRoundings();
     void zeroLoadResistanceIsNoFault();
-    void handOffCommas();
+    void handOffSeparators_data();
+    void handOffSeparators();
     void recalculateFaults();
     void leaving();
 };
@@ -121,7 +122,8 @@ void TestTransformerDesign::workedExample()
 
     QCOMPARE(s.Pout, 4.0f);
     QCOMPARE(s.EtaT, 0.75f);
-    QCOMPARE(s.Ia0, 0.0f); // the empty field wins
+    QCOMPARE(s.Ia0, 0.0f); // the empty field wins, and the screen is told
+    QCOMPARE(screen.readAsZeroes, std::vector<std::string> {"Ia0"});
     QVERIFY(near(s.TurnsRatio, 0.0516398));
     QCOMPARE(s.WindingR1, 500.0f);
     QVERIFY(near(s.WindingR2, 1.333333));
@@ -190,8 +192,12 @@ void TestTransformerDesign::emptyFields()
     for (float f : {s.Pout, s.EtaT, s.Ra, s.Ri, s.Fn, s.GainDropDb, s.Um, s.Ia0})
         QCOMPARE(f, 0.0f);
     QCOMPARE(s.TurnsRatio, 0.0f);
-    // Only the comma replacement wrote anything.
+    // Only the separator replacement wrote anything.
     QCOMPARE(screen.writes, (std::vector<std::string> {"Pout", "EtaT", "Ra", "Ri", "Um", "Ia0"}));
+    // Every field read before the fault was read as 0, and told.
+    QCOMPARE(screen.readAsZeroes,
+        (std::vector<std::string> {
+            "Pout", "EtaT", "Ra", "Ri", "Rn", "Fn", "GainDropDb", "Um", "Ia0"}));
 }
 
 void TestTransformerDesign::faults_data()
@@ -201,35 +207,45 @@ void TestTransformerDesign::faults_data()
     QTest::addColumn<QString>("quantity");
     QTest::addColumn<FaultKind>("kind");
     QTest::addColumn<int>("shown"); // result controls set before the fault
+    QTest::addColumn<QString>("advice"); // a part of it; empty: none given
 
-    QTest::newRow("no efficiency") << "EtaT"
-                                   << ""
-                                   << "TurnsRatio" << FaultKind::DivisionByZero << 0;
-    QTest::newRow("no anode load") << "Ra"
-                                   << ""
-                                   << "TurnsRatio" << FaultKind::DivisionByZero << 0;
-    QTest::newRow("negative load") << "Rn"
-                                   << "-8"
-                                   << "TurnsRatio" << FaultKind::InvalidArgument << 0;
+    QTest::newRow("no efficiency")
+        << "EtaT"
+        << ""
+        << "TurnsRatio" << FaultKind::DivisionByZero << 0 << "не могут быть нулевыми";
+    QTest::newRow("no anode load")
+        << "Ra"
+        << ""
+        << "TurnsRatio" << FaultKind::DivisionByZero << 0 << "не могут быть нулевыми";
+    // The negative ratio names the field that made it so.
+    QTest::newRow("negative load")
+        << "Rn"
+        << "-8"
+        << "TurnsRatio" << FaultKind::InvalidArgument << 0 << "исправьте поле «Rn (Ohm)»";
+    QTest::newRow("negative anode load")
+        << "Ra"
+        << "-4000"
+        << "TurnsRatio" << FaultKind::InvalidArgument << 0
+        << "Ra и К.П.Д. трансформатора не могут быть отрицательными";
     QTest::newRow("Ri + Ra zero") << "Ri"
                                   << "-4000"
-                                  << "Reg" << FaultKind::DivisionByZero << 3;
+                                  << "Reg" << FaultKind::DivisionByZero << 3 << "";
     QTest::newRow("negative gain drop") << "GainDropDb"
                                         << "-3"
-                                        << "FnM" << FaultKind::InvalidArgument << 4;
+                                        << "FnM" << FaultKind::InvalidArgument << 4 << "";
     QTest::newRow("huge gain drop") << "GainDropDb"
                                     << "1e10"
-                                    << "M2" << FaultKind::Overflow << 4;
+                                    << "M2" << FaultKind::Overflow << 4 << "";
     QTest::newRow("no gain drop") << "GainDropDb"
                                   << ""
-                                  << "L" << FaultKind::DivisionByZero << 4;
+                                  << "L" << FaultKind::DivisionByZero << 4 << "";
     QTest::newRow("no frequency") << "Fn"
                                   << ""
-                                  << "L" << FaultKind::DivisionByZero << 4;
+                                  << "L" << FaultKind::DivisionByZero << 4 << "";
     // Ri = -r1 makes Reg and so L zero.
     QTest::newRow("L zero") << "Ri"
                             << "-500"
-                            << "Vc" << FaultKind::DivisionByZero << 6;
+                            << "Vc" << FaultKind::DivisionByZero << 6 << "";
 }
 
 void TestTransformerDesign::faults()
@@ -239,6 +255,7 @@ void TestTransformerDesign::faults()
     QFETCH(QString, quantity);
     QFETCH(FaultKind, kind);
     QFETCH(int, shown);
+    QFETCH(QString, advice);
 
     DesignState s;
     for (const auto& name : kResultFields)
@@ -254,6 +271,8 @@ void TestTransformerDesign::faults()
     QVERIFY(fault);
     QCOMPARE(fault->kind(), kind);
     QCOMPARE(QString::fromUtf8(fault->name()), quantity);
+    const QString given = QString::fromStdString(fault->advice());
+    QVERIFY2(advice.isEmpty() ? given.isEmpty() : given.contains(advice), qPrintable(given));
     for (int i = 0; i < int(kResultControls.size()); ++i)
         QVERIFY2((screen[kResultControls[i]] != "old") == (i < shown),
             describe(kResultControls[i]).name);
@@ -316,23 +335,32 @@ void TestTransformerDesign::zeroLoadResistanceIsNoFault()
     QCOMPARE(screen[&S::Vc], std::string("84.3"));
 }
 
-void TestTransformerDesign::handOffCommas()
+void TestTransformerDesign::handOffSeparators_data()
 {
-    // A hand-off under a comma locale writes its numbers with commas; what the
-    // user types into the other fields is read as it stands.
+    QTest::addColumn<char>("separator");
+    QTest::newRow("comma locale") << ',';
+    QTest::newRow("point locale") << '.';
+}
+
+void TestTransformerDesign::handOffSeparators()
+{
+    QFETCH(char, separator);
+    // The handed-over fields get the user's separator, whichever was typed;
+    // what the user types into the other fields is read as it stands.
     DesignState s;
     FakeScreen screen(ScreenId::Form5);
     typeExample(screen);
     screen[&S::EtaT] = "0,85";
-    screen[&S::Pout] = "9,5";
+    screen[&S::Pout] = "9.5";
     screen[&S::Ia0] = "52,5";
     screen[Extra::Rn] = "8,5";
     screen[&S::GainDropDb] = "3,5";
-    Steps steps(s, screen, ',');
+    Steps steps(s, screen, separator);
     calculateTransformer(steps);
 
-    QCOMPARE(screen[&S::EtaT], std::string("0.85"));
-    QCOMPARE(screen[&S::Pout], std::string("9.5"));
+    QCOMPARE(screen[&S::EtaT], withSeparator("0.85", separator));
+    QCOMPARE(screen[&S::Pout], withSeparator("9.5", separator));
+    QCOMPARE(screen[&S::Ia0], withSeparator("52.5", separator));
     QCOMPARE(s.EtaT, 0.85f);
     QCOMPARE(s.Pout, 9.5f);
     // The power after losses chooses the flux density (9.5 / 0.85 would be
@@ -344,6 +372,7 @@ void TestTransformerDesign::handOffCommas()
     QCOMPARE(screen[&S::GainDropDb], std::string("3,5"));
     QCOMPARE(s.GainDropDb, 3.5f);
     QVERIFY(near(s.TurnsRatio, std::sqrt(8.5 / 3400.0)));
+    QVERIFY(screen.readAsZeroes.empty());
 
     // The fill factors are never rewritten, and read all the same.
     s.Sc = 6;

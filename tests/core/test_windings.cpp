@@ -82,7 +82,7 @@ void TestWindings::workedExample()
 
     QCOMPARE(s.W1, 944.0625f);
     QCOMPARE(screen[&S::ScEff], std::string("10"));
-    QCOMPARE(screen[&S::W1], std::string("944.1"));
+    QCOMPARE(screen[&S::W1], local("944.1"));
     QVERIFY(near(s.W2, 47.203125));
     QVERIFY(near(s.D1, 0.130358, 1e-5));
     QVERIFY(near(s.D2, 0.651788, 1e-5));
@@ -279,8 +279,9 @@ void TestWindings::wholeTransformer()
     QVERIFY(near(s.W2, w1 * std::sqrt(8.0 / 3000.0), 1e-5));
     QVERIFY(near(s.D1, 0.015 * std::sqrt(13.3 * w1 / 500), 1e-5));
     QVERIFY(near(s.Gap, 50 * 8 * w1 / 1e7, 1e-5));
-    QCOMPARE(windings[&S::W1].find(','), std::string::npos);
-    QVERIFY(near(float(parseNumber(windings[&S::W1])), w1, 1e-4));
+    // One separator, the user's, in the turns as in every result.
+    QCOMPARE(windings[&S::W1].find('.'), std::string::npos);
+    QVERIFY(near(float(parseTyped(windings[&S::W1])), w1, 1e-4));
 }
 
 QTEST_APPLESS_MAIN(TestWindings)

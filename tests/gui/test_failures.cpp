@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <QAccessible>
+#include <QAccessibleInterface>
 #include <QSignalSpy>
 
 using S = ScreenId;
@@ -32,7 +34,35 @@ void walk(const Driver& d, const QList<Visit>& visits)
 
 } // namespace
 
+Q_DECLARE_METATYPE(Quantity)
 Q_DECLARE_METATYPE(Visit)
+
+namespace {
+
+// Example values each calculation takes without a fault.
+const Typed kLoadLine {{&D::IaMax, "122"}, {&D::I1, "86"}, {&D::Ia0, "48"}, {&D::I2, "14"},
+    {&D::IaMin, "2"}, {&D::UaMin, "50"}, {&D::Ua0, "275"}, {&D::UaMax, "400"}, {&D::PaMax, "14"}};
+const Typed kTransformer {{&D::Pout, "4"}, {&D::EtaT, "0.75"}, {&D::Ra, "4000"}, {&D::Ri, "20000"},
+    {Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}, {&D::Um, "200"}, {&D::Ia0, "48"}};
+
+// The example values, one of them replaced.
+Typed with(Typed values, Quantity field, const QString& text)
+{
+    for (auto& [q, t] : values)
+        if (q == field)
+            t = text;
+    return values;
+}
+
+QString accessibleDescription(QWidget* w)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(w);
+    return i ? i->text(QAccessible::Description) : QString();
+}
+
+const QString kNotANumber = QStringLiteral("не число — читается как 0");
+
+} // namespace
 
 class TestFailures : public QObject {
     Q_OBJECT
@@ -43,6 +73,11 @@ private Q_SLOTS:
     void handOffWithoutCalculation();
     void hidingTheLastVisibleScreenEndsTheRun_data();
     void hidingTheLastVisibleScreenEndsTheRun();
+    void fieldsReadAsZeroAreTold_data();
+    void fieldsReadAsZeroAreTold();
+    void faultNamesTheFieldToMend_data();
+    void faultNamesTheFieldToMend();
+    void transformerFieldsTakeTheUsersSeparator();
 };
 
 void TestFailures::faultStopsTheMove_data()
@@ -154,6 +189,128 @@ void TestFailures::hidingTheLastVisibleScreenEndsTheRun()
     QCOMPARE(ended.count(), 1);
     for (int i = 1; i <= kScreenCount; ++i)
         QVERIFY(!d.find(ScreenId(i)));
+}
+
+void TestFailures::fieldsReadAsZeroAreTold_data()
+{
+    QTest::addColumn<int>("menuButton");
+    QTest::addColumn<int>("screen");
+    QTest::addColumn<Typed>("example");
+    QTest::addColumn<Quantity>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("told");
+
+    const int pentode = 2;
+    const int transformer = 3;
+    for (const char* text : {"", "abc", "-"})
+        QTest::addRow("Iamax «%s»", text)
+            << pentode << int(S::Form2) << kLoadLine << Quantity(&D::IaMax) << text << true;
+    // A number with a unit after it is that number.
+    QTest::newRow("Iamax with its unit")
+        << pentode << int(S::Form2) << kLoadLine << Quantity(&D::IaMax) << "122mA" << false;
+    for (const char* text : {"", "восемь"})
+        QTest::addRow("Rn «%s»", text)
+            << transformer << int(S::Form5) << kTransformer << Quantity(Extra::Rn) << text << true;
+}
+
+void TestFailures::fieldsReadAsZeroAreTold()
+{
+    QFETCH(int, menuButton);
+    QFETCH(int, screen);
+    QFETCH(Typed, example);
+    QFETCH(Quantity, field);
+    QFETCH(QString, text);
+    QFETCH(bool, told);
+
+    Driver d;
+    d.click(S::Form1, qPrintable(QStringLiteral("Command%1").arg(menuButton)));
+    const S id = S(screen);
+    Screen& s = d.screen(id);
+    const QSize declared = s.size();
+    QWidget* edit = d.control(id, field);
+    const QRect place = edit->geometry();
+    const QString caption
+        = QString::fromStdString(s.declaration().captionOf(s.declaration().bound(field)));
+
+    walk(d, {{id, with(example, field, text), "Command1"}});
+    QVERIFY(d.messages.isEmpty());
+    // The field: its frame, its tooltip, what a screen reader says; its place
+    // and size as declared.
+    QCOMPARE(Screen::markedNotANumber(edit), told);
+    QCOMPARE(edit->toolTip() == kNotANumber, told);
+    QCOMPARE(accessibleDescription(edit) == kNotANumber, told);
+    QCOMPARE(edit->geometry(), place);
+    // The note under the results, below the client area, which stays put.
+    QCOMPARE(s.readAsZeroNote(),
+        told ? QStringLiteral("Рассчитано с пустыми или нечисловыми полями, прочитанными как 0: ")
+                + caption
+             : QString());
+    QCOMPARE(s.clientArea()->geometry().bottom() + 1, declared.height());
+    QCOMPARE(s.height() > declared.height(), told);
+    QCOMPARE(s.width(), declared.width());
+
+    // Mended: the mark goes as the number is typed, the note with the next
+    // calculation, and the window takes its declared size again.
+    d.type(id, field, QStringLiteral("1,5"));
+    QVERIFY(!Screen::markedNotANumber(edit));
+    QVERIFY(accessibleDescription(edit).isEmpty());
+    QVERIFY(edit->toolTip().isEmpty());
+    d.click(id, "Command1");
+    QVERIFY(d.messages.isEmpty());
+    QVERIFY(s.readAsZeroNote().isEmpty());
+    QCOMPARE(s.size(), declared);
+}
+
+void TestFailures::faultNamesTheFieldToMend_data()
+{
+    QTest::addColumn<Quantity>("field");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("advice");
+    QTest::newRow("negative Rn") << Quantity(Extra::Rn) << "-8"
+                                 << "исправьте поле «Rn (Ohm)»";
+    QTest::newRow("negative Ra") << Quantity(&D::Ra) << "-4000"
+                                 << "Ra и К.П.Д. трансформатора не могут быть отрицательными";
+}
+
+void TestFailures::faultNamesTheFieldToMend()
+{
+    QFETCH(Quantity, field);
+    QFETCH(QString, text);
+    QFETCH(QString, advice);
+
+    Driver d;
+    walk(d, {{S::Form1, {}, "Command3"}, {S::Form5, with(kTransformer, field, text), "Command1"}});
+    Driver::settle();
+    QCOMPARE(d.messages.size(), 1);
+    // What failed, then the field to mend.
+    QVERIFY2(d.messages[0].contains(QStringLiteral("«Коэффициент трансформации»")),
+        qPrintable(d.messages[0]));
+    QVERIFY2(d.messages[0].contains(advice), qPrintable(d.messages[0]));
+    QCOMPARE(d.text(S::Form5, field), text);
+}
+
+void TestFailures::transformerFieldsTakeTheUsersSeparator()
+{
+    // Typed or handed over, with a comma or a point: after «Рассчитать» the
+    // user's separator, the number unchanged.
+    Driver d;
+    const QString sep(QChar(d.shell->decimalSeparator()));
+    walk(d,
+        {{S::Form1, {}, "Command3"},
+            {S::Form5,
+                with(
+                    with(with(kTransformer, &D::EtaT, "0,8"), &D::Ra, "4999,942"), &D::Um, "200.5"),
+                "Command1"}});
+    QVERIFY(d.messages.isEmpty());
+    QCOMPARE(d.text(S::Form5, &D::EtaT), "0" + sep + "8");
+    QCOMPARE(d.text(S::Form5, &D::Ra), "4999" + sep + "942");
+    QCOMPARE(d.text(S::Form5, &D::Um), "200" + sep + "5");
+    QCOMPARE(d.shell->state().Ra, 4999.942f);
+    QCOMPARE(d.shell->state().Um, 200.5f);
+    // The fields the user alone fills stay as typed.
+    d.type(S::Form5, Extra::Rn, QStringLiteral("8.5"));
+    d.click(S::Form5, "Command1");
+    QCOMPARE(d.text(S::Form5, Extra::Rn), QStringLiteral("8.5"));
 }
 
 QTEST_MAIN(TestFailures)

@@ -43,9 +43,9 @@ QString tenths(float value, char separator)
     RoundTenths(value);
     return fmt(value, separator);
 }
-QString commasReplaced(const QString& text)
+QString separatorsReplaced(const QString& text, char separator)
 {
-    return QString::fromStdString(replaceCommas(text.toStdString()));
+    return QString::fromStdString(replaceSeparators(text.toStdString(), separator));
 }
 
 // The caption a fault message names ("... вычислить «Vc (cm3)».").
@@ -328,7 +328,7 @@ private:
     }
 
     // The fields the program itself writes: the hand-offs into Form5, Form5's
-    // comma replacement and Bm, Form9's turns on load.
+    // separator replacement and Bm, Form9's turns on load.
     void trackProgramWrites(bool faulted, const QString& quantity)
     {
         const DesignState& st = driver_->shell->state();
@@ -355,9 +355,10 @@ private:
 
         if (last_.screen == S::Form5 && last_.control == QLatin1String("Command1")) {
             for (const Member f : {&D::EtaT, &D::Pout, &D::Ra, &D::Ri, &D::Um, &D::Ia0})
-                set(S::Form5, f, commasReplaced(expected_.value(key(S::Form5, name(S::Form5, f)))));
+                set(S::Form5, f,
+                    separatorsReplaced(expected_.value(key(S::Form5, name(S::Form5, f))), sep));
             if (!faulted)
-                set(S::Form5, &D::Bm, commasReplaced(tenths(st.Bm, sep)));
+                set(S::Form5, &D::Bm, separatorsReplaced(tenths(st.Bm, sep), sep));
             else if (quantity == QLatin1String("Vc (cm3)"))
                 set(S::Form5, &D::Bm, tenths(st.Bm, sep));
         }
@@ -376,7 +377,7 @@ private:
         }
         if (created[size_t(S::Form9)]) {
             ++windingLoads_;
-            set(S::Form9, &D::W1, commasReplaced(tenths(st.W1, sep)));
+            set(S::Form9, &D::W1, separatorsReplaced(tenths(st.W1, sep), sep));
         }
     }
 

@@ -152,6 +152,16 @@ void TestReport::everyValueAsShown()
     QVERIFY(text.contains(QStringLiteral("Файл: усилитель.odnotakt")));
     QVERIFY(text.contains(QStringLiteral("Карта намотки")));
     checkEveryValue(d, text);
+    // The fields the program rewrites carry the user's separator, on the
+    // screens and so in the report, whatever the hand-off or the user wrote.
+    const QChar foreign = QLatin1Char(d.shell->decimalSeparator() == ',' ? '.' : ',');
+    QStringList rewritten {d.text(S::Form5, &D::Bm), d.text(S::Form9, &D::W1)};
+    for (const ControlDeclaration& c : declarationOf(S::Form5).controls)
+        if (c.handOff != HandOff::None)
+            rewritten << d.text(S::Form5, c.quantity);
+    QVERIFY(rewritten.join(QString()).contains(QLatin1Char(d.shell->decimalSeparator())));
+    for (const QString& value : std::as_const(rewritten))
+        QVERIFY2(!value.contains(foreign), qPrintable(value));
 
     // The winding sheet repeats the bench's values on a page of its own.
     const QString sheet = text.mid(text.indexOf(QStringLiteral("Карта намотки")));

@@ -103,8 +103,8 @@ void TestRoads::pentodeRoad()
     typeAll(d, S::Form5, {{Extra::Rn, "8"}, {&D::Fn, "40"}, {&D::GainDropDb, "3"}});
     d.click(S::Form5, "Command1");
     QVERIFY(d.messages.isEmpty());
-    // The program's own commas are read back after the replacement.
-    QCOMPARE(d.text(S::Form5, &D::EtaT), QString("0.8"));
+    // The program's own separator stays through the replacement, and reads.
+    QCOMPARE(d.text(S::Form5, &D::EtaT), local(d, "0.8"));
     QCOMPARE(st.EtaT, 0.8f);
     QCOMPARE(st.Um, 186.7f);
     QCOMPARE(d.text(S::Form5, &D::Bm), QString("5000"));
@@ -120,9 +120,11 @@ void TestRoads::pentodeRoad()
     QVERIFY(d.messages.isEmpty());
     QVERIFY(d.visible(S::Form9) && !d.visible(S::Form5));
     QCOMPARE(d.text(S::Form9, &D::ScEff), local(d, "5.4"));
-    QVERIFY(!d.text(S::Form9, &D::W1).contains(','));
+    // The turns carry the user's separator, as every result does.
+    const QChar foreign = QLatin1Char(d.shell->decimalSeparator() == ',' ? '.' : ',');
+    QVERIFY(!d.text(S::Form9, &D::W1).contains(foreign));
     // The field shows W1 to tenths (a hundredths 5 rounds down); W1 keeps every digit.
-    QVERIFY(qAbs(parseNumber(d.text(S::Form9, &D::W1).toStdString()) - st.W1) < 0.1);
+    QVERIFY(qAbs(parseTyped(d.text(S::Form9, &D::W1).toStdString()) - st.W1) < 0.1);
     QVERIFY(!d.text(S::Form9, &D::BmCheck).isEmpty());
 }
 

@@ -14,7 +14,8 @@
 // real declaration of that screen, with the texts in a map. Tests type and
 // read by quantity; a quantity the screen does not bind throws, as it does
 // on the real screen. It also records which quantities were written, in
-// order, by their design names.
+// order, by their design names, and which were read as 0 for want of a
+// number.
 class FakeScreen : public ScreenTexts {
 public:
     explicit FakeScreen(ScreenId id)
@@ -48,6 +49,10 @@ public:
     {
         colours_[control.name] = colour;
     }
+    void readAsZero(const ControlDeclaration& control) override
+    {
+        readAsZeroes.emplace_back(describe(control.quantity).name);
+    }
 
     // The text of the control bound to quantity, to type into or to read.
     std::string& operator[](Quantity quantity)
@@ -74,6 +79,8 @@ public:
     }
 
     std::vector<std::string> writes;
+    // The fields read as 0 for want of a number, by design name, in order.
+    std::vector<std::string> readAsZeroes;
 
 private:
     std::map<std::string, std::string> texts_;

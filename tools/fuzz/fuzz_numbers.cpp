@@ -177,10 +177,25 @@ void checkDisplay(float value)
 
 } // namespace
 
+// A text that is not a number reads as 0; one that is keeps its number
+// through the separator replacement.
+void checkNotANumber(const std::string& text)
+{
+    const double typed = parseTyped(text);
+    if (!readsAsNumber(text) && typed != 0)
+        fail("not a number, yet not read as 0", text, 0, typed);
+    for (char separator : {',', '.'}) {
+        const double replaced = parseTyped(replaceSeparators(text, separator));
+        if (!(replaced == typed) && !(std::isnan(replaced) && std::isnan(typed)))
+            fail("the separator replacement changes the number", text, typed, replaced);
+    }
+}
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     const std::string text(reinterpret_cast<const char*>(data), size);
     checkEntry(text);
+    checkNotANumber(text);
 
     if (size >= sizeof(float)) {
         float bits;

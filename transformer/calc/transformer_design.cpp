@@ -5,12 +5,25 @@
 #include "core/tables.h"
 
 #include <cmath>
+#include <string>
 
 namespace {
 
 using S = DesignState;
 
 constexpr const char* kZeroRaEtaT = "Ra и К.П.Д. трансформатора не могут быть нулевыми.";
+constexpr const char* kNegativeRaEtaT = "Ra и К.П.Д. трансформатора не могут быть отрицательными.";
+
+// The square root of a negative ratio faults on the turns ratio; the field
+// to mend is the one that made it negative.
+std::string negativeRatioAdvice(const Steps& steps, double rn)
+{
+    if (rn >= 0.0)
+        return kNegativeRaEtaT;
+    const ScreenDeclaration& screen = steps.declaration();
+    return "Сопротивление нагрузки не может быть отрицательным: исправьте поле «"
+        + screen.captionOf(screen.bound(Extra::Rn)) + "».";
+}
 
 // Written out to 15 digits, not computed, so every build divides alike.
 constexpr double kTwoPi = 6.28318530717958;
@@ -30,10 +43,11 @@ void calculateTransformer(Steps& steps)
 {
     DesignState& s = steps.state();
 
-    // A hand-off writes these with the user's decimal separator.
+    // A hand-off writes these with the user's decimal separator, the user
+    // may type either: one separator on the screen and in the report.
     for (const ControlDeclaration& c : steps.declaration().controls)
         if (c.handOff != HandOff::None)
-            steps.replaceCommasIn(c.quantity.member());
+            steps.replaceSeparatorsIn(c.quantity.member());
 
     steps.read(&S::Pout);
     steps.read(&S::EtaT);
@@ -51,7 +65,10 @@ void calculateTransformer(Steps& steps)
     const float raEtaT = Steps::store(double(s.Ra) * double(s.EtaT), &S::TurnsRatio);
     const double ratioSquared = Steps::advised(
         kZeroRaEtaT, [&] { return Steps::divide(rn, double(raEtaT), &S::TurnsRatio); });
-    s.TurnsRatio = Steps::store(Steps::squareRoot(ratioSquared, &S::TurnsRatio), &S::TurnsRatio);
+    const double ratio = ratioSquared < 0.0 ? Steps::advised(negativeRatioAdvice(steps, rn).c_str(),
+                             [&] { return Steps::squareRoot(ratioSquared, &S::TurnsRatio); })
+                                            : Steps::squareRoot(ratioSquared, &S::TurnsRatio);
+    s.TurnsRatio = Steps::store(ratio, &S::TurnsRatio);
     steps.show(&S::TurnsRatio);
 
     // The copper losses, (1 - etaT) of the power, split evenly between the
@@ -86,8 +103,8 @@ void calculateTransformer(Steps& steps)
     s.Vc = requiredCoreVolume(s);
     steps.show(&S::Vc);
 
-    // The Bm field now carries the display separator; make it readable again.
-    steps.replaceCommasIn(&S::Bm);
+    // The Bm field goes through the same replacement as the handed-over ones.
+    steps.replaceSeparatorsIn(&S::Bm);
 }
 
 void recalculateCoreVolume(Steps& steps)

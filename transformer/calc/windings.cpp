@@ -41,8 +41,8 @@ void loadWindings(Steps& steps)
         &S::W1);
 
     steps.show(&S::W1);
-    // The field must read back as a number whatever the display separator.
-    steps.replaceCommasIn(&S::W1);
+    // One separator in the field, as on the transformer screen.
+    steps.replaceSeparatorsIn(&S::W1);
 
     ComputeWindings(steps);
 }
