@@ -5,10 +5,12 @@
 #include "framework/shell.h"
 #include "report/report.h"
 #include "transformer/ui/check_window.h"
+#include "transformer/ui/core_window.h"
 #include "tubes/tube_library.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -138,12 +140,9 @@ void DesignDocument::restore(const DesignFile& design)
     for (int i = 1; i <= kScreenCount; ++i)
         if (!design.screen(ScreenId(i)))
             shell_.discard(ScreenId(i));
-    shell_.closeWindows();
     shell_.state() = design.state;
-    TubeSession& session = shell_.tubeSession();
-    session.choose(tube, design.tube ? design.tube->connection : Connection::Pentode);
-    session.setScreenVoltage(design.tube ? design.tube->ug2 : 0);
-    session.setPoint(design.tube ? design.tube->point : OperatingPoint {});
+    shell_.tubeSession().replace(tube, design.tube ? design.tube->connection : Connection::Pentode,
+        design.tube ? design.tube->ug2 : 0, design.tube ? design.tube->point : OperatingPoint {});
 
     // Texts as saved, not as a load step would write them afresh; what the
     // file lacks is left empty.
@@ -182,12 +181,19 @@ void DesignDocument::restore(const DesignFile& design)
     }
     if (!shown)
         shell_.show(ScreenId::Form1);
-    // After the record, from which the check is computed.
     std::optional<CheckWindow::Settings> check;
     if (design.check)
         check = CheckWindow::Settings {QString::fromStdString(design.check->steel),
             QString::fromStdString(design.check->saturation)};
+    showInWindows(check);
+}
+
+void DesignDocument::showInWindows(const std::optional<CheckWindow::Settings>& check)
+{
+    // After the record and the screens, from which both are computed. The
+    // tube and sweep windows follow the session by themselves.
     CheckWindow::applySettings(shell_, check);
+    CoreWindow::refreshIfMade(shell_);
 }
 
 QString DesignDocument::displayName() const
@@ -269,11 +275,9 @@ void DesignDocument::newDesign(QWidget* parent)
         return;
     shell_.discardAll();
     shell_.state() = DesignState {};
-    shell_.tubeSession().choose(nullptr, Connection::Pentode);
-    shell_.tubeSession().setScreenVoltage(0);
-    shell_.tubeSession().setPoint({});
-    CheckWindow::applySettings(shell_, std::nullopt);
+    shell_.tubeSession().replace(nullptr, Connection::Pentode, 0, {});
     shell_.show(ScreenId::Form1);
+    showInWindows(std::nullopt);
     saved_ = capture();
     path_.clear();
     showName();

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/design_file.h"
+#include "transformer/ui/check_window.h"
 
 #include <QObject>
 #include <QString>
@@ -56,6 +57,9 @@ private:
     void fillRecent(QMenu* menu, QAction* before);
     void remember(const QString& path);
     void forget(const QString& path);
+    // The windows the menus open, made or not, shown or not, show the
+    // design now in the run; the check's settings are the design's.
+    void showInWindows(const std::optional<CheckWindow::Settings>& check);
     void showName();
     void titleScreen(Screen& screen) const;
 
