@@ -21,6 +21,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -317,11 +318,31 @@ void DesignDocument::report(QWidget* parent)
         return;
     if (QFileInfo(pdf).suffix().isEmpty())
         pdf += QStringLiteral(".pdf");
+    writeReport(parent, pdf);
+}
+
+bool DesignDocument::writeReport(QWidget* parent, const QString& pdf)
+{
     try {
         writeReportPdf(capture(), path_.isEmpty() ? QString() : shownName(path_), pdf);
     } catch (const ReportError& e) {
         shell_.showMessage(parent, QString::fromUtf8(e.what()));
+        return false;
     }
+    // The file dialog is gone by now: say where the report went.
+    const QFileInfo written(pdf);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Однотакт"),
+        QStringLiteral("Отчёт записан в файл «%1».")
+            .arg(QDir::toNativeSeparators(written.absoluteFilePath())),
+        QMessageBox::Ok, parent && parent->isVisible() ? parent : nullptr);
+    box.setObjectName(QStringLiteral("ReportWritten"));
+    QPushButton* folder = box.addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+    folder->setObjectName(QStringLiteral("openReportFolder"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == folder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(written.absolutePath()));
+    return true;
 }
 
 void DesignDocument::print(QWidget* parent)

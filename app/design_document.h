@@ -44,6 +44,10 @@ public:
     // The report of what the screens show: as a PDF file chosen in a
     // dialog, or printed.
     void report(QWidget* parent);
+    // The report written to that PDF file, then a notice of where it went
+    // that offers to open its folder; false, after a message, if it could
+    // not be written.
+    bool writeReport(QWidget* parent, const QString& pdf);
     void print(QWidget* parent);
     // With unsaved work: save, don't save or cancel. True to go on.
     bool mayDiscard(QWidget* parent);
