@@ -5,10 +5,12 @@
 #include "framework/shell.h"
 #include "report/report.h"
 #include "transformer/ui/check_window.h"
+#include "transformer/ui/core_window.h"
 #include "tubes/tube_library.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -19,6 +21,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QSettings>
+#include <QUrl>
 
 #include <algorithm>
 
@@ -138,12 +141,9 @@ void DesignDocument::restore(const DesignFile& design)
     for (int i = 1; i <= kScreenCount; ++i)
         if (!design.screen(ScreenId(i)))
             shell_.discard(ScreenId(i));
-    shell_.closeWindows();
     shell_.state() = design.state;
-    TubeSession& session = shell_.tubeSession();
-    session.choose(tube, design.tube ? design.tube->connection : Connection::Pentode);
-    session.setScreenVoltage(design.tube ? design.tube->ug2 : 0);
-    session.setPoint(design.tube ? design.tube->point : OperatingPoint {});
+    shell_.tubeSession().replace(tube, design.tube ? design.tube->connection : Connection::Pentode,
+        design.tube ? design.tube->ug2 : 0, design.tube ? design.tube->point : OperatingPoint {});
 
     // Texts as saved, not as a load step would write them afresh; what the
     // file lacks is left empty.
@@ -182,12 +182,19 @@ void DesignDocument::restore(const DesignFile& design)
     }
     if (!shown)
         shell_.show(ScreenId::Form1);
-    // After the record, from which the check is computed.
     std::optional<CheckWindow::Settings> check;
     if (design.check)
         check = CheckWindow::Settings {QString::fromStdString(design.check->steel),
             QString::fromStdString(design.check->saturation)};
+    showInWindows(check);
+}
+
+void DesignDocument::showInWindows(const std::optional<CheckWindow::Settings>& check)
+{
+    // After the record and the screens, from which both are computed. The
+    // tube and sweep windows follow the session by themselves.
     CheckWindow::applySettings(shell_, check);
+    CoreWindow::refreshIfMade(shell_);
 }
 
 QString DesignDocument::displayName() const
@@ -269,11 +276,9 @@ void DesignDocument::newDesign(QWidget* parent)
         return;
     shell_.discardAll();
     shell_.state() = DesignState {};
-    shell_.tubeSession().choose(nullptr, Connection::Pentode);
-    shell_.tubeSession().setScreenVoltage(0);
-    shell_.tubeSession().setPoint({});
-    CheckWindow::applySettings(shell_, std::nullopt);
+    shell_.tubeSession().replace(nullptr, Connection::Pentode, 0, {});
     shell_.show(ScreenId::Form1);
+    showInWindows(std::nullopt);
     saved_ = capture();
     path_.clear();
     showName();
@@ -313,11 +318,31 @@ void DesignDocument::report(QWidget* parent)
         return;
     if (QFileInfo(pdf).suffix().isEmpty())
         pdf += QStringLiteral(".pdf");
+    writeReport(parent, pdf);
+}
+
+bool DesignDocument::writeReport(QWidget* parent, const QString& pdf)
+{
     try {
         writeReportPdf(capture(), path_.isEmpty() ? QString() : shownName(path_), pdf);
     } catch (const ReportError& e) {
         shell_.showMessage(parent, QString::fromUtf8(e.what()));
+        return false;
     }
+    // The file dialog is gone by now: say where the report went.
+    const QFileInfo written(pdf);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Однотакт"),
+        QStringLiteral("Отчёт записан в файл «%1».")
+            .arg(QDir::toNativeSeparators(written.absoluteFilePath())),
+        QMessageBox::Ok, parent && parent->isVisible() ? parent : nullptr);
+    box.setObjectName(QStringLiteral("ReportWritten"));
+    QPushButton* folder = box.addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+    folder->setObjectName(QStringLiteral("openReportFolder"));
+    box.setDefaultButton(QMessageBox::Ok);
+    box.exec();
+    if (box.clickedButton() == folder)
+        QDesktopServices::openUrl(QUrl::fromLocalFile(written.absolutePath()));
+    return true;
 }
 
 void DesignDocument::print(QWidget* parent)

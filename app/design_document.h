@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/design_file.h"
+#include "transformer/ui/check_window.h"
 
 #include <QObject>
 #include <QString>
@@ -43,6 +44,10 @@ public:
     // The report of what the screens show: as a PDF file chosen in a
     // dialog, or printed.
     void report(QWidget* parent);
+    // The report written to that PDF file, then a notice of where it went
+    // that offers to open its folder; false, after a message, if it could
+    // not be written.
+    bool writeReport(QWidget* parent, const QString& pdf);
     void print(QWidget* parent);
     // With unsaved work: save, don't save or cancel. True to go on.
     bool mayDiscard(QWidget* parent);
@@ -56,6 +61,9 @@ private:
     void fillRecent(QMenu* menu, QAction* before);
     void remember(const QString& path);
     void forget(const QString& path);
+    // The windows the menus open, made or not, shown or not, show the
+    // design now in the run; the check's settings are the design's.
+    void showInWindows(const std::optional<CheckWindow::Settings>& check);
     void showName();
     void titleScreen(Screen& screen) const;
 

@@ -99,14 +99,6 @@ void Shell::discardAll()
 {
     for (int id = 1; id <= kScreenCount; ++id)
         discard(ScreenId(id));
-    closeWindows();
-}
-
-void Shell::closeWindows()
-{
-    for (const QPointer<QWidget>& w : std::as_const(windows_))
-        if (w)
-            w->close();
 }
 
 Screen* Shell::front() const
@@ -281,10 +273,13 @@ void Shell::guarded(Screen* screen, const std::function<void()>& handler)
     endIfNothingVisible();
 }
 
-void Shell::showMessage(QWidget* parent, const QString& message)
+void Shell::showMessage(QWidget* parent, const QString& message, MessageKind kind)
 {
     Q_EMIT faultReported(message);
-    QMessageBox box(QMessageBox::Critical, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
+    const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
+        : kind == MessageKind::Warning                              ? QMessageBox::Warning
+                                                                    : QMessageBox::Critical;
+    QMessageBox box(icon, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
         parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("FaultMessage"));
     box.exec();

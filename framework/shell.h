@@ -57,12 +57,11 @@ public:
     // Asked before the run ends, by the user's wish or by the last screen
     // closing; false keeps the run going.
     void setEndGuard(std::function<bool()> guard) { endGuard_ = std::move(guard); }
-    // Destroys that screen, or every screen, and closes the windows beside
-    // them; the run goes on (a new design, another one opened). The caller
-    // shows a screen next.
+    // Destroys that screen, or every screen; the run goes on (a new design,
+    // another one opened) and the windows beside them stay, to show the next
+    // design. The caller shows a screen next.
     void discard(ScreenId id);
     void discardAll();
-    void closeWindows();
     // The screen the user works in: the active one, else the last shown
     // that is still visible; nullptr if none is visible.
     Screen* front() const;
@@ -73,8 +72,12 @@ public:
     // screen visible ends the run.
     void guarded(Screen* screen, const std::function<void()>& handler);
     int faultsReported() const { return faultsReported_; }
+    // What a message is: a fault or a failure (the default), a request the
+    // input cannot meet, or a plain notice of what to do first.
+    enum class MessageKind { Information, Warning, Critical };
     // One modal message in the program's usual box, over parent if shown.
-    void showMessage(QWidget* parent, const QString& message);
+    void showMessage(
+        QWidget* parent, const QString& message, MessageKind kind = MessageKind::Critical);
 
     // A window of the run beside the screens, one of its name: made by
     // create at the first call, closed and destroyed with the run.

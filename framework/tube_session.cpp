@@ -8,11 +8,31 @@ std::optional<TubeCurves> TubeSession::curves() const
     return TubeCurves {tube_, connection_, ug2_};
 }
 
+namespace {
+
+// A triode has no pentode connection to offer.
+Connection offered(const Tube* tube, Connection connection)
+{
+    return tube && !tube->hasScreen() ? Connection::Triode : connection;
+}
+
+} // namespace
+
 void TubeSession::choose(const Tube* tube, Connection connection)
 {
     tube_ = tube;
-    // A triode has no pentode connection to offer.
-    connection_ = tube && !tube->hasScreen() ? Connection::Triode : connection;
+    connection_ = offered(tube, connection);
+    Q_EMIT changed();
+}
+
+void TubeSession::replace(
+    const Tube* tube, Connection connection, double ug2, const OperatingPoint& point)
+{
+    tube_ = tube;
+    connection_ = offered(tube, connection);
+    ug2_ = ug2;
+    point_ = point;
+    Q_EMIT replaced();
     Q_EMIT changed();
 }
 

@@ -29,12 +29,17 @@ public:
     void choose(const Tube* tube, Connection connection);
     void setScreenVoltage(double ug2);
     void setPoint(const OperatingPoint& point);
+    // All of it at once, for another design (a new one, one opened):
+    // replaced() first, that what was shown of the last one may go, then
+    // changed().
+    void replace(const Tube* tube, Connection connection, double ug2, const OperatingPoint& point);
     // The readings at the current point should be taken and written into
     // the screens (a drag asks for it at every step).
     void requestReadings() { Q_EMIT readingsWanted(); }
 
 Q_SIGNALS:
     void changed();
+    void replaced();
     void readingsWanted();
 
 private:

@@ -207,7 +207,8 @@ void SweepWindow::open(Shell& shell)
     if (!shell.tubeSession().tube()) {
         shell.showMessage(nullptr,
             QStringLiteral("Развёртка строится по модели лампы. Сначала выберите лампу: "
-                           "«Лампа» → «Выбрать лампу…» (Ctrl+L)."));
+                           "«Лампа» → «Выбрать лампу…» (Ctrl+L)."),
+            Shell::MessageKind::Information);
         return;
     }
     auto& w = static_cast<SweepWindow&>(

@@ -10,6 +10,8 @@
 #include "stage/ui/sweep_window.h"
 #include "tubes/tube_library.h"
 
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
@@ -70,6 +72,15 @@ TubeWindow::TubeWindow(Shell& shell)
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
+    // Another design: nothing of the last one's point and readings stays;
+    // changed() writes the new point after.
+    connect(&session_, &TubeSession::replaced, this, [this] {
+        status_->clear();
+        for (QLineEdit* e : {ug2_, ua0_, ug0_, ra_})
+            e->clear();
+        // A filter half typed goes too.
+        tubeList_->setEditText(tubeList_->itemText(tubeList_->currentIndex()));
+    });
     connect(&session_, &TubeSession::changed, this, &TubeWindow::follow);
     // A drag on a picture moves the point and wants the fields to follow it.
     connect(&session_, &TubeSession::readingsWanted, this, [this] { writeReadings(false); });
@@ -154,6 +165,7 @@ void TubeWindow::buildFields()
     layout->addStretch();
 
     connect(tubeList_, &QComboBox::currentIndexChanged, this, &TubeWindow::chooseTube);
+    connect(tubeList_->lineEdit(), &QLineEdit::returnPressed, this, &TubeWindow::chooseFiltered);
     connect(connection_, &QComboBox::currentIndexChanged, this, &TubeWindow::chooseConnection);
     for (QLineEdit* e : {ug2_, ua0_, ug0_, ra_})
         connect(e, &QLineEdit::textEdited, this, [this, e] { fieldEdited(e); });
@@ -203,6 +215,29 @@ void TubeWindow::chooseTube(int index)
         return;
     session_.choose(tube, road_);
     fillTypicalPoint();
+}
+
+void TubeWindow::chooseFiltered()
+{
+    const QString typed = tubeList_->lineEdit()->text().trimmed();
+    if (typed.isEmpty())
+        return;
+    // A name picked whole from the list, else the first the filter offers.
+    int row = tubeList_->findText(typed, Qt::MatchFixedString);
+    if (row < 0) {
+        QCompleter* completer = tubeList_->completer();
+        completer->setCompletionPrefix(typed);
+        const auto* filtered = qobject_cast<QAbstractProxyModel*>(completer->completionModel());
+        if (!filtered || completer->completionCount() == 0)
+            return;
+        row = filtered->mapToSource(filtered->index(0, 0)).row();
+    }
+    tubeList_->completer()->popup()->hide();
+    tubeList_->setCurrentIndex(row);
+    // On to the point, at its first field the connection leaves open.
+    QLineEdit* first = ug2_->isEnabled() ? ug2_ : ua0_;
+    first->setFocus(Qt::TabFocusReason);
+    first->selectAll();
 }
 
 void TubeWindow::takeRoad(Connection road)
@@ -300,6 +335,10 @@ void TubeWindow::follow()
     const char separator = shell_.decimalSeparator();
     const Tube* tube = session_.tube();
 
+    // The last reading's message is of the curves it was taken off.
+    if (tube != shownTube_ || session_.connection() != shownConnection_)
+        status_->clear();
+    shownConnection_ = session_.connection();
     if (tube != shownTube_) {
         shownTube_ = tube;
         const int index = tube ? int(tube - tubeLibrary().tubes().data()) : -1;
@@ -375,7 +414,8 @@ bool TubeWindow::writeReadings(bool interactive)
     const auto curves = session_.curves();
     if (!curves) {
         if (interactive)
-            shell_.showMessage(this, QStringLiteral("Сначала выберите лампу."));
+            shell_.showMessage(
+                this, QStringLiteral("Сначала выберите лампу."), Shell::MessageKind::Information);
         return false;
     }
     const auto taken = takeReadings(*curves, session_.point());
@@ -383,7 +423,8 @@ bool TubeWindow::writeReadings(bool interactive)
         const QString message = QString::fromStdString(failure->message);
         status_->setText(message);
         if (interactive)
-            shell_.showMessage(this, QStringLiteral("Отсчёты не сняты.\n") + message);
+            shell_.showMessage(
+                this, QStringLiteral("Отсчёты не сняты.\n") + message, Shell::MessageKind::Warning);
         return false;
     }
     const bool pentode = curves->pentodeConnected();

@@ -40,6 +40,9 @@ private:
     void follow();
     void showQuiescent();
     void chooseTube(int index);
+    // Enter in the list's filter: the tube it names or the first it
+    // matches, then the point.
+    void chooseFiltered();
     void chooseConnection(int index);
     // The tube's first typical point of the chosen connection, if it has one.
     void fillTypicalPoint();
@@ -62,6 +65,7 @@ private:
     QLabel* status_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
     const Tube* shownTube_ = nullptr;
+    Connection shownConnection_ = Connection::Pentode;
     bool following_ = false;
     Connection road_ = Connection::Pentode;
 };

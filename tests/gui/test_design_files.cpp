@@ -2,6 +2,8 @@
 // Saving, opening and starting a design anew, the question before unsaved
 // work is lost, and files that are not what they should be.
 #include "app/design_document.h"
+#include "core/numbers.h"
+#include "stage/ui/sweep_window.h"
 #include "support/roads.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
@@ -10,7 +12,9 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
@@ -78,6 +82,8 @@ private Q_SLOTS:
     void savedAndOpenedEqual();
     void newDesignStartsEmpty();
     void checkSettingsKept();
+    void windowsShowTheNextDesign_data();
+    void windowsShowTheNextDesign();
     void badFileChangesNothing_data();
     void badFileChangesNothing();
     void earlierVersionOpens();
@@ -233,6 +239,114 @@ void TestDesignFiles::checkSettingsKept()
     QCOMPARE(w->findChild<QComboBox*>(QStringLiteral("steel"))->currentText(), steel);
     QCOMPARE(
         w->findChild<QLineEdit*>(QStringLiteral("saturation"))->text(), QStringLiteral("14000"));
+    QVERIFY(!document(d).modified());
+}
+
+void TestDesignFiles::windowsShowTheNextDesign_data()
+{
+    QTest::addColumn<int>("next"); // 0: a new design; 1, 2: a file opened
+    QTest::addColumn<QString>("tube"); // the next design's, by its first name
+    QTest::addColumn<QString>("saturation"); // its check's
+    QTest::addColumn<bool>("vc"); // whether it has Vc, which cores are offered for
+    QTest::newRow("new design") << 0 << ""
+                                << "15000" << false;
+    QTest::newRow("opened, with a tube and check settings") << 1 << "6П3С"
+                                                            << "14000" << true;
+    QTest::newRow("opened, without a tube") << 2 << ""
+                                            << "15000" << true;
+}
+
+// The windows the menus open show the next design at once: those on view
+// stay so, those closed stay closed; nothing of the last design is left in
+// them.
+void TestDesignFiles::windowsShowTheNextDesign()
+{
+    QFETCH(int, next);
+    QFETCH(QString, tube);
+    QFETCH(QString, saturation);
+    QFETCH(bool, vc);
+    const QString path = dir_.filePath(QStringLiteral("next%1.odnotakt").arg(next));
+    if (next > 0) {
+        Driver d;
+        next == 1 ? roads::pentode(d) : roads::triode(d);
+        if (next == 1) {
+            d.shell->tubeSession().choose(tubeLibrary().find("6l6gc"), Connection::Pentode);
+            d.shell->tubeSession().setScreenVoltage(250);
+            d.shell->tubeSession().setPoint({250, -14, 2500});
+            CheckWindow::open(*d.shell);
+            part<QLineEdit>(d.shell->findWindow(QStringLiteral("CheckForm")), "saturation")
+                ->setText(QStringLiteral("14000"));
+        }
+        QVERIFY(document(d).saveTo(nullptr, path));
+    }
+
+    Driver d;
+    roads::pentode(d);
+    const auto trigger = [&](S id, const char* name) {
+        d.screen(id).findChild<QAction*>(QLatin1String(name))->trigger();
+    };
+    trigger(S::Form2, "actionTube");
+    QWidget* tubeWindow = d.shell->findWindow(QStringLiteral("TubeForm"));
+    auto* list = part<QComboBox>(tubeWindow, "tubeList");
+    list->setCurrentIndex(list->findText(QStringLiteral("EL84"), Qt::MatchContains));
+    // A point beyond the tube's dissipation: refused, and said in the window.
+    d.shell->tubeSession().setPoint({300, -3, 4500});
+    part<QPushButton>(tubeWindow, "takeReadings")->click();
+    auto* status = part<QLabel>(tubeWindow, "readingStatus");
+    QVERIFY(status->text().contains(QStringLiteral("мощность на аноде")));
+    trigger(S::Form2, "actionSweep");
+    trigger(S::Form5, "actionCoreSuggest");
+    trigger(S::Form9, "actionCheck");
+    QWidget* check = d.shell->findWindow(QStringLiteral("CheckForm"));
+    part<QLineEdit>(check, "saturation")->setText(QStringLiteral("3000"));
+    check->close();
+    d.messages.clear();
+
+    if (next == 0)
+        action(d.screen(S::Form9), "actionNew")->trigger();
+    else
+        QVERIFY(document(d).open(nullptr, path));
+    Driver::settle();
+    QCOMPARE(d.messages, QStringList());
+
+    QWidget* sweep = d.shell->findWindow(QStringLiteral("SweepForm"));
+    QWidget* core = d.shell->findWindow(QStringLiteral("CoreForm"));
+    for (QWidget* w : {tubeWindow, sweep, core})
+        QVERIFY2(w && w->isVisible(), w ? qPrintable(w->objectName()) : "gone");
+    QVERIFY(!check->isVisible());
+
+    // The tube window: the design's tube and point as saved, or nothing.
+    const QString sep(QChar(d.shell->decimalSeparator()));
+    QCOMPARE(status->text(), QString());
+    const QStringList point {part<QLineEdit>(tubeWindow, "ug2")->text(),
+        part<QLineEdit>(tubeWindow, "ua0")->text(), part<QLineEdit>(tubeWindow, "ug0")->text(),
+        part<QLineEdit>(tubeWindow, "ra")->text()};
+    const QString quiescent = part<QLabel>(tubeWindow, "quiescent")->text();
+    if (tube.isEmpty()) {
+        QVERIFY(!d.shell->tubeSession().tube());
+        QCOMPARE(list->currentText(), QString());
+        QCOMPARE(point, QStringList({"", "", "", ""}));
+        QCOMPARE(part<QLabel>(tubeWindow, "limits")->text(), QString());
+        QCOMPARE(quiescent, QString());
+        QCOMPARE(part<QLabel>(sweep, "sweepHeading")->text(), QStringLiteral("Лампа не выбрана."));
+    } else {
+        QVERIFY(list->currentText().startsWith(tube));
+        QCOMPARE(point, QStringList({"250", "250", "-14", "2500"}));
+        QVERIFY(quiescent.startsWith(QStringLiteral("Ia0 = ")));
+        QVERIFY(part<QLabel>(sweep, "sweepHeading")->text().startsWith(tube));
+    }
+    // The check window, closed, holds the design's settings; the core
+    // window offers cores for its Vc.
+    QCOMPARE(part<QLineEdit>(check, "saturation")->text(), saturation);
+    const QString prompt = part<QLabel>(core, "corePrompt")->text();
+    if (vc)
+        QVERIFY2(
+            prompt.contains(QStringLiteral("Vc = ")
+                + QString::fromStdString(fixedText(d.shell->state().Vc, 1, sep[0].toLatin1()))),
+            qPrintable(prompt));
+    else
+        QVERIFY2(prompt.contains(QStringLiteral("не рассчитан")), qPrintable(prompt));
+    QCOMPARE(part<QListWidget>(core, "coreList")->count() > 0, vc);
     QVERIFY(!document(d).modified());
 }
 

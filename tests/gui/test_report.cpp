@@ -11,10 +11,13 @@
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
+#include <QDesktopServices>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -111,6 +114,15 @@ std::optional<QColor> colourOf(const QTextDocument& doc, const QString& text)
     return std::nullopt;
 }
 
+// Where the program would have the desktop open a file URL.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public Q_SLOTS:
+    void open(const QUrl& url) { urls << url; }
+};
+
 } // namespace
 
 class TestReport : public QObject {
@@ -125,6 +137,8 @@ private Q_SLOTS:
     void checkAsInItsWindow();
     void unwritablePath_data();
     void unwritablePath();
+    void writtenReportIsTold_data();
+    void writtenReportIsTold();
     void printedThroughTheModule();
 };
 
@@ -365,6 +379,57 @@ void TestReport::unwritablePath()
         const QString message = QString::fromUtf8(e.what());
         QVERIFY2(message.contains(path) && message.contains(why), qPrintable(message));
     }
+}
+
+void TestReport::writtenReportIsTold_data()
+{
+    QTest::addColumn<bool>("writable");
+    QTest::addColumn<bool>("openFolder"); // the notice's answer
+    QTest::newRow("written, OK") << true << false;
+    QTest::newRow("written, folder opened") << true << true;
+    QTest::newRow("not written") << false << false;
+}
+
+// After the file dialog the notice says where the report went and offers its
+// folder; a report not written gets the error alone.
+void TestReport::writtenReportIsTold()
+{
+    QFETCH(bool, writable);
+    QFETCH(bool, openFolder);
+    Driver d;
+    roads::triode(d);
+    QTemporaryDir dir;
+    const QString pdf = writable ? dir.filePath(QStringLiteral("отчёт.pdf"))
+                                 : QStringLiteral("/nonexistent-odnotakt/отчёт.pdf");
+    QStringList notices;
+    QList<QMessageBox::Icon> icons;
+    d.answer = [&](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ReportWritten"))
+            return false;
+        notices << box->text();
+        icons << box->icon();
+        auto* folder = box->findChild<QPushButton*>(QStringLiteral("openReportFolder"));
+        if (openFolder && folder)
+            folder->click();
+        else
+            box->done(QMessageBox::Ok);
+        return true;
+    };
+    UrlCatcher desktop;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop, "open");
+    const bool written = d.shell->findChild<DesignDocument*>()->writeReport(d.find(S::Form9), pdf);
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+
+    QCOMPARE(written, writable);
+    QCOMPARE(QFile::exists(pdf), writable);
+    QCOMPARE(d.messages.size(), writable ? 0 : 1);
+    QCOMPARE(notices.size(), writable ? 1 : 0);
+    if (writable) {
+        QVERIFY2(notices[0].contains(QDir::toNativeSeparators(pdf)), qPrintable(notices[0]));
+        QCOMPARE(icons, QList<QMessageBox::Icon> {QMessageBox::Information});
+    }
+    QCOMPARE(
+        desktop.urls, openFolder ? QList<QUrl> {QUrl::fromLocalFile(dir.path())} : QList<QUrl> {});
 }
 
 void TestReport::printedThroughTheModule()

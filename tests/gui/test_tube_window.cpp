@@ -128,6 +128,10 @@ private Q_SLOTS:
     void dragWritesReadingsLive();
     void typingFiltersTheList_data();
     void typingFiltersTheList();
+    void enterChoosesTheFirstMatch_data();
+    void enterChoosesTheFirstMatch();
+    void messageIcons_data();
+    void messageIcons();
     void fieldsAreNamedAndF1OpensItsPage();
 };
 
@@ -507,6 +511,9 @@ void TestTubeWindow::dragWritesReadingsLive()
     QCOMPARE(d.messages, QStringList());
     QVERIFY(stageFields(d) == before);
     QVERIFY(part<QLabel>(w, "readingStatus")->text().contains("отрицательным"));
+    // The message is of that tube's curves, not of the next one's.
+    chooseTube(w, "EL34");
+    QCOMPARE(part<QLabel>(w, "readingStatus")->text(), QString());
 }
 
 void TestTubeWindow::typingFiltersTheList_data()
@@ -552,6 +559,107 @@ void TestTubeWindow::typingFiltersTheList()
     QVERIFY(chosen);
     QCOMPARE(QString::fromStdString(chosen->names.front()), found);
     QVERIFY(!part<QLineEdit>(w, "ua0")->text().isEmpty());
+}
+
+void TestTubeWindow::enterChoosesTheFirstMatch_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("triodeRoad");
+    QTest::addColumn<QString>("chosen"); // first name; empty: nothing
+    QTest::addColumn<QString>("focus"); // the field Enter moves to
+    QTest::newRow("Cyrillic, lower case") << "6п3с" << false << "6П3С"
+                                          << "ug2";
+    QTest::newRow("Latin, another name") << "EL84" << false << "6П14П"
+                                         << "ug2";
+    QTest::newRow("part of a name") << "6L6" << false << "6П3С"
+                                    << "ug2";
+    QTest::newRow("triode road") << "6L6" << true << "6П3С"
+                                 << "ua0";
+    QTest::newRow("a triode") << "300" << false << "300B"
+                              << "ua0";
+    QTest::newRow("nothing matches") << "zzz" << false << ""
+                                     << "";
+}
+
+void TestTubeWindow::enterChoosesTheFirstMatch()
+{
+    QFETCH(QString, typed);
+    QFETCH(bool, triodeRoad);
+    QFETCH(QString, chosen);
+    QFETCH(QString, focus);
+    Driver d;
+    d.click(S::Form1, triodeRoad ? "Command1" : "Command2");
+    QWidget* w = openTubeWindow(d, triodeRoad ? S::Form10 : S::Form2);
+    auto* list = part<QComboBox>(w, "tubeList");
+    list->lineEdit()->setFocus();
+    keyClicks(list->lineEdit(), typed);
+    // Where a user's key goes: to the filter's list while it is shown.
+    QAbstractItemView* popup = list->completer()->popup();
+    QTest::keyClick(
+        popup->isVisible() ? static_cast<QWidget*>(popup) : list->lineEdit(), Qt::Key_Return);
+
+    const Tube* tube = d.shell->tubeSession().tube();
+    QCOMPARE(d.messages, QStringList());
+    if (chosen.isEmpty()) {
+        QVERIFY(!tube);
+        QCOMPARE(list->lineEdit()->text(), typed);
+        return;
+    }
+    QVERIFY(tube);
+    QCOMPARE(QString::fromStdString(tube->names.front()), chosen);
+    QCOMPARE(list->currentText(), list->itemText(list->currentIndex()));
+    QVERIFY(!popup->isVisible());
+    QCOMPARE(w->focusWidget(), part<QLineEdit>(w, qPrintable(focus)));
+    QVERIFY(!part<QLineEdit>(w, "ua0")->text().isEmpty());
+}
+
+// Telling what to do first is a notice; refusing a point a warning; a
+// fault an error.
+void TestTubeWindow::messageIcons_data()
+{
+    QTest::addColumn<int>("what");
+    QTest::addColumn<QString>("said");
+    QTest::addColumn<int>("icon");
+    QTest::newRow("readings without a tube")
+        << 0 << "Сначала выберите лампу" << int(QMessageBox::Information);
+    QTest::newRow("sweep without a tube")
+        << 1 << "Сначала выберите лампу" << int(QMessageBox::Information);
+    QTest::newRow("a point the tube cannot take")
+        << 2 << "Отсчёты не сняты" << int(QMessageBox::Warning);
+    QTest::newRow("a calculation's fault")
+        << 3 << "Ошибка вычисления" << int(QMessageBox::Critical);
+}
+
+void TestTubeWindow::messageIcons()
+{
+    QFETCH(int, what);
+    QFETCH(QString, said);
+    QFETCH(int, icon);
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    switch (what) {
+    case 0:
+        part<QPushButton>(w, "takeReadings")->click();
+        break;
+    case 1:
+        d.screen(S::Form2).findChild<QAction*>(QStringLiteral("actionSweep"))->trigger();
+        break;
+    case 2:
+        chooseTube(w, "EL84");
+        typeInto(part<QLineEdit>(w, "ug0"), "0");
+        part<QPushButton>(w, "takeReadings")->click();
+        break;
+    default:
+        // Ri beyond the float range.
+        d.click(S::Form2, "Command2");
+        d.click(S::Form3, "Command3");
+        d.type(S::Form4, {{&D::RiI1, "0"}, {&D::RiI2, "1"}, {&D::RiU1, "0"}, {&D::RiU2, "1e39"}});
+        d.click(S::Form4, "Command1");
+    }
+    QVERIFY2(
+        d.messages.size() == 1 && d.messages[0].contains(said), qPrintable(d.messages.join("|")));
+    QCOMPARE(int(d.icons.value(0)), icon);
 }
 
 void TestTubeWindow::fieldsAreNamedAndF1OpensItsPage()

@@ -14,6 +14,7 @@
 #include <QStringList>
 #include <QTimer>
 
+#include <functional>
 #include <initializer_list>
 #include <memory>
 #include <stdexcept>
@@ -112,6 +113,9 @@ public:
 
     std::unique_ptr<Shell> shell;
     QStringList messages; // every fault message shown, in order
+    QList<QMessageBox::Icon> icons; // and the icon of each
+    // A test's own answer to a message box; true when it has answered it.
+    std::function<bool(QMessageBox*)> answer;
     // How the question about unsaved work is answered, and how often it was
     // asked.
     QMessageBox::StandardButton saveAnswer = QMessageBox::Discard;
@@ -144,8 +148,12 @@ private:
     void dismiss()
     {
         if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-            if (box->objectName() == QLatin1String("FaultMessage"))
+            if (box->objectName() == QLatin1String("FaultMessage")) {
                 messages << box->text();
+                icons << box->icon();
+            }
+            if (answer && answer(box))
+                return;
             // Unsaved work is let go unless a test says otherwise.
             if (box->objectName() == QLatin1String("SaveQuestion")) {
                 ++saveQuestions;

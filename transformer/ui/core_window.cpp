@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <variant>
 
 namespace {
 
@@ -107,73 +108,91 @@ CoreWindow* CoreWindow::open(Shell& shell)
     return w;
 }
 
-void CoreWindow::openFor(Shell& shell, ScreenId screen)
+std::variant<CoreWindow::Offer, QString> CoreWindow::offer(Shell& shell, ScreenId screen)
 {
     const CoreTable* table = cores(shell);
     if (!table)
-        return;
-    const CoreKind kind = screen == ScreenId::Form7 ? CoreKind::Shell : CoreKind::CoreType;
-    std::vector<const StandardCore*> fit;
-    for (const StandardCore& c : table->cores)
-        if (c.kind == kind)
-            fit.push_back(&c);
-    if (fit.empty()) {
-        shell.showMessage(shell.find(screen),
-            QStringLiteral("В таблице нет стандартных сердечников вида «%1». Введите размеры "
-                           "имеющегося сердечника сами.")
-                .arg(screenTitle(screen)));
-        return;
-    }
-    open(shell)->list(fit,
-        QStringLiteral("Стандартные сердечники для экрана «%1». Выберите строку и нажмите "
-                       "«Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, "
-                       "толщина каркаса останется вашей.")
-            .arg(screenTitle(screen)));
-}
-
-void CoreWindow::openSuggestion(Shell& shell)
-{
-    const CoreTable* table = cores(shell);
-    if (!table)
-        return;
+        return QString();
     const char separator = shell.decimalSeparator();
-    const float vc = shell.state().Vc;
-    Screen* form5 = shell.find(ScreenId::Form5);
-    if (!(vc > 0.0f)) {
-        shell.showMessage(form5,
-            QStringLiteral("Требуемый объём сердечника Vc ещё не рассчитан: сначала нажмите "
-                           "«Рассчитать»."));
-        return;
+    if (screen != ScreenId::Form5) {
+        const CoreKind kind = screen == ScreenId::Form7 ? CoreKind::Shell : CoreKind::CoreType;
+        std::vector<const StandardCore*> fit;
+        for (const StandardCore& c : table->cores)
+            if (c.kind == kind)
+                fit.push_back(&c);
+        if (fit.empty())
+            return QStringLiteral("В таблице нет стандартных сердечников вида «%1». Введите "
+                                  "размеры имеющегося сердечника сами.")
+                .arg(screenTitle(screen));
+        return Offer {fit,
+            QStringLiteral("Стандартные сердечники для экрана «%1». Выберите строку и нажмите "
+                           "«Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, "
+                           "толщина каркаса останется вашей.")
+                .arg(screenTitle(screen))};
     }
+    const float vc = shell.state().Vc;
+    if (!(vc > 0.0f))
+        return QStringLiteral("Требуемый объём сердечника Vc ещё не рассчитан: сначала нажмите "
+                              "«Рассчитать».");
     const std::vector<const StandardCore*> fit = coresForVolume(table->cores, vc);
     if (fit.empty()) {
         const auto biggest = std::max_element(table->cores.begin(), table->cores.end(),
             [](const StandardCore& a, const StandardCore& b) {
                 return effectiveVolume(a) < effectiveVolume(b);
             });
-        shell.showMessage(form5,
-            QStringLiteral("В таблице нет сердечника объёмом от Vc = %1 cm3: самый большой, %2, "
-                           "— %3 cm3. Уменьшите Vc (больше Bm или меньше L) или введите размеры "
-                           "своего сердечника.")
-                .arg(QString::fromStdString(fixedText(vc, 1, separator)),
-                    QString::fromStdString(biggest->name),
-                    QString::fromStdString(fixedText(effectiveVolume(*biggest), 1, separator))));
-        return;
+        return QStringLiteral("В таблице нет сердечника объёмом от Vc = %1 cm3: самый большой, "
+                              "%2, — %3 cm3. Уменьшите Vc (больше Bm или меньше L) или введите "
+                              "размеры своего сердечника.")
+            .arg(QString::fromStdString(fixedText(vc, 1, separator)),
+                QString::fromStdString(biggest->name),
+                QString::fromStdString(fixedText(effectiveVolume(*biggest), 1, separator)));
     }
-    open(shell)->list(fit,
+    return Offer {fit,
         QStringLiteral("Сердечники объёмом не меньше Vc = %1 cm3, от меньшего к большему. "
                        "Выбранный запишется в экран сердечника своего вида.")
-            .arg(QString::fromStdString(fixedText(vc, 1, separator))));
+            .arg(QString::fromStdString(fixedText(vc, 1, separator)))};
 }
 
-void CoreWindow::list(const std::vector<const StandardCore*>& cores, const QString& prompt)
+void CoreWindow::openFor(Shell& shell, ScreenId screen)
+{
+    const auto offered = offer(shell, screen);
+    if (const auto* refusal = std::get_if<QString>(&offered)) {
+        // A broken table has been told already.
+        if (!refusal->isEmpty())
+            shell.showMessage(shell.find(screen), *refusal, Shell::MessageKind::Information);
+        return;
+    }
+    CoreWindow* w = open(shell);
+    w->for_ = screen;
+    w->list(std::get<Offer>(offered));
+}
+
+void CoreWindow::openSuggestion(Shell& shell)
+{
+    openFor(shell, ScreenId::Form5);
+}
+
+void CoreWindow::refreshIfMade(Shell& shell)
+{
+    auto* w = static_cast<CoreWindow*>(shell.findWindow(kName));
+    if (!w)
+        return;
+    // The cores of a kind are every design's; those for Vc are this one's.
+    const auto offered = offer(shell, w->for_);
+    if (const auto* refusal = std::get_if<QString>(&offered))
+        w->list(Offer {{}, *refusal});
+    else
+        w->list(std::get<Offer>(offered));
+}
+
+void CoreWindow::list(const Offer& offer)
 {
     const char sep = shell_.decimalSeparator();
     const auto mm = [sep](double v) { return QString::fromStdString(fixedText(v, 2, sep)); };
-    prompt_->setText(prompt);
-    shown_ = cores;
+    prompt_->setText(offer.prompt);
+    shown_ = offer.cores;
     list_->clear();
-    for (const StandardCore* c : cores) {
+    for (const StandardCore* c : offer.cores) {
         const CoreDimensions& d = c->size;
         list_->addItem(
             QStringLiteral("%1 — y1 %2, y2 %3, y3 %4, h %5, b %6 мм; Vc %7 cm3")

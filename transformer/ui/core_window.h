@@ -3,8 +3,10 @@
 
 #include "core/screen_declaration.h"
 
+#include <QString>
 #include <QWidget>
 
+#include <variant>
 #include <vector>
 
 class QLabel;
@@ -28,13 +30,25 @@ public:
     // screen's last calculation, smallest first.
     static void openSuggestion(Shell& shell);
 
+    // Lists again what it was opened for, as the run's design now has it,
+    // if the window has been made.
+    static void refreshIfMade(Shell& shell);
+
     // Writes the chosen core into its screen and shows that screen; false,
     // with nothing written, if no core is chosen.
     bool writeChosen();
 
 private:
+    struct Offer {
+        std::vector<const StandardCore*> cores;
+        QString prompt;
+    };
+    // The cores for that core screen's kind, or for the Vc of the
+    // transformer screen (Form5); else why there are none, empty where the
+    // table is broken and the user has been told.
+    static std::variant<Offer, QString> offer(Shell& shell, ScreenId screen);
     static CoreWindow* open(Shell& shell);
-    void list(const std::vector<const StandardCore*>& cores, const QString& prompt);
+    void list(const Offer& offer);
     void showSource();
 
     Shell& shell_;
@@ -43,6 +57,7 @@ private:
     QPlainTextEdit* source_ = nullptr;
     QLabel* status_ = nullptr;
     std::vector<const StandardCore*> shown_;
+    ScreenId for_ = ScreenId::Form7;
 };
 
 // «Сердечник» → «Выбрать из таблицы…» of a core screen; «Сердечник» →
