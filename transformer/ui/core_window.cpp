@@ -2,6 +2,7 @@
 #include "transformer/ui/core_window.h"
 
 #include "core/numbers.h"
+#include "framework/placing.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
@@ -97,14 +98,14 @@ CoreWindow::CoreWindow(Shell& shell)
     resize(sizeHint().width(), 440);
 }
 
-CoreWindow* CoreWindow::open(Shell& shell)
+void CoreWindow::open(
+    Shell& shell, const std::vector<const StandardCore*>& cores, const QString& prompt)
 {
     auto* w = static_cast<CoreWindow*>(
         &shell.window(kName, [&shell] { return new CoreWindow(shell); }));
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
+    // Filled first: the place is found for the width the rows need.
+    w->list(cores, prompt);
+    shell.present(*w);
 }
 
 void CoreWindow::openFor(Shell& shell, ScreenId screen)
@@ -124,7 +125,7 @@ void CoreWindow::openFor(Shell& shell, ScreenId screen)
                 .arg(screenTitle(screen)));
         return;
     }
-    open(shell)->list(fit,
+    open(shell, fit,
         QStringLiteral("Стандартные сердечники для экрана «%1». Выберите строку и нажмите "
                        "«Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, "
                        "толщина каркаса останется вашей.")
@@ -160,7 +161,7 @@ void CoreWindow::openSuggestion(Shell& shell)
                     QString::fromStdString(fixedText(effectiveVolume(*biggest), 1, separator))));
         return;
     }
-    open(shell)->list(fit,
+    open(shell, fit,
         QStringLiteral("Сердечники объёмом не меньше Vc = %1 cm3, от меньшего к большему. "
                        "Выбранный запишется в экран сердечника своего вида.")
             .arg(QString::fromStdString(fixedText(vc, 1, separator))));
@@ -187,6 +188,9 @@ void CoreWindow::list(const std::vector<const StandardCore*>& cores, const QStri
     list_->setMinimumWidth(widest + 2 * list_->frameWidth() + 2 * list_->spacing()
         + list_->verticalScrollBar()->sizeHint().width() + list_->fontMetrics().averageCharWidth());
     resize(std::max(width(), minimumSizeHint().width()), height());
+    // Widened on view, it stays on the screen.
+    if (isVisible())
+        placeWindow(*this, this, Opening::OwnPlace);
     list_->setCurrentRow(0);
     list_->setFocus();
     status_->clear();

@@ -33,7 +33,8 @@ public:
     bool writeChosen();
 
 private:
-    static CoreWindow* open(Shell& shell);
+    static void open(
+        Shell& shell, const std::vector<const StandardCore*>& cores, const QString& prompt);
     void list(const std::vector<const StandardCore*>& cores, const QString& prompt);
     void showSource();
 
