@@ -465,3 +465,21 @@ std::string fixedText(double value, int decimals, char decimalSeparator)
         text = "0";
     return text;
 }
+
+std::string fittedText(double value, int maxDecimals, int room, char decimalSeparator)
+{
+    // Four figures keep a load worked out from the readings within a few
+    // hundredths of a per cent of the one they were taken at.
+    constexpr int kFigures = 4;
+    int least = maxDecimals;
+    if (std::isfinite(value) && value != 0.0) {
+        const int whole = int(std::floor(std::log10(std::fabs(value)))) + 1;
+        least = std::clamp(kFigures - whole, 0, maxDecimals);
+    }
+    for (int decimals = maxDecimals; decimals > least; --decimals) {
+        std::string text = fixedText(value, decimals, decimalSeparator);
+        if (int(text.size()) <= room)
+            return text;
+    }
+    return fixedText(value, least, decimalSeparator);
+}

@@ -34,6 +34,12 @@ std::string formatNumber(float value, char decimalSeparator);
 // with the given separator; the number-entry rule reads it back exactly.
 std::string fixedText(double value, int decimals, char decimalSeparator);
 
+// A value written into a field that shows `room` characters whole: the most
+// decimals up to maxDecimals that fit, but never fewer than keep four
+// significant figures (nor more than maxDecimals); a text that cannot fit
+// with those runs past the field.
+std::string fittedText(double value, int maxDecimals, int room, char decimalSeparator);
+
 // Rounds to tenths in place in float arithmetic; a hundredths digit of 5
 // does not round up (2.25 -> 2.2, 2.26 -> 2.3). Overflow leaves an infinity.
 void RoundTenths(float& value);

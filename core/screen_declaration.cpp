@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/screen_declaration.h"
 
+#include <algorithm>
+#include <cmath>
 #include <set>
 #include <string>
 
@@ -110,4 +112,13 @@ void validate(const ScreenDeclaration& d)
     for (const ControlDeclaration& c : d.controls)
         if (const ControlDeclaration* b = d.enterButtonOf(c); b && b->kind != ControlKind::Button)
             throw DeclarationError(where(d) + ": Enter in " + c.name + " presses no button");
+}
+
+int fieldCharacters(const ControlDeclaration& field)
+{
+    constexpr int kChrome = 8; // a 2 pixel frame and a 2 pixel margin a side
+    constexpr double kDigitEm = 0.556;
+    const double em = field.fontPt * 96.0 / 72.0;
+    const int digit = int(std::ceil(em * kDigitEm));
+    return std::max(0, (twipsToPixels(field.width) - kChrome) / digit);
 }

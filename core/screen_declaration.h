@@ -90,6 +90,13 @@ constexpr int twipsToPixels(int twips)
     return twips / kTwipsPerPixel;
 }
 
+// How many characters a text field shows whole, reckoned from its declared
+// width and font: each character as wide as a digit (the face standing in
+// for MS Sans Serif has Arial's metrics, a digit 0.556 of the em, wider
+// than the separators and the minus), at 96 dpi, less the frame and the
+// margins a line edit keeps around its text.
+int fieldCharacters(const ControlDeclaration& field);
+
 // Shorthands that keep the tables one line a control.
 inline ControlDeclaration label(
     const char* name, const char* caption, int l, int t, int w, int h, double pt = 12)

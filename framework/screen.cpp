@@ -4,6 +4,7 @@
 #include "assets/pictures.h"
 #include "core/numbers.h"
 #include "framework/live_curves.h"
+#include "framework/placing.h"
 #include "framework/shell.h"
 
 #include <QAction>
@@ -24,6 +25,7 @@
 #include <QStyleOptionFrame>
 
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -239,24 +241,31 @@ void Screen::place()
     const int bar = menuBar_->sizeHint().height();
     menuBar_->setGeometry(0, 0, client.width(), bar);
     client_->setGeometry(QRect(QPoint(0, bar), client));
-    const QSize size(client.width(), client.height() + bar);
-    setFixedSize(size);
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    const QRect desktop = screen ? screen->availableGeometry() : QRect(0, 0, 1024, 768);
+    setFixedSize(client.width(), client.height() + bar);
+}
+
+void Screen::placeAtFirstShowing(const QWidget* owner)
+{
+    if (std::exchange(placed_, true))
+        return;
+    const QRect desktop = availableArea(owner);
     switch (declaration().placement) {
     case Placement::Default:
-        break;
+        placeWindow(*this, owner, Opening::Over);
+        return;
     case Placement::TopLeft:
         // 60 by 450 twips in from the screen's top-left corner.
-        setGeometry(QRect(desktop.topLeft() + QPoint(twipsToPixels(60), twipsToPixels(450)), size));
+        setGeometry(
+            QRect(desktop.topLeft() + QPoint(twipsToPixels(60), twipsToPixels(450)), size()));
         break;
     case Placement::Centred: {
-        QRect r(QPoint(0, 0), size);
+        QRect r(QPoint(0, 0), size());
         r.moveCenter(desktop.center());
         setGeometry(r);
         break;
     }
     }
+    placeWindow(*this, owner, Opening::OwnPlace);
 }
 
 QWidget* Screen::control(std::string_view name) const

@@ -64,6 +64,12 @@ public:
     // client may have destroyed the old one.
     void showAgain();
 
+    // At the first showing: the declared place on the screen the owner (the
+    // screen it is opened from, or nullptr) is on, moved as little as keeps
+    // it on that screen whole; the window system's default place becomes a
+    // step down and right over the owner.
+    void placeAtFirstShowing(const QWidget* owner);
+
     // The load step, run once when the screen is created by a showing.
     virtual void load() { }
 
@@ -93,6 +99,7 @@ private:
     QMenuBar* menuBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
     QWidget* client_ = nullptr;
+    bool placed_ = false;
     QHash<QString, QWidget*> controls_;
     // The caption a user reads beside each field and result label.
     QHash<const QWidget*, QString> captions_;

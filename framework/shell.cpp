@@ -2,6 +2,7 @@
 #include "framework/shell.h"
 
 #include "core/fault.h"
+#include "framework/placing.h"
 #include "framework/screen.h"
 
 #include <QApplication>
@@ -74,6 +75,7 @@ void Shell::show(ScreenId id)
             throw;
         }
     }
+    s.placeAtFirstShowing(front());
     s.show();
     s.raise();
     s.activateWindow();
@@ -299,6 +301,20 @@ QWidget* Shell::findWindow(const QString& name) const
     return it == windows_.end() ? nullptr : it->data();
 }
 
+void Shell::present(QWidget& window)
+{
+    if (!window.isVisible()) {
+        // The window whose menu or key opened it.
+        QWidget* owner = QApplication::activeWindow();
+        if (!owner || owner == &window || !owner->isVisible())
+            owner = front();
+        placeWindow(window, owner, Opening::Beside);
+    }
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 void Shell::showHelp(ScreenId id)
 {
     showHelpPage(helpPage(id));
@@ -317,9 +333,7 @@ void Shell::showHelpPage(const QString& page)
     }
     auto* browser = static_cast<QTextBrowser*>(help_.data());
     browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
-    browser->show();
-    browser->raise();
-    browser->activateWindow();
+    present(*browser);
 }
 
 void Shell::showAbout(QWidget* parent)

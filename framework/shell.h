@@ -85,6 +85,9 @@ public:
     // That window if it has been made and not yet closed for good, else
     // nullptr.
     QWidget* findWindow(const QString& name) const;
+    // Shows a window beside the screens in front, with the focus; one not on
+    // view opens beside the window the user works in, on its screen.
+    void present(QWidget& window);
 
     // The close box destroys that screen only; with nothing visible left the
     // run could not be reached any more, so it ends.

@@ -33,9 +33,10 @@ struct LoadLineFigures {
 LoadLineFigures loadLineFigures(
     const Readings& readings, bool pentodeConnected, const ReadingDigits& digits = {});
 
-// The drive sweep writes its readings this finely: at a tenth of the full
-// swing the third and fourth harmonics are far below the fields' 0.001 mA.
-constexpr ReadingDigits kFineDigits {9, 9, 9};
+// The drive sweep writes its readings this finely, whatever a field shows:
+// at a tenth of the full swing the third and fourth harmonics are far below
+// the fields' 0.001 mA.
+constexpr ReadingDigits kFineDigits {9, 9, 9, false};
 
 enum class SweepAxis { Load, Drive };
 

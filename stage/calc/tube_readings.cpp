@@ -2,6 +2,9 @@
 #include "stage/calc/tube_readings.h"
 
 #include "core/numbers.h"
+#include "stage/declarations.h"
+
+#include <limits>
 
 namespace {
 using S = DesignState;
@@ -9,6 +12,15 @@ constexpr ReadingDigits kFields;
 constexpr int kVolts = kFields.volts;
 constexpr int kMilliamperes = kFields.milliamperes;
 constexpr int kWatts = kFields.watts;
+
+// The text of one reading for that screen's field.
+ReadingText written(ScreenId screen, Member member, double value, int decimals,
+    const ReadingDigits& digits, char decimalSeparator)
+{
+    const int room = digits.fitFields ? fieldCharacters(stageDeclaration(screen)->bound(member))
+                                      : std::numeric_limits<int>::max();
+    return {screen, member, fittedText(value, decimals, room, decimalSeparator)};
+}
 } // namespace
 
 std::vector<ReadingText> loadLineTexts(
@@ -17,7 +29,7 @@ std::vector<ReadingText> loadLineTexts(
     std::vector<ReadingText> texts;
     texts.reserve(9);
     const auto add = [&](ScreenId screen, Member member, double value, int decimals) {
-        texts.push_back({screen, member, fixedText(value, decimals, decimalSeparator)});
+        texts.push_back(written(screen, member, value, decimals, digits, decimalSeparator));
     };
     const ScreenId loadLine = pentodeConnected ? ScreenId::Form2 : ScreenId::Form10;
     add(loadLine, &S::IaMax, r.iaMax(), digits.milliamperes);
@@ -37,7 +49,7 @@ std::vector<ReadingText> readingTexts(
 {
     std::vector<ReadingText> texts = loadLineTexts(r, pentodeConnected, decimalSeparator);
     const auto add = [&](ScreenId screen, Member member, double value, int decimals) {
-        texts.push_back({screen, member, fixedText(value, decimals, decimalSeparator)});
+        texts.push_back(written(screen, member, value, decimals, kFields, decimalSeparator));
     };
 
     const ScreenId ri = pentodeConnected ? ScreenId::Form4 : ScreenId::Form11;

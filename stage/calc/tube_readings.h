@@ -18,11 +18,13 @@ struct ReadingText {
 
 // Decimals of the written readings. The fields' default, volts to 0.01 and
 // milliamperes to 0.001, gives back the chosen load to well within a tenth
-// of a per cent.
+// of a per cent; written into the screens, fewer where a field would not
+// show them whole, but never fewer than four significant figures.
 struct ReadingDigits {
     int volts = 2;
     int milliamperes = 3;
     int watts = 2;
+    bool fitFields = true;
 };
 
 // The texts for the pentode road (Form2, Form3, Form4) or the triode road

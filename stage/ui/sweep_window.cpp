@@ -213,9 +213,7 @@ void SweepWindow::open(Shell& shell)
     }
     auto& w = static_cast<SweepWindow&>(
         shell.window(kName, [&shell] { return new SweepWindow(shell); }));
-    w.show();
-    w.raise();
-    w.activateWindow();
+    shell.present(w);
 }
 
 void SweepWindow::showEvent(QShowEvent* event)

@@ -192,9 +192,7 @@ void TubeWindow::open(Shell& shell, Connection road)
         return;
     }
     w->takeRoad(road);
-    w->show();
-    w->raise();
-    w->activateWindow();
+    shell.present(*w);
 }
 
 const Tube* TubeWindow::tubeAt(int index) const

@@ -140,11 +140,11 @@ void TestSweep::driveSweepScalesWithTheSwing()
         QVERIFY2(p.figures, p.failure.c_str());
 
     // Full drive is the load sweep's current point, but for the fields'
-    // rounding of the readings.
+    // rounding of the readings (to four figures where a field is narrow).
     const LoadLineFigures& full = *drive.points.back().figures;
     const LoadLineFigures& current = *load.points[*load.current].figures;
     QCOMPARE(*drive.current, drive.points.size() - 1);
-    QVERIFY(std::fabs(full.pout / current.pout - 1.0) < 1e-4);
+    QVERIFY(std::fabs(full.pout / current.pout - 1.0) < 1e-3);
     QVERIFY(std::fabs(full.kg - current.kg) < 0.01);
     QVERIFY(std::fabs(full.k3 - current.k3) < 0.01);
 

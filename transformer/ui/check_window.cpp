@@ -115,9 +115,7 @@ void CheckWindow::open(Shell& shell)
     auto* w = static_cast<CheckWindow*>(
         &shell.window(kName, [&shell] { return new CheckWindow(shell); }));
     w->refresh();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    shell.present(*w);
 }
 
 void CheckWindow::refreshIfMade(Shell& shell)

@@ -2,6 +2,7 @@
 #include "transformer/ui/core_window.h"
 
 #include "core/numbers.h"
+#include "framework/placing.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
@@ -100,12 +101,8 @@ CoreWindow::CoreWindow(Shell& shell)
 
 CoreWindow* CoreWindow::open(Shell& shell)
 {
-    auto* w = static_cast<CoreWindow*>(
+    return static_cast<CoreWindow*>(
         &shell.window(kName, [&shell] { return new CoreWindow(shell); }));
-    w->show();
-    w->raise();
-    w->activateWindow();
-    return w;
 }
 
 std::variant<CoreWindow::Offer, QString> CoreWindow::offer(Shell& shell, ScreenId screen)
@@ -164,7 +161,9 @@ void CoreWindow::openFor(Shell& shell, ScreenId screen)
     }
     CoreWindow* w = open(shell);
     w->for_ = screen;
+    // Filled first: the place is found for the width the rows need.
     w->list(std::get<Offer>(offered));
+    shell.present(*w);
 }
 
 void CoreWindow::openSuggestion(Shell& shell)
@@ -206,6 +205,9 @@ void CoreWindow::list(const Offer& offer)
     list_->setMinimumWidth(widest + 2 * list_->frameWidth() + 2 * list_->spacing()
         + list_->verticalScrollBar()->sizeHint().width() + list_->fontMetrics().averageCharWidth());
     resize(std::max(width(), minimumSizeHint().width()), height());
+    // Widened on view, it stays on the screen.
+    if (isVisible())
+        placeWindow(*this, this, Opening::OwnPlace);
     list_->setCurrentRow(0);
     list_->setFocus();
     status_->clear();
