@@ -22,6 +22,14 @@ using D = DesignState;
 
 namespace {
 
+// Every window beside the screens closed, as its close box does.
+void closeMenuWindows()
+{
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (!qobject_cast<Screen*>(w) && w->isVisible())
+            w->close();
+}
+
 void trigger(const Driver& d, S screen, const char* action)
 {
     auto* a = d.screen(screen).findChild<QAction*>(QLatin1String(action));
@@ -101,7 +109,7 @@ void TestPlaces::everyWindowOpensOnTheScreen()
     QCOMPARE(d.messages, QStringList());
 
     // The transformer road walks every screen after the stage's.
-    d.shell->closeWindows();
+    closeMenuWindows();
     d.shell->discardAll();
     d.shell->show(S::Form5);
     d.type(S::Form5,
@@ -111,7 +119,7 @@ void TestPlaces::everyWindowOpensOnTheScreen()
     d.click(S::Form5, "Command1");
     trigger(d, S::Form5, "actionCoreSuggest");
     onScreen("CoreForm");
-    d.shell->closeWindows();
+    closeMenuWindows();
     d.click(S::Form5, "Command2");
     onScreen("Form6");
     d.click(S::Form6, "Command1");
