@@ -449,8 +449,9 @@ private:
     bool drag(Screen& screen)
     {
         QList<PictureView*> live;
-        for (PictureView* v : screen.findChildren<PictureView*>())
-            if (v->liveInput())
+        // A picture is no QObject of its own kind: found by its C++ type.
+        for (QFrame* f : screen.findChildren<QFrame*>())
+            if (auto* v = dynamic_cast<PictureView*>(f); v && v->liveInput())
                 live << v;
         if (live.isEmpty())
             return false;
