@@ -367,7 +367,7 @@ private:
             || id == S::Form11;
         if (chance(stage ? 15 : 6) && openMenuWindow(screen))
             return;
-        if (chance(6) && drag(screen))
+        if (chance(stage ? 20 : 6) && drag(screen))
             return;
         const auto fields = screen.findChildren<QLineEdit*>();
         const auto buttons = screen.findChildren<QPushButton*>();
