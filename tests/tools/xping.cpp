@@ -4,10 +4,12 @@
 // manager does to find a hung program. A Qt program answers from its event
 // loop, so no answer means the loop is stuck.
 //
-//   xping WINDOW [SECONDS]
+//   xping WINDOW [SECONDS]    one question; the exit status is the answer
+//   xping - [SECONDS]         a question for each window read from a line of
+//                             the input, each answer a line of the output
 //
-// Exit status: 0 answered, 1 no answer within SECONDS (5), 3 the window is
-// gone, 2 anything else.
+// Answers: 0 answered, 1 no answer within SECONDS (5), 3 the window is gone,
+// 2 anything else.
 #include <xcb/xcb.h>
 
 #include <poll.h>
@@ -29,78 +31,98 @@ xcb_atom_t atom(xcb_connection_t* c, const char* name)
     return a;
 }
 
+class Pinger {
+public:
+    explicit Pinger(xcb_connection_t* c)
+        : c_(c)
+        , protocols_(atom(c, "WM_PROTOCOLS"))
+        , ping_(atom(c, "_NET_WM_PING"))
+    {
+        xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
+        // Qt sends the answer to the root window for those who select its
+        // structure events (and for the window manager, who redirects).
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
+        xcb_change_window_attributes(c, it.data->root, XCB_CW_EVENT_MASK, &mask);
+    }
+
+    int ask(xcb_window_t window, double seconds)
+    {
+        // A stamp of our own: a window manager may be pinging too, and an
+        // answer to an earlier question may come late.
+        const uint32_t stamp = ++stamp_;
+        xcb_client_message_event_t event {};
+        event.response_type = XCB_CLIENT_MESSAGE;
+        event.format = 32;
+        event.window = window;
+        event.type = protocols_;
+        event.data.data32[0] = ping_;
+        event.data.data32[1] = stamp;
+        event.data.data32[2] = window;
+        xcb_generic_error_t* error = xcb_request_check(c_,
+            xcb_send_event_checked(
+                c_, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
+        if (error) {
+            std::free(error);
+            return 3;
+        }
+        const auto deadline = std::chrono::steady_clock::now()
+            + std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
+        while (true) {
+            bool answered = false;
+            while (xcb_generic_event_t* e = xcb_poll_for_event(c_)) {
+                if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
+                    const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
+                    answered = answered
+                        || (m->type == protocols_ && m->data.data32[0] == ping_
+                            && m->data.data32[1] == stamp && m->data.data32[2] == window);
+                }
+                std::free(e);
+            }
+            if (answered)
+                return 0;
+            if (xcb_connection_has_error(c_))
+                return 2;
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left.count() <= 0)
+                return 1;
+            pollfd fd {xcb_get_file_descriptor(c_), POLLIN, 0};
+            poll(&fd, 1, int(left.count()));
+        }
+    }
+
+private:
+    xcb_connection_t* c_;
+    xcb_atom_t protocols_;
+    xcb_atom_t ping_;
+    uint32_t stamp_ = uint32_t(getpid()) << 16;
+};
+
 } // namespace
 
 int main(int argc, char** argv)
 {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: xping WINDOW [SECONDS]\n");
+        std::fprintf(stderr, "usage: xping WINDOW|- [SECONDS]\n");
         return 2;
     }
-    const auto window = xcb_window_t(std::strtoul(argv[1], nullptr, 0));
     const double seconds = argc > 2 ? std::atof(argv[2]) : 5.0;
-    int screenNumber = 0;
-    xcb_connection_t* c = xcb_connect(nullptr, &screenNumber);
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
     if (xcb_connection_has_error(c)) {
         std::fprintf(stderr, "xping: no X display\n");
         return 2;
     }
-    xcb_screen_iterator_t it = xcb_setup_roots_iterator(xcb_get_setup(c));
-    for (int i = 0; i < screenNumber; ++i)
-        xcb_screen_next(&it);
-    const xcb_window_t root = it.data->root;
-    const xcb_atom_t protocols = atom(c, "WM_PROTOCOLS");
-    const xcb_atom_t ping = atom(c, "_NET_WM_PING");
-
-    // Qt sends the answer to the root window for those who select its
-    // structure events (and for the window manager, who redirects).
-    const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY;
-    xcb_change_window_attributes(c, root, XCB_CW_EVENT_MASK, &mask);
-
-    // A stamp of our own: a window manager may be pinging too.
-    const auto stamp = uint32_t(getpid())
-        ^ uint32_t(std::chrono::steady_clock::now().time_since_epoch().count());
-    xcb_client_message_event_t event {};
-    event.response_type = XCB_CLIENT_MESSAGE;
-    event.format = 32;
-    event.window = window;
-    event.type = protocols;
-    event.data.data32[0] = ping;
-    event.data.data32[1] = stamp;
-    event.data.data32[2] = window;
-    xcb_generic_error_t* error = xcb_request_check(c,
-        xcb_send_event_checked(
-            c, 0, window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&event)));
-    if (error) {
-        std::free(error);
-        xcb_disconnect(c);
-        return 3;
-    }
-
-    const auto deadline = std::chrono::steady_clock::now()
-        + std::chrono::milliseconds(static_cast<long long>(seconds * 1000.0));
-    int status = 1;
-    while (status == 1) {
-        while (xcb_generic_event_t* e = xcb_poll_for_event(c)) {
-            if ((e->response_type & 0x7f) == XCB_CLIENT_MESSAGE) {
-                const auto* m = reinterpret_cast<const xcb_client_message_event_t*>(e);
-                if (m->type == protocols && m->data.data32[0] == ping && m->data.data32[1] == stamp
-                    && m->data.data32[2] == window)
-                    status = 0;
-            }
-            std::free(e);
+    Pinger pinger(c);
+    int status = 0;
+    if (std::strcmp(argv[1], "-") != 0) {
+        status = pinger.ask(xcb_window_t(std::strtoul(argv[1], nullptr, 0)), seconds);
+    } else {
+        char line[64];
+        while (std::fgets(line, sizeof line, stdin)) {
+            std::printf("%d\n", pinger.ask(xcb_window_t(std::strtoul(line, nullptr, 0)), seconds));
+            std::fflush(stdout);
         }
-        if (status == 0 || xcb_connection_has_error(c))
-            break;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left.count() <= 0)
-            break;
-        pollfd fd {xcb_get_file_descriptor(c), POLLIN, 0};
-        poll(&fd, 1, int(left.count()));
     }
-    if (xcb_connection_has_error(c))
-        status = 2;
     xcb_disconnect(c);
     return status;
 }
