@@ -365,7 +365,8 @@ private:
         // The tube and its sweep are the stage screens' own tools.
         const bool stage = id == S::Form2 || id == S::Form3 || id == S::Form4 || id == S::Form10
             || id == S::Form11;
-        if (chance(stage ? 15 : 6) && openMenuWindow(screen))
+        // The check is offered on the winding screen alone, seldom reached.
+        if (chance(stage ? 15 : id == S::Form9 ? 30 : 6) && openMenuWindow(screen))
             return;
         if (chance(stage ? 20 : 6) && drag(screen))
             return;
