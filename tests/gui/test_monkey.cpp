@@ -356,7 +356,16 @@ private:
     {
         const QList<QWidget*> windows = visibleWindows();
         if (!windows.isEmpty() && chance(35)) {
-            actInWindow(windows[pick(int(windows.size()))]);
+            // The window used least so far is the likeliest: some open only
+            // at the end of a road.
+            std::vector<double> weights;
+            for (const QWidget* w : windows) {
+                const auto used = windowActions_.find(w->objectName());
+                weights.push_back(
+                    1.0 / double(1 + (used == windowActions_.end() ? 0 : used->second)));
+            }
+            actInWindow(
+                windows[std::discrete_distribution<int>(weights.begin(), weights.end())(rng_)]);
             return;
         }
         const QList<S> visible = visibleScreens();
