@@ -55,8 +55,9 @@ monkey: configure
 	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) tests/test_monkey
 
 xmonkey: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt -- --no-print-directory
-	bash scripts/xmonkey.sh -n $(XMONKEY_ACTIONS) -s $(XMONKEY_SEED) -w $(XMONKEY_WM) $(BUILD_DIR)/odnotakt
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt xping -- --no-print-directory
+	bash scripts/xmonkey.sh -n $(XMONKEY_ACTIONS) -s $(XMONKEY_SEED) -w $(XMONKEY_WM) \
+	  -p $(BUILD_DIR)/tests/xping $(BUILD_DIR)/odnotakt
 
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)

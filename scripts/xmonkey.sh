@@ -2,14 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Random use with real input events: the program runs under Xvfb and a seeded
 # monkey clicks, types and closes windows through the X server (xdotool), as
-# a user would. After every action it checks what must always hold: while the
-# program runs, at least one of its windows is on the screen. When the
-# program ends (by its own exit or the last window closed) it is started
-# again, until the actions are used up.
+# a user would: on the screens, in their menus and in the windows the menus
+# open (tube, sweep, core, check, help), with drags on the pictures. After
+# every action it checks what must always hold: while the program runs, at
+# least one of its windows is on the screen, and it answers (a _NET_WM_PING
+# through PING comes back within 5 s: a hang is a crash). When the program
+# ends (by its own exit or the last window closed) it is started again,
+# until the actions are used up.
 #
-#   scripts/xmonkey.sh [-n ACTIONS] [-s SEED] [-w openbox|none] PROGRAM
+#   scripts/xmonkey.sh [-n ACTIONS] [-s SEED] [-w openbox|none] [-p PING] PROGRAM
 #
-# XMONKEY_ACTIONS, XMONKEY_SEED and XMONKEY_WM stand in for the options.
+# XMONKEY_ACTIONS, XMONKEY_SEED, XMONKEY_WM and XMONKEY_PING stand in for
+# the options; PING is the xping tool the tests build.
 # With openbox the windows have frames, a click focuses, and most closes are
 # the window manager's alt+F4 (WM_DELETE_WINDOW). With none, windows overlap
 # where Qt puts them and nothing focuses on a click. Either way some closes
@@ -24,18 +28,28 @@ wm=${XMONKEY_WM:-openbox}
 # How long the program may take to show a window again after an action
 # before the run counts as "alive with nothing on the screen".
 settle_limit=${XMONKEY_SETTLE:-3}
-while getopts n:s:w: opt; do
+ping=${XMONKEY_PING:-}
+# How long the program may take to answer a ping.
+answer_limit=${XMONKEY_ANSWER:-5}
+while getopts n:s:w:p: opt; do
   case $opt in
   n) actions=$OPTARG ;;
   s) seed=$OPTARG ;;
   w) wm=$OPTARG ;;
+  p) ping=$OPTARG ;;
   *) exit 2 ;;
   esac
 done
 shift $((OPTIND - 1))
-program=${1:?usage: xmonkey.sh [-n ACTIONS] [-s SEED] [-w openbox|none] PROGRAM}
+program=${1:?usage: xmonkey.sh [-n ACTIONS] [-s SEED] [-w openbox|none] [-p PING] PROGRAM}
 program=$(readlink -f "$program")
 [ -x "$program" ] || { echo "xmonkey: $program is not a program" >&2; exit 2; }
+if [ -n "$ping" ]; then
+  ping=$(readlink -f "$ping")
+  [ -x "$ping" ] || { echo "xmonkey: $ping is not a program" >&2; exit 2; }
+else
+  echo "xmonkey: no ping tool (-p): a hung program is not noticed" >&2
+fi
 for tool in Xvfb xdotool xwininfo; do
   command -v "$tool" >/dev/null || { echo "xmonkey: $tool is missing (scripts/install-deps.sh)" >&2; exit 2; }
 done
@@ -47,7 +61,7 @@ fi
 work=$(mktemp -d /tmp/xmonkey.XXXXXX)
 xvfb_pid='' wm_pid='' app_pid=''
 cleanup() {
-  for p in $app_pid $wm_pid $xvfb_pid; do
+  for p in $app_pid ${PINGER_PID:-} $wm_pid $xvfb_pid; do
     kill "$p" 2>/dev/null && wait "$p" 2>/dev/null
   done
   rm -rf "$work"
@@ -74,8 +88,16 @@ if [ "$wm" = openbox ]; then
   wm_pid=$!
   sleep 0.5
 fi
+# One ping tool for the whole run, asked a window at a time.
+if [ -n "$ping" ]; then
+  coproc PINGER { exec "$ping" - "$answer_limit"; }
+fi
 export LANG=${XMONKEY_LANG:-ru_RU.UTF-8} LC_ALL=${XMONKEY_LANG:-ru_RU.UTF-8}
 export QT_QPA_PLATFORM=xcb
+# What the file dialogs save and the recent files list stay in the run's
+# own directory.
+export XDG_CONFIG_HOME=$work/config
+mkdir -p "$work/files"
 
 # Where the buttons and fields are, in client pixels, for each screen (known
 # by the size of its client area, under the menu bar): the centres of the
@@ -104,6 +126,21 @@ junk=("0" "1" "-1" "12.5" "12,5" "2.26" "0.35" "100" "5000" "250" "1E39" "1e-45"
 sensible=("0.9" "0.3" "1" "2" "3" "5" "8" "10" "20" "40" "50" "100" "200" "250" "300" "5000")
 # shellcheck disable=SC2034
 keys=(Return Tab shift+Tab Escape space BackSpace ctrl+a Delete Home End Up Down)
+# Operating points for the tube window, good, absurd and cut off, and tubes
+# to look for in its list.
+# shellcheck disable=SC2034
+tube_texts=("3" "25" "-113" "-140" "-7,3" "-7.3" "-20" "250" "300" "5000" "1e30" "-1e30" "0"
+  "abc" "-" "6П3С" "EL34" "6С" "ГУ" "300B" "zzz")
+# shellcheck disable=SC2034
+window_keys=(Escape F1 ctrl+c Return Tab shift+Tab Up Down Left Right space Page_Down Home End)
+
+# The windows the screens' menus open, by their titles.
+declare -A menu_windows=([Лампа]=TubeForm [Развёртка]=SweepForm ["Сердечник из таблицы"]=CoreForm
+  ["Проверка трансформатора"]=CheckForm ["Как пользоваться — Однотакт"]=HelpWindow)
+# Where each screen's picture is, in client pixels: left:top:width:height.
+declare -A pictures=([Form2]=8:0:540:432 [Form3]=16:16:540:432 [Form4]=16:16:540:432
+  [Form10]=16:24:540:432 [Form11]=16:24:540:432)
+declare -A window_actions=()
 
 runs=0 recent=()
 log_action() {
@@ -114,8 +151,8 @@ log_action() {
 start_program() {
   runs=$((runs + 1))
   # A new connection may be given the window ids of the last one.
-  sizes=()
-  "$program" >"$work/run$runs.log" 2>&1 &
+  sizes=() kinds=()
+  (cd "$work/files" && exec "$program") >"$work/run$runs.log" 2>&1 &
   app_pid=$!
   # The first window, before any action; a sanitizer build on a busy
   # machine takes its time.
@@ -182,12 +219,34 @@ check() {
       ended
       return
     fi
-    visible_windows >/dev/null && return
+    local wins
+    wins=$(visible_windows)
+    if [ -n "$wins" ]; then
+      answers "$wins"
+      return
+    fi
     if [ "$waited" -ge $((settle_limit * 20)) ]; then
       fail "the program is running with no window on the screen"
     fi
     sleep 0.05
     waited=$((waited + 1))
+  done
+}
+
+# The program answers a ping to one of its windows within the limit; a
+# window gone meanwhile passes the question to the next.
+answers() {
+  [ -n "$ping" ] || return 0
+  local w answer
+  for w in $1; do
+    echo "$w" >&"${PINGER[1]}"
+    read -r -t $((answer_limit + 5)) answer <&"${PINGER[0]}" || fail "the ping tool ended"
+    case $answer in
+    0) return 0 ;;
+    1) fail "the program answers nothing for $answer_limit s" ;;
+    3) ;;
+    *) fail "the ping tool failed ($answer)" ;;
+    esac
   done
 }
 
@@ -197,7 +256,7 @@ pick() { # pick an element of the named array into $picked
 }
 
 # The size of each window seen; a window of no screen's size is a message.
-declare -A sizes=() screens_seen=() bars=()
+declare -A sizes=() screens_seen=() bars=() kinds=()
 messages_seen=0
 window_size() {
   if [ -z "${sizes[$1]:-}" ]; then
@@ -217,14 +276,112 @@ window_size() {
         fi
       done
     fi
-    local known=${places[${sizes[$1]:-none}]:-}
+    local known=${places[${sizes[$1]:-none}]:-} title
     if [ -n "$known" ]; then
       screens_seen[${known%% *}]=1
     elif [ -n "${sizes[$1]}" ]; then
-      messages_seen=$((messages_seen + 1))
+      title=$(xdotool getwindowname "$1" 2>/dev/null)
+      # Qt may add the program's name to a title.
+      [ "${menu_windows[$title]:-}" ] || title=${title% — Однотакт}
+      kinds[$1]=${menu_windows[$title]:-}
+      [ -n "${kinds[$1]}" ] || messages_seen=$((messages_seen + 1))
     fi
   fi
   size=${sizes[$1]}
+}
+
+# A drag with the left button from a point of the rectangle x:y:w:h of the
+# window through a few steps near and far.
+drag_in() {
+  local w=$1 rect=$2 what=$3 x0 y0 dw dh x y n path
+  IFS=: read -r x0 y0 dw dh <<<"$rect"
+  x=$((x0 + RANDOM % dw)) y=$((y0 + RANDOM % dh))
+  path="$x,$y"
+  local cmd=(mousemove --window "$w" "$x" "$y" mousedown 1)
+  for ((n = 1 + RANDOM % 5; n > 0; n--)); do
+    if [ $((RANDOM % 3)) -eq 0 ]; then
+      x=$((x0 + RANDOM % dw)) y=$((y0 + RANDOM % dh))
+    else
+      x=$((x + RANDOM % 61 - 30)) y=$((y + RANDOM % 61 - 30))
+      [ "$x" -ge 0 ] || x=0
+      [ "$y" -ge 0 ] || y=0
+    fi
+    cmd+=(sleep 0.02 mousemove --window "$w" "$x" "$y")
+    path+=" $x,$y"
+  done
+  log_action "$index" "drag on $what $path"
+  xdotool "${cmd[@]}" mouseup 1 2>/dev/null || xdotool mouseup 1 2>/dev/null
+}
+
+focus_window() {
+  if [ "$wm" = openbox ]; then
+    xdotool windowactivate "$1" 2>/dev/null
+  else
+    xdotool windowfocus "$1" 2>/dev/null
+  fi
+}
+
+# In a window a menu opened: its fields by Tab (the tube's point, the
+# check's saturation, the tube list's filter), clicks and drags anywhere
+# (the sweep's charts, the core list's rows), its keys and shortcuts.
+act_menu_window() {
+  local w=$1 kind=$2 size=$3 roll=$((RANDOM % 100)) n
+  local name="window $w ($kind)"
+  window_actions[$kind]=$((${window_actions[$kind]:-0} + 1))
+  if [ "$roll" -lt 35 ]; then
+    focus_window "$w"
+    n=$((RANDOM % 7))
+    pick tube_texts
+    [ $((RANDOM % 4)) -eq 0 ] && pick junk
+    local enter=''
+    [ $((RANDOM % 3)) -eq 0 ] && enter=Return
+    log_action "$index" "type '$picked' $enter into $name after $n tabs"
+    local tabs=()
+    for ((; n > 0; n--)); do tabs+=(Tab); done
+    xdotool key --delay 5 "${tabs[@]}" ctrl+a BackSpace 2>/dev/null
+    [ -n "$picked" ] && xdotool type --delay 2 -- "$picked" 2>/dev/null
+    [ -n "$enter" ] && xdotool key "$enter" 2>/dev/null
+  elif [ "$roll" -lt 55 ]; then
+    local x=$((RANDOM % ${size%x*})) y=$((RANDOM % ${size#*x}))
+    log_action "$index" "click $name $x,$y"
+    xdotool mousemove --window "$w" "$x" "$y" click --delay 30 1 2>/dev/null
+  elif [ "$roll" -lt 65 ]; then
+    drag_in "$w" "0:0:${size%x*}:${size#*x}" "$name"
+  elif [ "$roll" -lt 90 ]; then
+    focus_window "$w"
+    pick window_keys
+    log_action "$index" "key $picked into $name"
+    xdotool key "$picked" 2>/dev/null
+  elif [ "$wm" = openbox ] && [ $((RANDOM % 3)) -ne 0 ]; then
+    log_action "$index" "close $name by alt+F4"
+    xdotool windowactivate "$w" key alt+F4 2>/dev/null
+  else
+    log_action "$index" "destroy $name (windowclose)"
+    xdotool windowclose "$w" 2>/dev/null
+  fi
+}
+
+# A screen's menus: the shortcuts of the tube window and of help, or a menu
+# opened on the menu bar and an entry taken by the keys.
+act_menu() {
+  local w=$1 name=$2
+  focus_window "$w"
+  case $((RANDOM % 4)) in
+  0)
+    log_action "$index" "key ctrl+l into $name"
+    xdotool key ctrl+l 2>/dev/null
+    ;;
+  1)
+    log_action "$index" "key F1 into $name"
+    xdotool key F1 2>/dev/null
+    ;;
+  *)
+    local x=$((RANDOM % 300)) y=$((${bars[$w]:-20} / 2)) n=$((1 + RANDOM % 4)) downs=()
+    for ((; n > 0; n--)); do downs+=(Down); done
+    log_action "$index" "menu bar of $name at $x,$y, ${#downs[@]} down, Return"
+    xdotool mousemove --window "$w" "$x" "$y" click 1 sleep 0.2 key --delay 20 "${downs[@]}" Return 2>/dev/null
+    ;;
+  esac
 }
 
 act() {
@@ -239,6 +396,22 @@ act() {
   local known=${places[$size]:-}
   local name="window $w (${known%% *})"
   [ -n "$known" ] || name="window $w (message $size)"
+  if [ -n "${kinds[$w]:-}" ]; then
+    act_menu_window "$w" "${kinds[$w]}" "$size"
+    return
+  fi
+  if [ -n "$known" ] && [ $((RANDOM % 10)) -eq 0 ]; then
+    act_menu "$w" "$name"
+    return
+  fi
+  local picture=''
+  [ -n "$known" ] && picture=${pictures[${known%% *}]:-}
+  if [ -n "$picture" ] && [ $((RANDOM % 8)) -eq 0 ]; then
+    local top=${picture#*:}
+    top=${top%%:*}
+    drag_in "$w" "${picture%%:*}:$((top + ${bars[$w]:-0})):${picture#*:*:}" "the picture of $name"
+    return
+  fi
   # Where to point: a control's centre on a screen, else anywhere in it.
   local x=$((RANDOM % ${size%x*})) y=$((RANDOM % (${size#*x} + ${bars[$w]:-0}))) at
   at="$x,$y"
@@ -325,3 +498,14 @@ elapsed=$((($(date +%s%N) - begin) / 1000000))
 echo "xmonkey: $actions actions, $runs program runs, $messages_seen messages seen," \
   "seed $seed, window manager $wm, $elapsed ms ($((elapsed / actions)) ms an action)"
 echo "xmonkey: screens seen: $(printf '%s\n' "${!screens_seen[@]}" | sort -V | tr '\n' ' ')"
+used=''
+for kind in TubeForm SweepForm CoreForm CheckForm HelpWindow; do
+  used+=" $kind ${window_actions[$kind]:-0}"
+done
+echo "xmonkey: actions in the menu windows:$used"
+# A run long enough reaches every window the menus open.
+if [ "$actions" -ge 2000 ]; then
+  for kind in TubeForm SweepForm CoreForm CheckForm HelpWindow; do
+    [ -n "${window_actions[$kind]:-}" ] || fail "$kind was never reached"
+  done
+fi

@@ -1,23 +1,42 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random use: a seeded monkey types, clicks and closes windows on whatever
-// screens are visible and checks after every action what must always hold.
-// MONKEY_ACTIONS and MONKEY_SEED set the length and the seed of the run.
+// screens are visible, opens the windows of their menus and uses those too
+// (fields, lists, charts, keys, drags on the live pictures), and checks after
+// every action what must always hold. A watchdog turns an action that does
+// not come back within MONKEY_WATCHDOG seconds (5) into a failure: a hang is
+// a crash. MONKEY_ACTIONS and MONKEY_SEED set the length and the seed of
+// the run.
 #include "app/screens.h"
+#include "assets/live_pictures.h"
+#include "assets/pictures.h"
 #include "core/numbers.h"
 #include "support/gui_driver.h"
 
 #include <QTest>
 
+#include <QAction>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QHash>
+#include <QListWidget>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTextBrowser>
 
 #include <array>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <deque>
+#include <map>
+#include <mutex>
 #include <random>
+#include <string>
+#include <thread>
 
 using S = ScreenId;
 using D = DesignState;
@@ -56,22 +75,113 @@ QString faultQuantity(const QString& message)
     return match.hasMatch() ? match.captured(1) : QString();
 }
 
-enum class Kind { Type, Fill, Click, Close };
+// Fails the run when the main thread has not finished an action for the
+// limit: the seed, the action and the last actions are printed, then the
+// abort lets the test library print where every thread is.
+class Watchdog {
+public:
+    Watchdog(unsigned seed, long limitSeconds)
+        : seed_(seed)
+        , limit_(std::chrono::seconds(limitSeconds))
+        , thread_([this] { watch(); })
+    {
+    }
+    ~Watchdog()
+    {
+        {
+            const std::lock_guard lock(mutex_);
+            stop_ = true;
+        }
+        wake_.notify_all();
+        thread_.join();
+    }
+    Watchdog(const Watchdog&) = delete;
+    Watchdog& operator=(const Watchdog&) = delete;
+
+    // Said before the action is taken, so that a hang names it.
+    void starting(long action, const QString& what)
+    {
+        const std::lock_guard lock(mutex_);
+        action_ = action;
+        recent_.push_back(QStringLiteral("#%1 %2").arg(action).arg(what).toStdString());
+        if (recent_.size() > 20)
+            recent_.pop_front();
+        beat_ = Clock::now();
+    }
+    void alive()
+    {
+        const std::lock_guard lock(mutex_);
+        beat_ = Clock::now();
+    }
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void watch()
+    {
+        std::unique_lock lock(mutex_);
+        while (!stop_) {
+            wake_.wait_for(lock, std::chrono::milliseconds(100));
+            if (stop_ || Clock::now() - beat_ < limit_)
+                continue;
+            std::fprintf(stderr,
+                "monkey: FAILED: the program answers nothing for %lld s\n"
+                "  seed %u, action %ld\nlast actions:\n",
+                static_cast<long long>(limit_.count()), seed_, action_);
+            for (const std::string& a : recent_)
+                std::fprintf(stderr, "  %s\n", a.c_str());
+            std::fprintf(stderr, "replay: MONKEY_SEED=%u MONKEY_ACTIONS=%ld tests/test_monkey\n",
+                seed_, action_);
+            std::fflush(stderr);
+            std::abort();
+        }
+    }
+
+    const unsigned seed_;
+    const std::chrono::seconds limit_;
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    bool stop_ = false;
+    long action_ = 0;
+    std::deque<std::string> recent_;
+    Clock::time_point beat_ = Clock::now();
+    std::thread thread_; // last: starts once the rest is made
+};
+
+// The windows the screens' menus open, by object name.
+const std::array<const char*, 5> kWindows {
+    "TubeForm", "SweepForm", "CoreForm", "CheckForm", "HelpWindow"};
+
+enum class Kind {
+    Type,
+    Fill,
+    Click,
+    Close,
+    Menu, // a screen's menu entry or its shortcut
+    Drag, // on a screen's picture
+    WindowType,
+    WindowPick, // a row of a list or a combo box
+    WindowClick,
+    WindowKey,
+    WindowClose,
+};
 
 struct Action {
     Kind kind;
     S screen;
     QString control; // the field or button
     QString text; // what was typed
+    QString window = {}; // a menu window's name, where the action was in one
+    bool inWindow() const { return kind >= Kind::WindowType; }
     QString describe() const
     {
-        static const char* names[] = {"type", "fill", "click", "close"};
+        static const char* names[] = {"type", "fill", "click", "close", "menu", "drag", "type",
+            "pick", "click", "key", "close"};
         QString shown
             = text.size() > 40 ? text.left(40) + QStringLiteral("…(%1)").arg(text.size()) : text;
-        return QStringLiteral("%1 Form%2 %3 '%4'")
-            .arg(QLatin1String(names[int(kind)]))
-            .arg(int(screen))
-            .arg(control, shown);
+        return QStringLiteral("%1 %2 %3 '%4'")
+            .arg(QLatin1String(names[int(kind)]),
+                inWindow() ? window : QStringLiteral("Form%1").arg(int(screen)), control, shown);
     }
 };
 
@@ -79,6 +189,7 @@ class Monkey {
 public:
     explicit Monkey(unsigned seed)
         : rng_(seed)
+        , watch_(seed, envNumber("MONKEY_WATCHDOG", 5))
     {
     }
 
@@ -92,6 +203,7 @@ public:
                 Driver::settle();
                 startRun();
             }
+            watch_.alive();
             const QString broken = step();
             if (!broken.isEmpty())
                 return QStringLiteral("action %1 (%2): %3")
@@ -108,6 +220,8 @@ public:
     long runs() const { return runs_; }
     long windingLoads() const { return windingLoads_; }
     const std::array<long, kScreenCount + 1>& seen() const { return seen_; }
+    // Actions taken in each menu window, by name.
+    const std::map<QString, long>& windowActions() const { return windowActions_; }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -118,8 +232,11 @@ private:
     {
         driver_.reset();
         Driver::settle();
+        watch_.alive();
         driver_ = std::make_unique<Driver>();
+        watch_.alive();
         ++runs_;
+        typed_ = {};
         menuLeft_ = false;
         expected_.clear();
         for (int i = 1; i <= kScreenCount; ++i)
@@ -227,34 +344,364 @@ private:
         }
     }
 
-    // Picks and performs one action on a visible screen.
+    // The action is named to the watchdog before it is taken.
+    void announce(Action action)
+    {
+        last_ = std::move(action);
+        watch_.starting(actions_ + 1, last_.describe());
+    }
+
+    // Picks and performs one action on a visible screen or menu window.
     void act()
     {
+        const QList<QWidget*> windows = visibleWindows();
+        if (!windows.isEmpty() && chance(35)) {
+            // The window used least so far is the likeliest: some open only
+            // at the end of a road.
+            std::vector<double> weights;
+            for (const QWidget* w : windows) {
+                const auto used = windowActions_.find(w->objectName());
+                weights.push_back(
+                    1.0 / double(1 + (used == windowActions_.end() ? 0 : used->second)));
+            }
+            actInWindow(
+                windows[std::discrete_distribution<int>(weights.begin(), weights.end())(rng_)]);
+            return;
+        }
         const QList<S> visible = visibleScreens();
         const S id = visible[pick(int(visible.size()))];
         Screen& screen = driver_->screen(id);
+        // The tube and its sweep are the stage screens' own tools.
+        const bool stage = id == S::Form2 || id == S::Form3 || id == S::Form4 || id == S::Form10
+            || id == S::Form11;
+        // The check is offered on the winding screen alone, seldom reached.
+        if (chance(stage ? 15 : id == S::Form9 ? 30 : 6) && openMenuWindow(screen))
+            return;
+        if (chance(stage ? 20 : 6) && drag(screen))
+            return;
         const auto fields = screen.findChildren<QLineEdit*>();
         const auto buttons = screen.findChildren<QPushButton*>();
         const int roll = pick(100);
         if (roll < 45 && !fields.isEmpty()) {
             QLineEdit* field = fields[pick(int(fields.size()))];
-            last_ = {Kind::Type, id, field->objectName(), randomText()};
+            announce({Kind::Type, id, field->objectName(), randomText()});
             field->setText(last_.text);
             expected_[key(id, field->objectName())] = field->text();
         } else if (roll < 60 && !fields.isEmpty()) {
-            last_ = {Kind::Fill, id, {}, {}};
+            announce({Kind::Fill, id, {}, {}});
             for (QLineEdit* field : fields) {
                 field->setText(sensible());
                 expected_[key(id, field->objectName())] = field->text();
             }
         } else if (roll < 97) {
             QPushButton* button = buttons[pick(int(buttons.size()))];
-            last_ = {Kind::Click, id, button->objectName(), {}};
+            announce({Kind::Click, id, button->objectName(), {}});
             button->click();
         } else {
-            last_ = {Kind::Close, id, {}, {}};
+            announce({Kind::Close, id, {}, {}});
             screen.close();
         }
+    }
+
+    // The menu windows on view.
+    QList<QWidget*> visibleWindows() const
+    {
+        QList<QWidget*> shown;
+        for (const char* name : kWindows)
+            if (QWidget* w = shownWindow(name))
+                shown << w;
+        return shown;
+    }
+
+    // A menu entry of the screen that opens a window: by its shortcut now
+    // and then, as a user would, else from the menu.
+    bool openMenuWindow(Screen& screen)
+    {
+        static const QSet<QString> opening {QStringLiteral("actionTube"),
+            QStringLiteral("actionSweep"), QStringLiteral("actionCore"),
+            QStringLiteral("actionCoreSuggest"), QStringLiteral("actionCheck"),
+            QStringLiteral("actionHelp")};
+        // Help is on every screen: the other windows are asked for more.
+        QList<QAction*> entries;
+        for (QAction* a : screen.findChildren<QAction*>())
+            if (opening.contains(a->objectName()))
+                for (int n = a->objectName() == QLatin1String("actionHelp") ? 1 : 3; n > 0; --n)
+                    entries << a;
+        if (entries.isEmpty())
+            return false;
+        QAction* entry = entries[pick(int(entries.size()))];
+        const QKeySequence keys = entry->shortcut();
+        if (!keys.isEmpty() && chance(50)) {
+            announce({Kind::Menu, screen.id(), entry->objectName(), keys.toString()});
+            activate(&screen);
+            QTest::keySequence(&screen, keys);
+        } else {
+            announce({Kind::Menu, screen.id(), entry->objectName(), {}});
+            entry->trigger();
+        }
+        return true;
+    }
+
+    static void activate(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+    }
+
+    // Anywhere in the widget, or a little beyond its edges.
+    QPoint somewhere(const QWidget* w, int beyond = 0)
+    {
+        return {pick(w->width() + 2 * beyond) - beyond, pick(w->height() + 2 * beyond) - beyond};
+    }
+
+    // A drag on a live picture of the screen: mostly from A, B or C of its
+    // load line, else from anywhere, through a few steps, near and far.
+    bool drag(Screen& screen)
+    {
+        QList<PictureView*> live;
+        // A picture is no QObject of its own kind: found by its C++ type.
+        for (QFrame* f : screen.findChildren<QFrame*>())
+            if (auto* v = dynamic_cast<PictureView*>(f); v && v->liveInput())
+                live << v;
+        if (live.isEmpty())
+            return false;
+        PictureView* view = live[pick(int(live.size()))];
+        const LiveLayout l = liveLayout(view->id(), *view->liveInput());
+        QPoint at = somewhere(view);
+        if (l.hasLine && chance(75)) {
+            const LoadLinePoint& p = l.line[size_t(2 * pick(3))];
+            at = view->fromPicture(l.at(p.ua, p.ia)).toPoint() + QPoint(pick(7) - 3, pick(7) - 3);
+        }
+        QList<QPoint> path {at};
+        for (int n = 1 + pick(6); n > 0; --n) {
+            at = chance(60) ? at + QPoint(pick(61) - 30, pick(61) - 30) : somewhere(view, 60);
+            path << at;
+        }
+        QStringList shown;
+        for (const QPoint& p : path)
+            shown << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+        announce({Kind::Drag, screen.id(), view->objectName(), shown.join(QLatin1Char(' '))});
+        QTest::mousePress(view, Qt::LeftButton, {}, path.front());
+        for (qsizetype i = 1; i < path.size(); ++i)
+            QTest::mouseMove(view, path[i]);
+        QTest::mouseRelease(view, Qt::LeftButton, {}, path.back());
+        return true;
+    }
+
+    // What a user types into the tube window: operating points good, absurd
+    // and cut off, nothing, letters.
+    QString tubeText()
+    {
+        static const char* points[] = {"3", "25", "-113", "-140", "", "abc", "0", "-0.5", "-7,3",
+            "-7.3", "-20", "-60", "250", "300", "450", "1000", "5000", "100000", "1e30", "-1e30",
+            "&H10", "-", ",", "1e-30"};
+        const int roll = pick(100);
+        if (roll < 60)
+            return QString::fromUtf8(points[pick(int(std::size(points)))]);
+        if (roll < 80)
+            return (chance(50) ? QStringLiteral("-") : QString()) + sensible();
+        return randomText();
+    }
+
+    // Replaces a field's text as a user does, key by key; a long text is
+    // pasted.
+    void typeInto(QLineEdit* edit, const QString& text)
+    {
+        edit->setFocus();
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Backspace);
+        if (text.size() > 60) {
+            edit->insert(text);
+            return;
+        }
+        for (const QChar c : text) {
+            // QTest::keyClicks refuses Cyrillic.
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(edit, &press);
+            QApplication::sendEvent(edit, &release);
+        }
+    }
+
+    void typeAndRemember(const QString& window, QLineEdit* edit, const QString& text)
+    {
+        announce({Kind::WindowType, S::Form1, edit->objectName(), text, window});
+        typeInto(edit, text);
+        typed_ = {edit, edit->text()};
+    }
+
+    void pickRow(const QString& window, QComboBox* box, int row)
+    {
+        announce({Kind::WindowPick, S::Form1, box->objectName(), box->itemText(row), window});
+        box->setCurrentIndex(row);
+    }
+
+    // A key into the window's focused part, the window active: its own
+    // shortcuts (Escape closes, F1 helps, Ctrl+C copies) among them.
+    void pressKey(QWidget* w, const QString& window)
+    {
+        static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] {{Qt::Key_Escape, {}},
+            {Qt::Key_F1, {}}, {Qt::Key_C, Qt::ControlModifier}, {Qt::Key_Return, {}},
+            {Qt::Key_Tab, {}}, {Qt::Key_Backtab, Qt::ShiftModifier}, {Qt::Key_Up, {}},
+            {Qt::Key_Down, {}}, {Qt::Key_Left, {}}, {Qt::Key_Right, {}}, {Qt::Key_PageDown, {}},
+            {Qt::Key_Space, {}}, {Qt::Key_Home, {}}, {Qt::Key_L, Qt::ControlModifier}};
+        const auto& [k, mods] = keys[pick(int(std::size(keys)))];
+        announce(
+            {Kind::WindowKey, S::Form1, {}, QKeySequence(int(k) | int(mods)).toString(), window});
+        activate(w);
+        QWidget* target = w->focusWidget() && w->focusWidget()->isVisible() ? w->focusWidget() : w;
+        last_.control = target->objectName();
+        QTest::keyClick(target, k, mods);
+    }
+
+    void click(QWidget* target, const QString& window, QPoint at = {})
+    {
+        if (at.isNull())
+            at = somewhere(target);
+        announce({Kind::WindowClick, S::Form1, target->objectName(),
+            QStringLiteral("%1,%2").arg(at.x()).arg(at.y()), window});
+        QTest::mouseClick(target, Qt::LeftButton, {}, at);
+    }
+
+    void actInWindow(QWidget* w)
+    {
+        const QString name = w->objectName();
+        ++windowActions_[name];
+        const int roll = pick(100);
+        if (roll < 10) {
+            pressKey(w, name);
+            return;
+        }
+        // Help is read and put away.
+        if (roll < (name == QLatin1String("HelpWindow") ? 35 : 14)) {
+            announce({Kind::WindowClose, S::Form1, {}, {}, name});
+            w->close();
+            return;
+        }
+        if (name == QLatin1String("TubeForm"))
+            actInTubeWindow(w);
+        else if (name == QLatin1String("SweepForm"))
+            actInSweepWindow(w);
+        else if (name == QLatin1String("CoreForm"))
+            actInCoreWindow(w);
+        else if (name == QLatin1String("CheckForm"))
+            actInCheckWindow(w);
+        else
+            actInHelp(w);
+    }
+
+    void actInTubeWindow(QWidget* w)
+    {
+        auto* list = part<QComboBox>(w, "tubeList");
+        const int roll = pick(100);
+        if (roll < 22 && list->count() > 0) {
+            // The tube whose cut-off once hung the pictures, often.
+            const int known = list->findText(QStringLiteral("6П3С"), Qt::MatchContains);
+            pickRow(
+                w->objectName(), list, known >= 0 && chance(30) ? known : pick(int(list->count())));
+        } else if (roll < 30) {
+            static const char* filters[]
+                = {"6П", "EL", "6С", "6Н", "ГУ", "к", "6П3С", "300B", "zzz", "", "6p3s", "l"};
+            typeAndRemember(
+                w->objectName(), list->lineEdit(), QString::fromUtf8(filters[pick(12)]));
+            typed_ = {};
+            QTest::keyClick(list->lineEdit(), chance(50) ? Qt::Key_Return : Qt::Key_Escape);
+        } else if (roll < 40) {
+            auto* connection = part<QComboBox>(w, "connection");
+            if (connection->count() > 0)
+                pickRow(w->objectName(), connection, pick(int(connection->count())));
+            else
+                click(part<QPushButton>(w, "takeReadings"), w->objectName());
+        } else if (roll < 85) {
+            static const char* fields[] = {"ua0", "ug0", "ug2", "ra"};
+            auto* edit = part<QLineEdit>(w, fields[pick(4)]);
+            if (!edit->isEnabled()) {
+                click(part<QPushButton>(w, "takeReadings"), w->objectName());
+                return;
+            }
+            typeAndRemember(w->objectName(), edit, tubeText());
+            // Enter takes the readings.
+            if (chance(30)) {
+                last_.text += QStringLiteral(" + Enter");
+                watch_.starting(actions_ + 1, last_.describe());
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+        } else {
+            auto* take = part<QPushButton>(w, "takeReadings");
+            click(take, w->objectName(), take->rect().center());
+        }
+    }
+
+    void actInSweepWindow(QWidget* w)
+    {
+        const int roll = pick(100);
+        auto* load = part<QWidget>(w, "loadChart");
+        if (roll < 45) {
+            click(load, w->objectName());
+        } else if (roll < 60) {
+            click(part<QWidget>(w, "driveChart"), w->objectName());
+        } else if (roll < 80) {
+            const Qt::Key k = chance(50) ? Qt::Key_Left : Qt::Key_Right;
+            announce({Kind::WindowKey, S::Form1, load->objectName(), QKeySequence(k).toString(),
+                w->objectName()});
+            QTest::keyClick(load, k);
+        } else {
+            // Not «Сохранить CSV…»: its file dialog waits for a user.
+            auto* copy = part<QPushButton>(w, "copySweep");
+            click(copy, w->objectName(), copy->rect().center());
+        }
+    }
+
+    void actInCoreWindow(QWidget* w)
+    {
+        auto* list = part<QListWidget>(w, "coreList");
+        const int roll = pick(100);
+        if (roll < 35 && list->count() > 0) {
+            const int row = pick(list->count());
+            announce({Kind::WindowPick, S::Form1, list->objectName(), list->item(row)->text(),
+                w->objectName()});
+            list->setCurrentRow(row);
+        } else if (roll < 55 && list->count() > 0) {
+            // A double click writes the row.
+            const int row = pick(list->count());
+            list->scrollToItem(list->item(row));
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            announce({Kind::WindowClick, S::Form1, list->objectName(),
+                QStringLiteral("double %1").arg(list->item(row)->text()), w->objectName()});
+            QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else if (roll < 80) {
+            auto* write = part<QPushButton>(w, "writeCore");
+            click(write, w->objectName(), write->rect().center());
+        } else {
+            const Qt::Key keys[] = {Qt::Key_Up, Qt::Key_Down, Qt::Key_Return, Qt::Key_End};
+            const Qt::Key k = keys[pick(4)];
+            announce({Kind::WindowKey, S::Form1, list->objectName(), QKeySequence(k).toString(),
+                w->objectName()});
+            QTest::keyClick(list, k);
+        }
+    }
+
+    void actInCheckWindow(QWidget* w)
+    {
+        auto* steel = part<QComboBox>(w, "steel");
+        if (chance(35) && steel->count() > 0) {
+            pickRow(w->objectName(), steel, pick(int(steel->count())));
+            return;
+        }
+        static const char* saturations[] = {"0", "-1", "15000", "16000", "1", "abc", "", "1e39"};
+        typeAndRemember(w->objectName(), part<QLineEdit>(w, "saturation"),
+            chance(50) ? QString::fromUtf8(saturations[pick(8)]) : randomText());
+    }
+
+    void actInHelp(QWidget* w)
+    {
+        auto* browser = qobject_cast<QTextBrowser*>(w);
+        if (!browser || chance(40)) {
+            pressKey(w, w->objectName());
+            return;
+        }
+        // Links lead to the other pages.
+        click(browser->viewport(), w->objectName());
     }
 
     QString step()
@@ -266,8 +713,18 @@ private:
 
         act();
         Driver::settle();
-        if (trace_)
-            qInfo().noquote() << actions_ + 1 << last_.describe() << d.messages.size();
+        // A completer's list left open is let go, as a user would.
+        for (int n = 0; n < 3 && QApplication::activePopupWidget(); ++n) {
+            QApplication::activePopupWidget()->close();
+            Driver::settle();
+        }
+        if (trace_) {
+            QStringList windows;
+            for (const QWidget* w : visibleWindows())
+                windows << w->objectName();
+            qInfo().noquote() << actions_ + 1 << last_.describe() << d.messages.size()
+                              << windows.join(QLatin1Char(','));
+        }
 
         for (S id : visibleBefore)
             ++seen_[size_t(id)];
@@ -276,14 +733,34 @@ private:
         faults_ += raised;
         if (QApplication::activeModalWidget())
             return QStringLiteral("a modal window is still open");
-        if (raised != shown)
+        if (raised > shown)
             return QStringLiteral("%1 faults raised, %2 messages shown").arg(raised).arg(shown);
+        // What the menu windows may tell: no tube yet, no readings there, no
+        // core to offer.
+        static const QStringList notices {QStringLiteral("Сначала выберите лампу."),
+            QStringLiteral("Отсчёты не сняты.\n"),
+            QStringLiteral("Развёртка строится по модели лампы."),
+            QStringLiteral("В таблице нет стандартных сердечников вида"),
+            QStringLiteral("Требуемый объём сердечника Vc ещё не рассчитан"),
+            QStringLiteral("В таблице нет сердечника объёмом от Vc")};
+        const bool byWindows = last_.kind >= Kind::Menu;
         QString quantity;
+        qsizetype faultMessages = 0;
         for (qsizetype i = messagesBefore; i < d.messages.size(); ++i) {
-            if (!d.messages[i].startsWith(QStringLiteral("Ошибка вычисления: ")))
-                return QStringLiteral("unexpected message: ") + d.messages[i];
-            quantity = faultQuantity(d.messages[i]);
+            const QString& m = d.messages[i];
+            if (byWindows && std::any_of(notices.begin(), notices.end(), [&m](const QString& n) {
+                    return m.startsWith(n);
+                }))
+                continue;
+            if (!m.startsWith(QStringLiteral("Ошибка вычисления: ")))
+                return QStringLiteral("unexpected message: ") + m;
+            quantity = faultQuantity(m);
+            ++faultMessages;
         }
+        if (raised != faultMessages)
+            return QStringLiteral("%1 faults raised, %2 fault messages shown")
+                .arg(raised)
+                .arg(faultMessages);
 
         if (d.shell->ended())
             return {};
@@ -306,7 +783,74 @@ private:
                 return QStringLiteral("design record field %1 is not finite").arg(i);
 
         trackProgramWrites(raised > 0, quantity);
+        if (byWindows)
+            if (const QString e = retakeWindowWrites(); !e.isEmpty())
+                return e;
+        if (const QString e = checkTyped(); !e.isEmpty())
+            return e;
+        if (const QString e = checkWindows(); !e.isEmpty())
+            return e;
         return checkTexts();
+    }
+
+    // The menu windows write into the screens: the tube window its readings
+    // into the stage screens (after its own actions, a drag on a picture, a
+    // load picked on the sweep), the core window a core's sizes. What they
+    // wrote is expected from now on, and it is a number.
+    QString retakeWindowWrites()
+    {
+        for (const S id :
+            {S::Form2, S::Form3, S::Form4, S::Form10, S::Form11, S::Form7, S::Form8}) {
+            const Screen* screen = driver_->find(id);
+            if (!screen)
+                continue;
+            for (const QLineEdit* field : screen->findChildren<QLineEdit*>()) {
+                QString& want = expected_[key(id, field->objectName())];
+                if (field->text() == want)
+                    continue;
+                if (!std::isfinite(parseNumber(replaceCommas(field->text().toStdString()))))
+                    return QStringLiteral("Form%1 %2 was written '%3'")
+                        .arg(int(id))
+                        .arg(field->objectName(), field->text().left(60));
+                want = field->text();
+            }
+        }
+        return {};
+    }
+
+    // Nothing typed into a menu window is lost: the field holds it after
+    // the window has followed the change.
+    QString checkTyped()
+    {
+        const auto typed = std::exchange(typed_, {});
+        if (!typed.edit || typed.edit->text() == typed.text)
+            return {};
+        return QStringLiteral("%1 holds '%2' after '%3' was typed")
+            .arg(typed.edit->objectName(), typed.edit->text().left(60), typed.text.left(60));
+    }
+
+    // One of each menu window on view, and no label of one shows a value
+    // that is not a number.
+    QString checkWindows() const
+    {
+        static const QRegularExpression notANumber(
+            QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
+        for (const char* name : kWindows) {
+            int shown = 0;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w->objectName() == QLatin1String(name) && w->isVisible())
+                    ++shown;
+            if (shown > 1)
+                return QStringLiteral("%1 %2 windows on view").arg(shown).arg(QLatin1String(name));
+            const QWidget* w = shownWindow(name);
+            if (!w || QLatin1String(name) == QLatin1String("HelpWindow"))
+                continue;
+            for (const QLabel* l : w->findChildren<QLabel*>())
+                if (notANumber.match(l->text()).hasMatch())
+                    return QStringLiteral("%1 %2 shows '%3'")
+                        .arg(QLatin1String(name), l->objectName(), l->text().left(80));
+        }
+        return {};
     }
 
     // One window per screen, and every visible one is the registry's own.
@@ -407,8 +951,15 @@ private:
         return {};
     }
 
+    struct Typed {
+        QPointer<QLineEdit> edit;
+        QString text;
+    };
+
     std::mt19937 rng_;
+    Watchdog watch_;
     std::unique_ptr<Driver> driver_;
+    Typed typed_; // what the last action typed into a menu window
     Action last_ {Kind::Click, S::Form1, {}, {}};
     QHash<QString, QString> expected_;
     std::array<QPointer<Screen>, kScreenCount + 1> known_;
@@ -419,6 +970,7 @@ private:
     long runs_ = 0;
     long windingLoads_ = 0;
     std::array<long, kScreenCount + 1> seen_ {};
+    std::map<QString, long> windowActions_;
 };
 
 } // namespace
@@ -454,11 +1006,21 @@ void TestMonkey::randomUse()
                              .arg(monkey.windingLoads());
     qInfo().noquote() << "monkey: actions with the screen visible:"
                       << reached.join(QStringLiteral(", "));
+    QStringList used;
+    for (const char* name : kWindows)
+        used << QStringLiteral("%1 %2")
+                    .arg(QLatin1String(name))
+                    .arg(monkey.windowActions().count(QLatin1String(name))
+                            ? monkey.windowActions().at(QLatin1String(name))
+                            : 0);
+    qInfo().noquote() << "monkey: actions in the menu windows:" << used.join(QStringLiteral(", "));
     // A run long enough must have walked every road to its end.
     if (actions >= 2000) {
         for (int i = 1; i <= kScreenCount; ++i)
             QVERIFY2(monkey.seen()[size_t(i)] > 0, qPrintable(QStringLiteral("Form%1").arg(i)));
         QVERIFY(monkey.windingLoads() > 0);
+        for (const char* name : kWindows)
+            QVERIFY2(monkey.windowActions().count(QLatin1String(name)) > 0, name);
     }
 }
 
