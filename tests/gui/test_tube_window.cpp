@@ -363,10 +363,14 @@ void TestTubeWindow::absurdPointsKeepEverythingDrawn()
     auto* edit = part<QLineEdit>(w, field.toUtf8().constData());
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Backspace);
+    // PictureView has no meta-object of its own: found among the frames.
     QList<PictureView*> views;
     for (const S id :
         pentode ? QList<S> {S::Form2, S::Form3, S::Form4} : QList<S> {S::Form10, S::Form11})
-        views << d.shell->screen(id).findChildren<PictureView*>();
+        for (QFrame* frame : d.shell->screen(id).findChildren<QFrame*>())
+            if (auto* view = dynamic_cast<PictureView*>(frame))
+                views << view;
+    QVERIFY(!views.isEmpty());
     for (const QChar c : typed) {
         keyClicks(edit, QString(c));
         const HangGuard guard(
