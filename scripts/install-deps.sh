@@ -11,6 +11,7 @@ packages=(
   libqt6svg6 desktop-file-utils appstream shared-mime-info clang-format
   libxcb1-dev xvfb xdotool x11-utils openbox
   poppler-utils
+  libeigen3-dev
 )
 packages+=("$@")
 

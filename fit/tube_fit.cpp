@@ -1,0 +1,461 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fit/tube_fit.h"
+
+#include <unsupported/Eigen/LevenbergMarquardt>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+
+namespace {
+
+constexpr int maxParameters = 9;
+using Values = std::array<double, maxParameters>;
+
+// A parameter's physical range. Positive ones are searched on a log scale;
+// a logistic map onto [lo, hi] leaves the solver unconstrained.
+struct Range {
+    double lo;
+    double hi;
+    bool logScale;
+};
+
+// Koren's triode: mu, ex, kg1, kp, kvb.
+constexpr std::array<Range, 5> triodeRanges {{
+    {1.0, 150.0, true}, // mu: power triodes 2-10, small-signal ones up to 100
+    {1.0, 2.0, false}, // ex: Child's law 1.5; real tubes 1.2-1.6
+    {10.0, 1e5, true}, // kg1: sets the current's scale
+    {1.0, 2000.0, true}, // kp: the cut-off knee
+    {1.0, 1e5, true}, // kvb: V^2, the curvature at low anode voltage
+}};
+
+// Reefman's pentode: mu, ex, kg1, kg2, kp, kvb, a, alphaS, beta.
+constexpr std::array<Range, 9> pentodeRanges {{
+    {1.0, 150.0, true}, // mu g2-g1
+    {1.0, 2.0, false}, // ex
+    {10.0, 1e5, true}, // kg1: anode share of the space current
+    {10.0, 1e6, true}, // kg2: screen share
+    {1.0, 2000.0, true}, // kp
+    {1.0, 1e5, true}, // kvb
+    {1e-8, 0.1, true}, // a: the plateau's slope, 1/V
+    {0.01, 20.0, true}, // alphaS: extra screen share below the knee
+    {1e-3, 10.0, true}, // beta: 1/V, how fast that share fades with Ua
+}};
+
+// The default starts: a power triode and an EL84-like pentode.
+constexpr TriodeParameters defaultTriode {8.0, 1.4, 1000.0, 60.0, 300.0};
+constexpr ReefmanPentode defaultPentode {
+    19.5, 1.35, 205.77, 2244.1, 100.0, 100.0, 0.0002, 4.0, 0.1};
+
+// Weights beside the anode's: the screen current matters for the screen's
+// dissipation but varies more from tube to tube.
+constexpr double screenWeight = 0.5;
+// A weak pull of each parameter towards the given start, in the solver's
+// coordinates: what the data do not determine stays where the start put it,
+// and the solver's normal equations stay regular.
+constexpr double priorWeight = 1e-4;
+
+double logistic(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
+double toPhysical(const Range& r, double x)
+{
+    const double s = logistic(x);
+    if (r.logScale)
+        return std::exp(std::log(r.lo) + (std::log(r.hi) - std::log(r.lo)) * s);
+    return r.lo + (r.hi - r.lo) * s;
+}
+
+double toSolver(const Range& r, double p)
+{
+    double s = r.logScale ? (std::log(p) - std::log(r.lo)) / (std::log(r.hi) - std::log(r.lo))
+                          : (p - r.lo) / (r.hi - r.lo);
+    s = std::clamp(s, 1e-6, 1.0 - 1e-6);
+    return std::log(s / (1.0 - s));
+}
+
+Values triodeValues(const TriodeParameters& p)
+{
+    return {p.mu, p.ex, p.kg1, p.kp, p.kvb};
+}
+TriodeParameters triodeOf(const Values& v)
+{
+    return {v[0], v[1], v[2], v[3], v[4]};
+}
+Values pentodeValues(const ReefmanPentode& p)
+{
+    return {p.mu, p.ex, p.kg1, p.kg2, p.kp, p.kvb, p.a, p.alphaS, p.beta};
+}
+ReefmanPentode pentodeOf(const Values& v)
+{
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6], v[7], v[8]};
+}
+
+// One model with one set of parameters.
+struct Model {
+    FitModel kind;
+    Values v;
+
+    // Load current and screen current, mA.
+    std::pair<double, double> currents(double ua, double ug1, double ug2) const
+    {
+        switch (kind) {
+        case FitModel::Triode:
+            return {triodeAnodeCurrent(triodeOf(v), ua, ug1), 0.0};
+        case FitModel::TriodeConnectedPentode: {
+            const ReefmanPentode p = pentodeOf(v);
+            return {
+                reefmanAnodeCurrent(p, ua, ua, ug1) + reefmanScreenCurrent(p, ua, ua, ug1), 0.0};
+        }
+        case FitModel::Pentode: {
+            const ReefmanPentode p = pentodeOf(v);
+            return {reefmanAnodeCurrent(p, ua, ug2, ug1), reefmanScreenCurrent(p, ua, ug2, ug1)};
+        }
+        }
+        return {0.0, 0.0};
+    }
+
+    // S in mA/V, Ri in Ohm, mu: the triode's S Ri, or in pentode connection
+    // the screen's mu g2-g1 on the cathode current.
+    double figure(const FitFigure& f) const
+    {
+        const double h = 0.01;
+        const auto load = [&](double ua, double ug1) { return currents(ua, ug1, f.ug2).first; };
+        const double s = (load(f.ua, f.ug1 + h) - load(f.ua, f.ug1 - h)) / (2.0 * h);
+        const double dua
+            = (load(f.ua + 10.0 * h, f.ug1) - load(f.ua - 10.0 * h, f.ug1)) / (20.0 * h);
+        const double ri = dua > 0.0 ? 1000.0 / dua : std::numeric_limits<double>::infinity();
+        switch (f.kind) {
+        case FigureKind::Slope:
+            return s;
+        case FigureKind::InternalResistance:
+            return ri;
+        case FigureKind::Amplification:
+            break;
+        }
+        if (kind != FitModel::Pentode)
+            return s * ri / 1000.0;
+        const auto cathode = [&](double ug1, double ug2) {
+            const auto [ia, ig2] = currents(f.ua, ug1, ug2);
+            return ia + ig2;
+        };
+        const double dk1 = cathode(f.ug1 + h, f.ug2) - cathode(f.ug1 - h, f.ug2);
+        const double dk2 = cathode(f.ug1, f.ug2 + h) - cathode(f.ug1, f.ug2 - h);
+        return dk2 > 0.0 ? dk1 / dk2 : std::numeric_limits<double>::infinity();
+    }
+};
+
+int parameterCount(FitModel m)
+{
+    return m == FitModel::Triode ? 5 : 9;
+}
+
+const Range& rangeOf(FitModel m, int i)
+{
+    return m == FitModel::Triode ? triodeRanges[static_cast<size_t>(i)]
+                                 : pentodeRanges[static_cast<size_t>(i)];
+}
+
+bool screenFitted(const FitInput& in)
+{
+    return in.model == FitModel::Pentode;
+}
+
+// The residuals, weighted: (model - measured) / max(measured, floor) for
+// every current, (model - given) / given for every figure, and the pull
+// towards the start.
+struct Problem : Eigen::DenseFunctor<double> {
+    const FitInput& in;
+    double iaFloor;
+    double ig2Floor;
+    Eigen::VectorXd anchor;
+
+    Problem(const FitInput& input, int values, double iaFloor_, double ig2Floor_,
+        Eigen::VectorXd anchor_)
+        : DenseFunctor(parameterCount(input.model), values)
+        , in(input)
+        , iaFloor(iaFloor_)
+        , ig2Floor(ig2Floor_)
+        , anchor(std::move(anchor_))
+    {
+    }
+
+    Model modelAt(const Eigen::VectorXd& x) const
+    {
+        Model m {in.model, {}};
+        for (int i = 0; i < x.size(); ++i)
+            m.v[static_cast<size_t>(i)] = toPhysical(rangeOf(in.model, i), x[i]);
+        return m;
+    }
+
+    int operator()(const Eigen::VectorXd& x, Eigen::VectorXd& r) const
+    {
+        const Model m = modelAt(x);
+        Eigen::Index k = 0;
+        for (const FitPoint& p : in.points) {
+            const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2);
+            const double w = std::sqrt(p.weight);
+            r[k++] = w * (ia - p.ia) / std::max(p.ia, iaFloor);
+            if (screenFitted(in) && p.ig2)
+                r[k++] = w * screenWeight * (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
+        }
+        for (const FitFigure& f : in.figures) {
+            const double value = m.figure(f);
+            // An infinite Ri or mu (a flat curve) counts as a large miss.
+            const double miss = std::isfinite(value) ? (value - f.value) / f.value : 10.0;
+            r[k++] = std::sqrt(f.weight) * miss;
+        }
+        for (int i = 0; i < x.size(); ++i)
+            r[k++] = std::sqrt(priorWeight) * (x[i] - anchor[i]);
+        return 0;
+    }
+
+    int df(const Eigen::VectorXd& x, Eigen::MatrixXd& jac) const
+    {
+        Eigen::VectorXd base(values());
+        Eigen::VectorXd moved(values());
+        (*this)(x, base);
+        Eigen::VectorXd y = x;
+        for (int i = 0; i < x.size(); ++i) {
+            const double h = 1e-6 * std::max(1.0, std::fabs(x[i]));
+            y[i] = x[i] + h;
+            (*this)(y, moved);
+            jac.col(i) = (moved - base) / h;
+            y[i] = x[i];
+        }
+        return static_cast<int>(x.size());
+    }
+};
+
+std::string volts(double v)
+{
+    char text[32];
+    std::snprintf(text, sizeof text, "%g", v);
+    return text;
+}
+
+std::string pointLabel(FitModel model, double ua, double ug1, double ug2)
+{
+    std::string label = "Ua " + volts(ua) + " В, Ug1 " + volts(ug1) + " В";
+    if (model == FitModel::Pentode)
+        label += ", Ug2 " + volts(ug2) + " В";
+    return label;
+}
+
+ErrorSpread spread(std::vector<double> errors)
+{
+    ErrorSpread s;
+    s.count = static_cast<int>(errors.size());
+    if (errors.empty())
+        return s;
+    for (double& e : errors)
+        e = std::fabs(e);
+    std::sort(errors.begin(), errors.end());
+    // Linear interpolation between order statistics.
+    const auto quantile = [&](double q) {
+        const double at = q * static_cast<double>(errors.size() - 1);
+        const size_t i = static_cast<size_t>(at);
+        const double frac = at - static_cast<double>(i);
+        return i + 1 < errors.size() ? errors[i] * (1.0 - frac) + errors[i + 1] * frac : errors[i];
+    };
+    s.median = quantile(0.5);
+    s.p90 = quantile(0.9);
+    return s;
+}
+
+// A point counts as not followed when its error is over 10 % and over
+// three times the 90th percentile of all points: the first keeps a good fit
+// from naming its ordinary scatter, the second a noisy one.
+constexpr double missedFloor = 0.10;
+constexpr double missedSpread = 3.0;
+
+FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double ig2Floor)
+{
+    struct Errors {
+        double ia;
+        std::optional<double> ig2;
+    };
+    std::vector<Errors> errors;
+    for (const FitPoint& p : in.points) {
+        const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2);
+        Errors e {(ia - p.ia) / std::max(p.ia, iaFloor), std::nullopt};
+        if (screenFitted(in) && p.ig2)
+            e.ig2 = (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
+        errors.push_back(e);
+    }
+    const auto sameCurve = [&](const FitPoint& a, const FitPoint& b) {
+        return a.ug1 == b.ug1 && (in.model != FitModel::Pentode || a.ug2 == b.ug2);
+    };
+    FitReport report;
+    std::vector<double> allIa;
+    std::vector<double> allIg2;
+    std::vector<bool> done(in.points.size(), false);
+    for (size_t i = 0; i < in.points.size(); ++i) {
+        allIa.push_back(errors[i].ia);
+        if (errors[i].ig2)
+            allIg2.push_back(*errors[i].ig2);
+        if (done[i])
+            continue;
+        std::vector<double> curveIa;
+        std::vector<double> curveIg2;
+        for (size_t j = i; j < in.points.size(); ++j) {
+            if (done[j] || !sameCurve(in.points[i], in.points[j]))
+                continue;
+            done[j] = true;
+            curveIa.push_back(errors[j].ia);
+            if (errors[j].ig2)
+                curveIg2.push_back(*errors[j].ig2);
+        }
+        const double ug2 = in.model == FitModel::Pentode ? in.points[i].ug2 : 0.0;
+        report.curves.push_back({in.points[i].ug1, ug2, spread(curveIa), spread(curveIg2)});
+    }
+    report.ia = spread(allIa);
+    report.ig2 = spread(allIg2);
+    const double iaLimit = std::max(missedFloor, missedSpread * report.ia.p90);
+    const double ig2Limit = std::max(missedFloor, missedSpread * report.ig2.p90);
+    for (size_t i = 0; i < in.points.size(); ++i) {
+        const FitPoint& p = in.points[i];
+        const double ig2 = errors[i].ig2.value_or(0.0);
+        if (std::fabs(errors[i].ia) > iaLimit || std::fabs(ig2) > ig2Limit)
+            report.missed.push_back({p.ua, p.ug1, in.model == FitModel::Pentode ? p.ug2 : 0.0,
+                errors[i].ia, ig2, pointLabel(in.model, p.ua, p.ug1, p.ug2)});
+    }
+    return report;
+}
+
+std::optional<std::string> inputFault(const FitInput& in)
+{
+    if (in.points.empty())
+        return "Нет точек для подбора модели.";
+    const int n = parameterCount(in.model);
+    if (static_cast<int>(in.points.size() + in.figures.size()) < n)
+        return "Точек меньше, чем параметров модели (" + std::to_string(n) + ").";
+    for (const FitPoint& p : in.points) {
+        const std::string at = pointLabel(in.model, p.ua, p.ug1, p.ug2);
+        if (!std::isfinite(p.ua) || !std::isfinite(p.ug1) || !std::isfinite(p.ug2)
+            || !std::isfinite(p.ia) || (p.ig2 && !std::isfinite(*p.ig2)))
+            return "Точка " + at + ": не число.";
+        if (p.ia < 0.0 || (p.ig2 && *p.ig2 < 0.0))
+            return "Точка " + at + ": отрицательный ток.";
+        if (!(p.weight >= 0.0) || !std::isfinite(p.weight))
+            return "Точка " + at + ": вес должен быть неотрицательным.";
+    }
+    for (const FitFigure& f : in.figures) {
+        if (!(f.value > 0.0) || !std::isfinite(f.value) || !(f.weight >= 0.0))
+            return "Параметр в точке " + pointLabel(in.model, f.ua, f.ug1, f.ug2)
+                + " должен быть положительным числом.";
+    }
+    return std::nullopt;
+}
+
+// The starts besides the given one: the amplification factor and the knee
+// are where one start falls into a poor minimum, so they are spread by
+// fixed factors; the current's scale follows mu (Ia ~ (Ua/mu + Ug)^ex / kg1).
+Values scaled(FitModel model, Values v, double muFactor, double kpFactor)
+{
+    const size_t kp = model == FitModel::Triode ? 3 : 4;
+    v[0] *= muFactor;
+    v[2] /= std::pow(muFactor, v[1]);
+    v[kp] *= kpFactor;
+    return v;
+}
+
+bool converged(Eigen::LevenbergMarquardtSpace::Status s)
+{
+    using namespace Eigen::LevenbergMarquardtSpace;
+    return s == RelativeReductionTooSmall || s == RelativeErrorTooSmall
+        || s == RelativeErrorAndReductionTooSmall || s == CosinusTooSmall || s == FtolTooSmall
+        || s == XtolTooSmall || s == GtolTooSmall;
+}
+
+} // namespace
+
+FitResult fitTube(const FitInput& in)
+{
+    if (const auto fault = inputFault(in))
+        return FitFailure {*fault};
+
+    double iaMax = 0.0;
+    double ig2Max = 0.0;
+    int values = 0;
+    for (const FitPoint& p : in.points) {
+        iaMax = std::max(iaMax, p.ia);
+        ++values;
+        if (screenFitted(in) && p.ig2) {
+            ig2Max = std::max(ig2Max, *p.ig2);
+            ++values;
+        }
+    }
+    if (!(iaMax > 0.0))
+        return FitFailure {"Все токи равны нулю: модели не к чему подстроиться."};
+    const double iaFloor = in.currentFloor > 0.0 ? in.currentFloor : std::min(10.0, 0.1 * iaMax);
+    const double ig2Floor = std::max(std::min(iaFloor, 0.1 * ig2Max), 1e-6);
+    const int n = parameterCount(in.model);
+    values += static_cast<int>(in.figures.size()) + n;
+
+    const Values given = in.model == FitModel::Triode
+        ? triodeValues(in.triodeStart.value_or(defaultTriode))
+        : pentodeValues(in.pentodeStart.value_or(defaultPentode));
+    const auto solverPoint = [&](const Values& v) {
+        Eigen::VectorXd x(n);
+        for (int i = 0; i < n; ++i)
+            x[i] = toSolver(rangeOf(in.model, i), v[static_cast<size_t>(i)]);
+        return x;
+    };
+    Problem problem(in, values, iaFloor, ig2Floor, solverPoint(given));
+
+    const std::array<std::pair<double, double>, 4> spreads {
+        {{1.0, 1.0}, {0.4, 1.0}, {2.5, 1.0}, {1.0, 0.2}}};
+    // Every start gets a short run; the best one goes on to convergence.
+    const int shortRun = 8 * (n + 1);
+    TubeFit fit;
+    Eigen::VectorXd best;
+    double bestCost = std::numeric_limits<double>::infinity();
+    for (const auto& [mu, kp] : spreads) {
+        Eigen::VectorXd x = solverPoint(scaled(in.model, given, mu, kp));
+        Eigen::LevenbergMarquardt<Problem> lm(problem);
+        lm.setMaxfev(shortRun);
+        lm.minimize(x);
+        fit.iterations += static_cast<int>(lm.iterations());
+        ++fit.starts;
+        const double cost = 0.5 * lm.fvec().squaredNorm();
+        if (std::isfinite(cost) && cost < bestCost) {
+            bestCost = cost;
+            best = x;
+        }
+    }
+    if (!std::isfinite(bestCost))
+        return FitFailure {"Модель не удалось подстроить: ни одно начальное приближение не дало "
+                           "конечных токов."};
+    Eigen::LevenbergMarquardt<Problem> lm(problem);
+    lm.setMaxfev(200 * (n + 1));
+    const auto status = lm.minimize(best);
+    fit.iterations += static_cast<int>(lm.iterations());
+    if (!converged(status))
+        return FitFailure {
+            "Подбор модели не сошёлся за " + std::to_string(fit.iterations) + " шагов."};
+    fit.cost = 0.5 * lm.fvec().squaredNorm();
+    const Model model = problem.modelAt(best);
+    if (in.model == FitModel::Triode)
+        fit.triode = triodeOf(model.v);
+    else
+        fit.pentode = pentodeOf(model.v);
+    fit.report = makeReport(in, model, iaFloor, ig2Floor);
+    return fit;
+}
+
+double fittedCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2)
+{
+    const Values v = fit.triode ? triodeValues(*fit.triode) : pentodeValues(*fit.pentode);
+    return Model {model, v}.currents(ua, ug1, ug2).first;
+}
+
+double fittedScreenCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2)
+{
+    const Values v = fit.triode ? triodeValues(*fit.triode) : pentodeValues(*fit.pentode);
+    return Model {model, v}.currents(ua, ug1, ug2).second;
+}

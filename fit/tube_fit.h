@@ -1,0 +1,106 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/tube.h"
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+// Fits the library's tube models to a family of measured curves: Koren's
+// triode, or Reefman's pentode with anode and screen current together, or
+// that pentode triode-connected (screen joined to the anode, the load
+// current anode plus screen). Voltages in V to the cathode, currents in mA;
+// docs/tube-fitting.md gives the residuals, bounds, starts and report.
+
+enum class FitModel { Triode, Pentode, TriodeConnectedPentode };
+
+struct FitPoint {
+    double ua = 0;
+    double ug1 = 0;
+    double ug2 = 0; // ignored by a triode and a triode connection
+    double ia = 0; // the load current: anode, or anode plus screen in triode connection
+    std::optional<double> ig2; // pentode only
+    double weight = 1;
+};
+
+// A small-signal figure at an operating point: slope S (mA/V), internal
+// resistance Ri (Ohm) or amplification factor mu (a pentode's mu g2-g1).
+enum class FigureKind { Slope, InternalResistance, Amplification };
+
+struct FitFigure {
+    double ua = 0;
+    double ug1 = 0;
+    double ug2 = 0;
+    FigureKind kind = FigureKind::Slope;
+    double value = 0;
+    double weight = 1;
+};
+
+struct FitInput {
+    FitModel model = FitModel::Pentode;
+    std::vector<FitPoint> points;
+    std::vector<FitFigure> figures;
+    // Where the search starts; the library-like default when absent.
+    std::optional<TriodeParameters> triodeStart;
+    std::optional<ReefmanPentode> pentodeStart;
+    // Below this current (mA) errors count against the floor, not against
+    // the current: 0 takes 10 mA, or a tenth of the largest current when
+    // that is smaller.
+    double currentFloor = 0;
+};
+
+// The middle and the 90th percentile of the relative errors, |error|.
+struct ErrorSpread {
+    int count = 0;
+    double median = 0;
+    double p90 = 0;
+};
+
+struct CurveReport {
+    double ug1 = 0;
+    double ug2 = 0;
+    ErrorSpread ia;
+    ErrorSpread ig2;
+};
+
+// A point the fit could not follow, by its voltages, with its signed
+// relative errors (model against measured).
+struct MissedPoint {
+    double ua = 0;
+    double ug1 = 0;
+    double ug2 = 0;
+    double iaError = 0;
+    double ig2Error = 0;
+    std::string label; // e.g. "Ua 250 V, Ug1 -7.5 V, Ug2 250 V"
+};
+
+struct FitReport {
+    ErrorSpread ia;
+    ErrorSpread ig2;
+    std::vector<CurveReport> curves; // points sharing Ug1 (and Ug2), in input order
+    std::vector<MissedPoint> missed;
+};
+
+struct TubeFit {
+    std::optional<TriodeParameters> triode;
+    std::optional<ReefmanPentode> pentode;
+    int iterations = 0; // of the solver, every start included
+    int starts = 0;
+    double cost = 0; // half the sum of the squared weighted residuals
+    FitReport report;
+};
+
+struct FitFailure {
+    std::string message;
+};
+
+using FitResult = std::variant<TubeFit, FitFailure>;
+
+FitResult fitTube(const FitInput& input);
+
+// The load current (mA) and screen current of a model at a point, as the
+// fit sees them; what a caller compares its data with.
+double fittedCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2);
+double fittedScreenCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2);

@@ -1,0 +1,221 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fit/tube_fit.h"
+#include "support/fit_families.h"
+#include "support/test_tubes.h"
+
+#include <QTest>
+
+#include <algorithm>
+#include <cmath>
+#include <random>
+
+Q_DECLARE_METATYPE(FitModel)
+
+namespace {
+
+// The families the fits are tried on, each from a start well off its truth.
+struct Family {
+    FitInput input;
+    std::optional<TriodeParameters> triode;
+    std::optional<ReefmanPentode> pentode;
+};
+
+Family family(const QString& name)
+{
+    if (name == "pentode") {
+        const ReefmanPentode truth = *testPentode().pentode;
+        FitInput in = pentodeFamily(truth);
+        ReefmanPentode start = truth;
+        start.mu *= 1.3;
+        start.kg1 *= 0.7;
+        start.kg2 *= 1.5;
+        start.a *= 3.0;
+        start.alphaS *= 0.5;
+        in.pentodeStart = start;
+        return {in, std::nullopt, truth};
+    }
+    if (name == "small triode") {
+        FitInput in = triodeFamily(el84Triode, 2.5, 11);
+        in.triodeStart = TriodeParameters {10.0, 1.5, 600.0, 300.0, 1000.0};
+        return {in, el84Triode, std::nullopt};
+    }
+    // The power triode from the default start.
+    return {triodeFamily(powerTriode, 10.0, 11), powerTriode, std::nullopt};
+}
+
+double truthAt(const Family& f, const FitPoint& p)
+{
+    return f.triode ? triodeAnodeCurrent(*f.triode, p.ua, p.ug1)
+                    : reefmanAnodeCurrent(*f.pentode, p.ua, p.ug2, p.ug1);
+}
+
+TubeFit fitOf(const FitResult& r)
+{
+    if (const auto* failure = std::get_if<FitFailure>(&r))
+        qFatal("fit failed: %s", failure->message.c_str());
+    return std::get<TubeFit>(r);
+}
+
+// The fitted curve against the true one, between the measured points too:
+// the worst error relative to max(current, 10 mA).
+double worstCurveError(const Family& f, const TubeFit& fit)
+{
+    double worst = 0.0;
+    for (const FitPoint& p : f.input.points)
+        for (double shift : {0.0, -12.5}) {
+            FitPoint q = p;
+            q.ua = p.ua + shift;
+            if (q.ua < 25.0)
+                continue;
+            const double truth = truthAt(f, q);
+            const double model = fittedCurrent(fit, f.input.model, q.ua, q.ug1, q.ug2);
+            worst = std::max(worst, std::fabs(model - truth) / std::max(truth, 10.0));
+        }
+    return worst;
+}
+
+} // namespace
+
+class TestTubeFit : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void recoversTheModel_data();
+    void recoversTheModel();
+    void noiseStaysNoise_data();
+    void noiseStaysNoise();
+    void namesTheOutlier_data();
+    void namesTheOutlier();
+    void failures_data();
+    void failures();
+};
+
+void TestTubeFit::recoversTheModel_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pentode, anode and screen") << "pentode";
+    QTest::newRow("small triode") << "small triode";
+    QTest::newRow("power triode, default start") << "power triode";
+}
+
+void TestTubeFit::recoversTheModel()
+{
+    QFETCH(QString, name);
+    const Family f = family(name);
+    const TubeFit fit = fitOf(fitTube(f.input));
+    const double worst = worstCurveError(f, fit);
+    QVERIFY2(worst < 0.01, qPrintable(QString::number(worst)));
+    QVERIFY(fit.report.missed.empty());
+    QVERIFY(fit.report.ia.p90 < 0.01);
+    if (f.pentode) {
+        QCOMPARE(fit.report.ig2.count, 300);
+        QVERIFY(fit.report.ig2.p90 < 0.01);
+        QCOMPARE(fit.report.curves.size(), size_t(20)); // ten grid voltages at two screens
+    } else {
+        QCOMPARE(fit.report.curves.size(), size_t(11));
+    }
+}
+
+// +-2 % multiplicative noise on every current.
+void TestTubeFit::noiseStaysNoise_data()
+{
+    recoversTheModel_data();
+}
+
+void TestTubeFit::noiseStaysNoise()
+{
+    QFETCH(QString, name);
+    Family f = family(name);
+    std::mt19937 random(1234);
+    std::uniform_real_distribution<double> noise(-0.02, 0.02);
+    for (FitPoint& p : f.input.points) {
+        p.ia *= 1.0 + noise(random);
+        if (p.ig2)
+            *p.ig2 *= 1.0 + noise(random);
+    }
+    const TubeFit fit = fitOf(fitTube(f.input));
+    QVERIFY2(fit.report.ia.median < 0.015, qPrintable(QString::number(fit.report.ia.median)));
+    QVERIFY2(fit.report.ia.p90 < 0.025, qPrintable(QString::number(fit.report.ia.p90)));
+    if (f.pentode)
+        QVERIFY(fit.report.ig2.median < 0.015);
+    for (const CurveReport& c : fit.report.curves)
+        QVERIFY2(c.ia.p90 < 0.03, qPrintable(QString::number(c.ug1)));
+    QVERIFY(fit.report.missed.empty());
+    // The curves come out no further from the truth than the noise.
+    const double worst = worstCurveError(f, fit);
+    QVERIFY2(worst < 0.02, qPrintable(QString::number(worst)));
+}
+
+void TestTubeFit::namesTheOutlier_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<double>("ua");
+    QTest::addColumn<double>("ug1");
+    QTest::addColumn<QString>("label");
+    QTest::newRow("pentode") << "pentode" << 200.0 << -5.0 << "Ua 200 В, Ug1 -5 В, Ug2 250 В";
+    QTest::newRow("triode") << "power triode" << 300.0 << -40.0 << "Ua 300 В, Ug1 -40 В";
+}
+
+void TestTubeFit::namesTheOutlier()
+{
+    QFETCH(QString, name);
+    QFETCH(double, ua);
+    QFETCH(double, ug1);
+    QFETCH(QString, label);
+    Family f = family(name);
+    const auto outlier = std::find_if(f.input.points.begin(), f.input.points.end(),
+        [&](const FitPoint& p) { return p.ua == ua && p.ug1 == ug1 && p.ug2 != 200.0; });
+    QVERIFY(outlier != f.input.points.end());
+    QVERIFY(outlier->ia > 10.0);
+    outlier->ia *= 1.5;
+    const TubeFit fit = fitOf(fitTube(f.input));
+    QCOMPARE(fit.report.missed.size(), size_t(1));
+    const MissedPoint& m = fit.report.missed.front();
+    QCOMPARE(QString::fromStdString(m.label), label);
+    QVERIFY2(m.iaError < -0.3 && m.iaError > -0.36, qPrintable(QString::number(m.iaError)));
+    // The rest still follows its curves.
+    QVERIFY(fit.report.ia.p90 < 0.01);
+}
+
+void TestTubeFit::failures_data()
+{
+    QTest::addColumn<FitModel>("model");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<double>("ia"); // of the second point
+    QTest::addColumn<double>("ig2"); // of every point, NaN for none
+    QTest::addColumn<QString>("message");
+    const double none = std::nan("");
+    QTest::newRow("empty") << FitModel::Pentode << 0 << 1.0 << none << "Нет точек";
+    QTest::newRow("too few for a triode")
+        << FitModel::Triode << 4 << 1.0 << none << "параметров модели (5)";
+    QTest::newRow("too few for a pentode")
+        << FitModel::Pentode << 8 << 1.0 << none << "параметров модели (9)";
+    QTest::newRow("negative anode current")
+        << FitModel::Triode << 20 << -1.0 << none << "Ua 50 В, Ug1 0 В: отрицательный ток";
+    QTest::newRow("negative screen current")
+        << FitModel::Pentode << 20 << 1.0 << -0.5 << "отрицательный ток";
+    QTest::newRow("no current anywhere") << FitModel::Triode << 20 << 0.0 << none << "равны нулю";
+}
+
+void TestTubeFit::failures()
+{
+    QFETCH(FitModel, model);
+    QFETCH(int, count);
+    QFETCH(double, ia);
+    QFETCH(double, ig2);
+    QFETCH(QString, message);
+    FitInput in;
+    in.model = model;
+    for (int i = 0; i < count; ++i) {
+        FitPoint p {25.0 * (i + 1), 0.0, 250.0, i == 1 ? ia : 0.0, std::nullopt, 1.0};
+        if (!std::isnan(ig2))
+            p.ig2 = ig2;
+        in.points.push_back(p);
+    }
+    const FitResult r = fitTube(in);
+    const auto* failure = std::get_if<FitFailure>(&r);
+    QVERIFY(failure);
+    QVERIFY2(QString::fromStdString(failure->message).contains(message), failure->message.c_str());
+}
+
+QTEST_GUILESS_MAIN(TestTubeFit)
+#include "test_tube_fit.moc"
