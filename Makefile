@@ -78,8 +78,9 @@ bench:
 	@bash scripts/install-deps.sh libbenchmark-dev
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_pictures bench_handler_latency \
-		bench_design_file bench_report -- --no-print-directory
+		bench_design_file bench_report bench_fit -- --no-print-directory
 	$(BENCH_DIR)/bench/bench_core
+	$(BENCH_DIR)/bench/bench_fit
 	$(BENCH_DIR)/bench/bench_pictures
 	QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
 		$(BENCH_DIR)/bench/bench_handler_latency
