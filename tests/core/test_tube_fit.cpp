@@ -10,6 +10,7 @@
 #include <random>
 
 Q_DECLARE_METATYPE(FitModel)
+Q_DECLARE_METATYPE(FigureKind)
 
 namespace {
 
@@ -34,6 +35,15 @@ Family family(const QString& name)
         in.pentodeStart = start;
         return {in, std::nullopt, truth};
     }
+    if (name == "triode-connected pentode") {
+        const ReefmanPentode truth = *testPentode().pentode;
+        FitInput in = triodeFamily(el84Triode, 2.5, 11);
+        in.model = FitModel::TriodeConnectedPentode;
+        for (FitPoint& p : in.points)
+            p.ia = reefmanAnodeCurrent(truth, p.ua, p.ua, p.ug1)
+                + reefmanScreenCurrent(truth, p.ua, p.ua, p.ug1);
+        return {in, std::nullopt, truth};
+    }
     if (name == "small triode") {
         FitInput in = triodeFamily(el84Triode, 2.5, 11);
         in.triodeStart = TriodeParameters {10.0, 1.5, 600.0, 300.0, 1000.0};
@@ -45,8 +55,12 @@ Family family(const QString& name)
 
 double truthAt(const Family& f, const FitPoint& p)
 {
-    return f.triode ? triodeAnodeCurrent(*f.triode, p.ua, p.ug1)
-                    : reefmanAnodeCurrent(*f.pentode, p.ua, p.ug2, p.ug1);
+    if (f.triode)
+        return triodeAnodeCurrent(*f.triode, p.ua, p.ug1);
+    if (f.input.model == FitModel::TriodeConnectedPentode)
+        return reefmanAnodeCurrent(*f.pentode, p.ua, p.ua, p.ug1)
+            + reefmanScreenCurrent(*f.pentode, p.ua, p.ua, p.ug1);
+    return reefmanAnodeCurrent(*f.pentode, p.ua, p.ug2, p.ug1);
 }
 
 TubeFit fitOf(const FitResult& r)
@@ -85,6 +99,8 @@ private Q_SLOTS:
     void noiseStaysNoise();
     void namesTheOutlier_data();
     void namesTheOutlier();
+    void figuresSteerTheFit_data();
+    void figuresSteerTheFit();
     void failures_data();
     void failures();
 };
@@ -95,6 +111,7 @@ void TestTubeFit::recoversTheModel_data()
     QTest::newRow("pentode, anode and screen") << "pentode";
     QTest::newRow("small triode") << "small triode";
     QTest::newRow("power triode, default start") << "power triode";
+    QTest::newRow("triode-connected pentode, default start") << "triode-connected pentode";
 }
 
 void TestTubeFit::recoversTheModel()
@@ -106,7 +123,7 @@ void TestTubeFit::recoversTheModel()
     QVERIFY2(worst < 0.01, qPrintable(QString::number(worst)));
     QVERIFY(fit.report.missed.empty());
     QVERIFY(fit.report.ia.p90 < 0.01);
-    if (f.pentode) {
+    if (f.input.model == FitModel::Pentode) {
         QCOMPARE(fit.report.ig2.count, 300);
         QVERIFY(fit.report.ig2.p90 < 0.01);
         QCOMPARE(fit.report.curves.size(), size_t(20)); // ten grid voltages at two screens
@@ -135,6 +152,8 @@ void TestTubeFit::noiseStaysNoise()
     const TubeFit fit = fitOf(fitTube(f.input));
     QVERIFY2(fit.report.ia.median < 0.015, qPrintable(QString::number(fit.report.ia.median)));
     QVERIFY2(fit.report.ia.p90 < 0.025, qPrintable(QString::number(fit.report.ia.p90)));
+    qDebug() << fit.report.ia.median << fit.report.ia.p90 << fit.report.ig2.median
+             << worstCurveError(f, fit);
     if (f.pentode)
         QVERIFY(fit.report.ig2.median < 0.015);
     for (const CurveReport& c : fit.report.curves)
@@ -174,6 +193,46 @@ void TestTubeFit::namesTheOutlier()
     QVERIFY2(m.iaError < -0.3 && m.iaError > -0.36, qPrintable(QString::number(m.iaError)));
     // The rest still follows its curves.
     QVERIFY(fit.report.ia.p90 < 0.01);
+}
+
+// S, Ri and mu of a triode at 300 V, -40 V, read off a current function.
+template <class F> double figureOf(FigureKind kind, F current)
+{
+    const double s = (current(300.0, -39.99) - current(300.0, -40.01)) / 0.02;
+    const double ri = 0.2 / (current(300.1, -40.0) - current(299.9, -40.0)) * 1000.0;
+    return kind == FigureKind::Slope             ? s
+        : kind == FigureKind::InternalResistance ? ri
+                                                 : s * ri / 1000.0;
+}
+
+// A typed figure is met: at its true value the fit keeps it, and a heavy
+// figure off the curves pulls the fitted one towards it.
+void TestTubeFit::figuresSteerTheFit_data()
+{
+    QTest::addColumn<FigureKind>("kind");
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<double>("weight");
+    QTest::newRow("true S") << FigureKind::Slope << 1.0 << 1.0;
+    QTest::newRow("true Ri") << FigureKind::InternalResistance << 1.0 << 1.0;
+    QTest::newRow("true mu") << FigureKind::Amplification << 1.0 << 1.0;
+    QTest::newRow("S 15 % up, heavy") << FigureKind::Slope << 1.15 << 1000.0;
+    QTest::newRow("Ri 15 % down, heavy") << FigureKind::InternalResistance << 0.85 << 1000.0;
+}
+
+void TestTubeFit::figuresSteerTheFit()
+{
+    QFETCH(FigureKind, kind);
+    QFETCH(double, factor);
+    QFETCH(double, weight);
+    Family f = family("power triode");
+    const auto truth = [](double ua, double ug) { return triodeAnodeCurrent(powerTriode, ua, ug); };
+    const double given = figureOf(kind, truth) * factor;
+    f.input.figures.push_back({300.0, -40.0, 0.0, kind, given, weight});
+    const TubeFit fit = fitOf(fitTube(f.input));
+    const double fitted = figureOf(kind,
+        [&](double ua, double ug) { return fittedCurrent(fit, FitModel::Triode, ua, ug, 0.0); });
+    QVERIFY2(std::fabs(fitted / given - 1.0) < 0.02,
+        qPrintable(QString("%1 against %2").arg(fitted).arg(given)));
 }
 
 void TestTubeFit::failures_data()
