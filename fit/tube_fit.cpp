@@ -74,7 +74,9 @@ double toSolver(const Range& r, double p)
 {
     double s = r.logScale ? (std::log(p) - std::log(r.lo)) / (std::log(r.hi) - std::log(r.lo))
                           : (p - r.lo) / (r.hi - r.lo);
-    s = std::clamp(s, 1e-6, 1.0 - 1e-6);
+    // Off the range's very ends, where the logistic map is so flat that the
+    // solver would see no slope and stay.
+    s = std::clamp(s, 0.02, 0.98);
     return std::log(s / (1.0 - s));
 }
 

@@ -49,8 +49,11 @@ Family family(const QString& name)
         in.triodeStart = TriodeParameters {10.0, 1.5, 600.0, 300.0, 1000.0};
         return {in, el84Triode, std::nullopt};
     }
-    // The power triode from the default start.
-    return {triodeFamily(powerTriode, 10.0, 11), powerTriode, std::nullopt};
+    FitInput in = triodeFamily(powerTriode, 10.0, 11);
+    // Every parameter at an end of its range, where the search sees little slope.
+    if (name == "power triode, start at the ends")
+        in.triodeStart = TriodeParameters {150.0, 1.0, 1e5, 1.0, 1.0};
+    return {in, powerTriode, std::nullopt};
 }
 
 double truthAt(const Family& f, const FitPoint& p)
@@ -111,6 +114,7 @@ void TestTubeFit::recoversTheModel_data()
     QTest::newRow("pentode, anode and screen") << "pentode";
     QTest::newRow("small triode") << "small triode";
     QTest::newRow("power triode, default start") << "power triode";
+    QTest::newRow("power triode, start at the ends") << "power triode, start at the ends";
     QTest::newRow("triode-connected pentode, default start") << "triode-connected pentode";
 }
 
