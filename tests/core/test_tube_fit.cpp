@@ -102,6 +102,8 @@ private Q_SLOTS:
     void noiseStaysNoise();
     void namesTheOutlier_data();
     void namesTheOutlier();
+    void cutOffTailLeavesTheWorkingRegion_data();
+    void cutOffTailLeavesTheWorkingRegion();
     void figuresSteerTheFit_data();
     void figuresSteerTheFit();
     void failures_data();
@@ -197,6 +199,42 @@ void TestTubeFit::namesTheOutlier()
     QVERIFY2(m.iaError < -0.3 && m.iaError > -0.36, qPrintable(QString::number(m.iaError)));
     // The rest still follows its curves.
     QVERIFY(fit.report.ia.p90 < 0.01);
+}
+
+// A tracer's cut-off tail the model cannot follow: 0.2 mA of leakage on
+// every point. Counted against the floor, it leaves the currents a designer
+// uses (10 mA and more) within the leakage itself; counted relative to
+// currents of microamperes, as the contrast shows, it would bend the curves.
+void TestTubeFit::cutOffTailLeavesTheWorkingRegion_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pentode") << "pentode";
+    QTest::newRow("power triode") << "power triode";
+}
+
+void TestTubeFit::cutOffTailLeavesTheWorkingRegion()
+{
+    QFETCH(QString, name);
+    Family f = family(name);
+    for (FitPoint& p : f.input.points)
+        p.ia += 0.2;
+    const auto worstAbove10mA = [&](const FitInput& in) {
+        const TubeFit fit = fitOf(fitTube(in));
+        double worst = 0.0;
+        for (const FitPoint& p : in.points) {
+            const double truth = truthAt(f, p);
+            if (truth >= 10.0)
+                worst = std::max(worst,
+                    std::fabs(fittedCurrent(fit, in.model, p.ua, p.ug1, p.ug2) / truth - 1.0));
+        }
+        return worst;
+    };
+    const double withFloor = worstAbove10mA(f.input);
+    QVERIFY2(withFloor < 0.025, qPrintable(QString::number(withFloor)));
+    FitInput relative = f.input;
+    relative.currentFloor = 1e-3;
+    const double without = worstAbove10mA(relative);
+    QVERIFY2(without > 0.05, qPrintable(QString::number(without)));
 }
 
 // S, Ri and mu of a triode at 300 V, -40 V, read off a current function.
