@@ -340,15 +340,18 @@ std::optional<std::string> inputFault(const FitInput& in)
         const std::string at = pointLabel(in.model, p.ua, p.ug1, p.ug2);
         if (!std::isfinite(p.ua) || !std::isfinite(p.ug1) || !std::isfinite(p.ug2)
             || !std::isfinite(p.ia) || (p.ig2 && !std::isfinite(*p.ig2)))
-            return "Точка " + at + ": не число.";
+            return "Точка " + at + ": ток или напряжение не число.";
         if (p.ia < 0.0 || (p.ig2 && *p.ig2 < 0.0))
             return "Точка " + at + ": отрицательный ток.";
         if (!(p.weight >= 0.0) || !std::isfinite(p.weight))
             return "Точка " + at + ": вес должен быть неотрицательным.";
     }
     for (const FitFigure& f : in.figures) {
-        if (!(f.value > 0.0) || !std::isfinite(f.value) || !(f.weight >= 0.0))
-            return "Параметр в точке " + pointLabel(in.model, f.ua, f.ug1, f.ug2)
+        if (!std::isfinite(f.ua) || !std::isfinite(f.ug1) || !std::isfinite(f.ug2))
+            return "Напряжения малосигнального параметра должны быть числами.";
+        if (!(f.value > 0.0) || !std::isfinite(f.value) || !(f.weight >= 0.0)
+            || !std::isfinite(f.weight))
+            return "Малосигнальный параметр в точке " + pointLabel(in.model, f.ua, f.ug1, f.ug2)
                 + " должен быть положительным числом.";
     }
     return std::nullopt;
@@ -415,6 +418,7 @@ FitResult fitTube(const FitInput& in)
     // Every start gets a short run; the best one goes on to convergence.
     const int shortRun = 8 * (n + 1);
     TubeFit fit;
+    fit.model = in.model;
     Eigen::VectorXd best;
     double bestCost = std::numeric_limits<double>::infinity();
     for (const auto& [mu, kp] : spreads) {
@@ -450,14 +454,21 @@ FitResult fitTube(const FitInput& in)
     return fit;
 }
 
-double fittedCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2)
+namespace {
+
+Model modelOf(const TubeFit& fit)
 {
-    const Values v = fit.triode ? triodeValues(*fit.triode) : pentodeValues(*fit.pentode);
-    return Model {model, v}.currents(ua, ug1, ug2).first;
+    return {fit.model, fit.triode ? triodeValues(*fit.triode) : pentodeValues(*fit.pentode)};
 }
 
-double fittedScreenCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2)
+} // namespace
+
+double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2)
 {
-    const Values v = fit.triode ? triodeValues(*fit.triode) : pentodeValues(*fit.pentode);
-    return Model {model, v}.currents(ua, ug1, ug2).second;
+    return modelOf(fit).currents(ua, ug1, ug2).first;
+}
+
+double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2)
+{
+    return modelOf(fit).currents(ua, ug1, ug2).second;
 }

@@ -84,7 +84,8 @@ struct FitReport {
 };
 
 struct TubeFit {
-    std::optional<TriodeParameters> triode;
+    FitModel model = FitModel::Pentode;
+    std::optional<TriodeParameters> triode; // for FitModel::Triode, else the pentode
     std::optional<ReefmanPentode> pentode;
     int iterations = 0; // of the solver, every start included
     int starts = 0;
@@ -102,5 +103,5 @@ FitResult fitTube(const FitInput& input);
 
 // The load current (mA) and screen current of a model at a point, as the
 // fit sees them; what a caller compares its data with.
-double fittedCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2);
-double fittedScreenCurrent(const TubeFit& fit, FitModel model, double ua, double ug1, double ug2);
+double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
+double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2);

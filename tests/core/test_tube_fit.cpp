@@ -85,7 +85,7 @@ double worstCurveError(const Family& f, const TubeFit& fit)
             if (q.ua < 25.0)
                 continue;
             const double truth = truthAt(f, q);
-            const double model = fittedCurrent(fit, f.input.model, q.ua, q.ug1, q.ug2);
+            const double model = fittedCurrent(fit, q.ua, q.ug1, q.ug2);
             worst = std::max(worst, std::fabs(model - truth) / std::max(truth, 10.0));
         }
     return worst;
@@ -224,8 +224,8 @@ void TestTubeFit::cutOffTailLeavesTheWorkingRegion()
         for (const FitPoint& p : in.points) {
             const double truth = truthAt(f, p);
             if (truth >= 10.0)
-                worst = std::max(worst,
-                    std::fabs(fittedCurrent(fit, in.model, p.ua, p.ug1, p.ug2) / truth - 1.0));
+                worst = std::max(
+                    worst, std::fabs(fittedCurrent(fit, p.ua, p.ug1, p.ug2) / truth - 1.0));
         }
         return worst;
     };
@@ -271,8 +271,8 @@ void TestTubeFit::figuresSteerTheFit()
     const double given = figureOf(kind, truth) * factor;
     f.input.figures.push_back({300.0, -40.0, 0.0, kind, given, weight});
     const TubeFit fit = fitOf(fitTube(f.input));
-    const double fitted = figureOf(kind,
-        [&](double ua, double ug) { return fittedCurrent(fit, FitModel::Triode, ua, ug, 0.0); });
+    const double fitted
+        = figureOf(kind, [&](double ua, double ug) { return fittedCurrent(fit, ua, ug, 0.0); });
     QVERIFY2(std::fabs(fitted / given - 1.0) < 0.02,
         qPrintable(QString("%1 against %2").arg(fitted).arg(given)));
 }
@@ -292,6 +292,8 @@ void TestTubeFit::failures_data()
         << FitModel::Pentode << 8 << 1.0 << none << "параметров модели (9)";
     QTest::newRow("negative anode current")
         << FitModel::Triode << 20 << -1.0 << none << "Ua 50 В, Ug1 0 В: отрицательный ток";
+    QTest::newRow("current not a number") << FitModel::Triode << 20 << none << none
+                                          << "Ua 50 В, Ug1 0 В: ток или напряжение не число";
     QTest::newRow("negative screen current")
         << FitModel::Pentode << 20 << 1.0 << -0.5 << "отрицательный ток";
     QTest::newRow("no current anywhere") << FitModel::Triode << 20 << 0.0 << none << "равны нулю";
