@@ -102,6 +102,7 @@ private Q_SLOTS:
     void noiseStaysNoise();
     void namesTheOutlier_data();
     void namesTheOutlier();
+    void curveReportFindsTheCurve();
     void cutOffTailLeavesTheWorkingRegion_data();
     void cutOffTailLeavesTheWorkingRegion();
     void figuresSteerTheFit_data();
@@ -199,6 +200,23 @@ void TestTubeFit::namesTheOutlier()
     QVERIFY2(m.iaError < -0.3 && m.iaError > -0.36, qPrintable(QString::number(m.iaError)));
     // The rest still follows its curves.
     QVERIFY(fit.report.ia.p90 < 0.01);
+}
+
+// One curve traced 8 % high: its own figures show it, the others' do not.
+void TestTubeFit::curveReportFindsTheCurve()
+{
+    Family f = family("pentode");
+    for (FitPoint& p : f.input.points)
+        if (p.ug1 == -5.0 && p.ug2 == 200.0)
+            p.ia *= 1.08;
+    const TubeFit fit = fitOf(fitTube(f.input));
+    QCOMPARE(fit.report.curves.size(), size_t(20));
+    for (const CurveReport& c : fit.report.curves) {
+        const bool shifted = c.ug1 == -5.0 && c.ug2 == 200.0;
+        QCOMPARE(c.ia.count, 15);
+        QVERIFY2(shifted ? c.ia.median > 0.04 : c.ia.median < 0.02,
+            qPrintable(QString("Ug1 %1, Ug2 %2: %3").arg(c.ug1).arg(c.ug2).arg(c.ia.median)));
+    }
 }
 
 // A tracer's cut-off tail the model cannot follow: 0.2 mA of leakage on
