@@ -264,9 +264,15 @@ window_size() {
     whole=$(xdotool getwindowgeometry "$1" 2>/dev/null | sed -n 's/.*Geometry: //p')
     sizes[$1]=$whole
     bars[$1]=0
+    # A window a menu opened is known by its title first: the help window
+    # is as wide as a screen and would pass for one with a tall bar.
+    local title
+    title=$(xdotool getwindowname "$1" 2>/dev/null)
+    [ "${menu_windows[$title]:-}" ] || title=${title% — Однотакт}
+    kinds[$1]=${menu_windows[$title]:-}
     # A screen is its client area plus the menu bar above it, and the note
     # below it on the fields a calculation read as 0.
-    if [ -n "$whole" ]; then
+    if [ -n "$whole" ] && [ -z "${kinds[$1]}" ]; then
       local bar
       for bar in $(seq 0 100); do
         if [ -n "${places[${whole%x*}x$((${whole#*x} - bar))]:-}" ]; then
@@ -276,15 +282,13 @@ window_size() {
         fi
       done
     fi
-    local known=${places[${sizes[$1]:-none}]:-} title
-    if [ -n "$known" ]; then
+    local known=${places[${sizes[$1]:-none}]:-}
+    if [ -n "${kinds[$1]}" ]; then
+      :
+    elif [ -n "$known" ]; then
       screens_seen[${known%% *}]=1
     elif [ -n "${sizes[$1]}" ]; then
-      title=$(xdotool getwindowname "$1" 2>/dev/null)
-      # Qt may add the program's name to a title.
-      [ "${menu_windows[$title]:-}" ] || title=${title% — Однотакт}
-      kinds[$1]=${menu_windows[$title]:-}
-      [ -n "${kinds[$1]}" ] || messages_seen=$((messages_seen + 1))
+      messages_seen=$((messages_seen + 1))
     fi
   fi
   size=${sizes[$1]}
@@ -366,7 +370,7 @@ act_menu_window() {
 act_menu() {
   local w=$1 name=$2
   focus_window "$w"
-  case $((RANDOM % 4)) in
+  case $((RANDOM % 3)) in
   0)
     log_action "$index" "key ctrl+l into $name"
     xdotool key ctrl+l 2>/dev/null
@@ -389,7 +393,15 @@ act() {
   mapfile -t wins < <(visible_windows)
   [ "${#wins[@]}" -gt 0 ] || return 0
   for w in "${wins[@]}"; do window_size "$w"; done
-  pick wins
+  # A window a menu opened is used more often than its share: a short run
+  # must get into each one it opens.
+  local menu_wins=()
+  for w in "${wins[@]}"; do [ -n "${kinds[$w]:-}" ] && menu_wins+=("$w"); done
+  if [ "${#menu_wins[@]}" -gt 0 ] && [ $((RANDOM % 2)) -eq 0 ]; then
+    pick menu_wins
+  else
+    pick wins
+  fi
   w=$picked
   [ -n "${sizes[$w]}" ] || return 0
   size=${sizes[$w]}
@@ -400,7 +412,7 @@ act() {
     act_menu_window "$w" "${kinds[$w]}" "$size"
     return
   fi
-  if [ -n "$known" ] && [ $((RANDOM % 10)) -eq 0 ]; then
+  if [ -n "$known" ] && [ $((RANDOM % 3)) -eq 0 ]; then
     act_menu "$w" "$name"
     return
   fi
