@@ -79,27 +79,26 @@ std::variant<Readings, ReadingFailure> takeReadings(
         return failure("Раскачка должна быть больше нуля и не больше |Uc0|.");
     if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
         return failure("Напряжение экранной сетки Uэ должно быть больше нуля.");
-    if (tube.limits.uaMax > 0.0 && beyondLimit(point.ua0, tube.limits.uaMax))
-        return failure("Рабочая точка за пределом: Ua0 = " + volts(point.ua0)
-            + " V выше допустимого для лампы " + volts(tube.limits.uaMax) + " V.");
 
     const Quiescent q = quiescentAt(curves, point);
     if (!(q.ia > 1e-3))
         return failure("Лампа заперта в рабочей точке: при Uc0 = " + volts(point.ug0)
             + " V и Ua0 = " + volts(point.ua0) + " V ток анода равен нулю.");
-    if (beyondLimit(q.pa, curves.dissipationLimit()))
-        return failure("Рабочая точка за пределом: мощность на аноде " + volts(q.pa)
-            + " W больше допустимой " + volts(curves.dissipationLimit()) + " W.");
-    if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
-        && beyondLimit(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
-        return failure("Рабочая точка за пределом: мощность на экранной сетке "
-            + volts(curves.ug2 * q.ig2 / 1000.0) + " W больше допустимой "
-            + volts(tube.limits.pg2Max) + " W.");
-    if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2, tube.limits.ikMax))
-        return failure("Рабочая точка за пределом: ток катода " + volts(q.ia + q.ig2)
-            + " mA больше допустимого " + volts(tube.limits.ikMax) + " mA.");
 
     Readings r;
+    if (tube.limits.uaMax > 0.0 && beyondLimit(point.ua0, tube.limits.uaMax))
+        r.overLimits.push_back("Ua0 = " + volts(point.ua0) + " V выше допустимого для лампы "
+            + volts(tube.limits.uaMax) + " V.");
+    if (beyondLimit(q.pa, curves.dissipationLimit()))
+        r.overLimits.push_back("Мощность на аноде " + volts(q.pa) + " W больше допустимой "
+            + volts(curves.dissipationLimit()) + " W.");
+    if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
+        && beyondLimit(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
+        r.overLimits.push_back("Мощность на экранной сетке " + volts(curves.ug2 * q.ig2 / 1000.0)
+            + " W больше допустимой " + volts(tube.limits.pg2Max) + " W.");
+    if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2, tube.limits.ikMax))
+        r.overLimits.push_back("Ток катода " + volts(q.ia + q.ig2) + " mA больше допустимого "
+            + volts(tube.limits.ikMax) + " mA.");
     const std::array<double, 5> grids = ordinateGrids(point.ug0, drive);
     for (size_t k = 0; k < grids.size(); ++k) {
         const double ua = loadLineCrossing(curves, point, q.ia, grids[k]);

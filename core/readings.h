@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 #include <variant>
+#include <vector>
 
 // The five-ordinate readings taken off a tube model instead of a paper
 // chart: the load line through the operating point (Ua0, Ia0) with slope
@@ -41,6 +42,10 @@ struct Readings {
     double riU2 = 0;
     double riI1 = 0;
     double riI2 = 0;
+    // The tube's limits the operating point is above, one sentence each: the
+    // readings are still taken, since a data sheet's own point often sits
+    // right at a limit and a model a few percent high would refuse it.
+    std::vector<std::string> overLimits;
 
     double iaMax() const { return line[0].ia; }
     double ia0() const { return line[2].ia; }

@@ -420,19 +420,27 @@ bool TubeWindow::writeReadings(bool interactive)
     if (const auto* failure = std::get_if<ReadingFailure>(&taken)) {
         const QString message = QString::fromStdString(failure->message);
         status_->setText(message);
+        showWarning(status_, false);
         if (interactive)
             shell_.showMessage(
                 this, QStringLiteral("Отсчёты не сняты.\n") + message, Shell::MessageKind::Warning);
         return false;
     }
     const bool pentode = curves->pentodeConnected();
-    for (const ReadingText& r :
-        readingTexts(std::get<Readings>(taken), pentode, shell_.decimalSeparator()))
+    const Readings& readings = std::get<Readings>(taken);
+    for (const ReadingText& r : readingTexts(readings, pentode, shell_.decimalSeparator()))
         shell_.screen(r.screen).setText(r.quantity, r.text);
-    status_->setText(pentode
-            ? QStringLiteral("Отсчёты записаны в окна пентодного каскада: линия нагрузки, "
-                             "экранная сетка, Ri.")
-            : QStringLiteral("Отсчёты записаны в окна триодного каскада: линия нагрузки, Ri."));
+    QString text = pentode
+        ? QStringLiteral("Отсчёты записаны в окна пентодного каскада: линия нагрузки, "
+                         "экранная сетка, Ri.")
+        : QStringLiteral("Отсчёты записаны в окна триодного каскада: линия нагрузки, Ri.");
+    // Written all the same: the red says the point is the designer's risk.
+    if (!readings.overLimits.empty())
+        text += QStringLiteral(" Рабочая точка за пределом лампы.");
+    for (const std::string& reason : readings.overLimits)
+        text += QLatin1Char(' ') + QString::fromStdString(reason);
+    status_->setText(text);
+    showWarning(status_, !readings.overLimits.empty());
     return true;
 }
 

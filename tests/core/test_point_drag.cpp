@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Moving the operating point and turning the load line by hand: the new
-// point is where it was put, and a place without readings gives none.
+// point is where it was put, above a limit too, and a place without
+// readings gives none.
 #include "core/point_drag.h"
 #include "support/test_tubes.h"
 
@@ -38,16 +39,18 @@ private Q_SLOTS:
         QTest::addColumn<double>("ua");
         QTest::addColumn<double>("ia");
         QTest::addColumn<bool>("valid");
-        QTest::newRow("B lower, less current") << false << 220.0 << 40.0 << true;
-        QTest::newRow("B higher, less current") << false << 280.0 << 30.0 << true;
-        QTest::newRow("B above the 0 V curve") << false << 250.0 << 400.0 << false;
-        QTest::newRow("B beyond Pa max") << false << 280.0 << 47.0 << false;
-        QTest::newRow("B beyond Ua max") << false << 320.0 << 20.0 << false;
-        QTest::newRow("A steeper") << true << 150.0 << 75.0 << true;
-        QTest::newRow("C flatter") << true << 350.0 << 30.0 << true;
-        QTest::newRow("A to the right of B") << true << 260.0 << 60.0 << false;
-        QTest::newRow("C above B") << true << 350.0 << 60.0 << false;
-        QTest::newRow("C too flat for the curves") << true << 450.0 << 47.0 << false;
+        QTest::addColumn<bool>("over"); // above one of the tube's limits
+        QTest::newRow("B lower, less current") << false << 220.0 << 40.0 << true << false;
+        QTest::newRow("B higher, less current") << false << 280.0 << 30.0 << true << false;
+        QTest::newRow("B above the 0 V curve") << false << 250.0 << 400.0 << false << false;
+        // A limit is the designer's to pass: the readings say so in red.
+        QTest::newRow("B beyond Pa max") << false << 280.0 << 47.0 << true << true;
+        QTest::newRow("B beyond Ua max") << false << 320.0 << 20.0 << true << true;
+        QTest::newRow("A steeper") << true << 150.0 << 75.0 << true << false;
+        QTest::newRow("C flatter") << true << 350.0 << 30.0 << true << false;
+        QTest::newRow("A to the right of B") << true << 260.0 << 60.0 << false << false;
+        QTest::newRow("C above B") << true << 350.0 << 60.0 << false << false;
+        QTest::newRow("C too flat for the curves") << true << 450.0 << 47.0 << false << false;
     }
     void moves()
     {
@@ -55,6 +58,7 @@ private Q_SLOTS:
         QFETCH(double, ua);
         QFETCH(double, ia);
         QFETCH(bool, valid);
+        QFETCH(bool, over);
         const Tube& tube = testPentode();
         const TubeCurves curves {&tube, Connection::Pentode, 250.0};
         const std::optional<OperatingPoint> next
@@ -62,7 +66,9 @@ private Q_SLOTS:
         QCOMPARE(next.has_value(), valid);
         if (!valid)
             return;
-        QVERIFY(std::holds_alternative<Readings>(takeReadings(curves, *next)));
+        const auto taken = takeReadings(curves, *next);
+        QVERIFY(std::holds_alternative<Readings>(taken));
+        QCOMPARE(!std::get<Readings>(taken).overLimits.empty(), over);
         if (turn) {
             // Turned about B: the point stays, the line passes (ua, ia).
             QCOMPARE(next->ua0, start.ua0);

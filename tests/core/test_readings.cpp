@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Readings off a tube model: the five ordinates lie on the load line, the
-// line has the chosen slope, and impossible points are refused by name.
+// line has the chosen slope, points above the tube's limits are taken with
+// the limit named, and impossible points are refused by name.
 #include "core/readings.h"
 #include "support/test_tubes.h"
 
@@ -57,6 +58,44 @@ private Q_SLOTS:
         QVERIFY(r.iaMax() > r.line[1].ia && r.line[3].ia > r.iaMin());
         // The internal resistance from the two points is positive and finite.
         QVERIFY((r.riU2 - r.riU1) / (r.riI2 - r.riI1) > 0.0);
+        QVERIFY(r.overLimits.empty());
+    }
+
+    void pointsAboveALimitAreTakenAndSaid_data()
+    {
+        QTest::addColumn<double>("ua0");
+        QTest::addColumn<double>("ug0");
+        QTest::addColumn<double>("ug2");
+        QTest::addColumn<QStringList>("reasons");
+        // One limit at a time, then all of them at once.
+        QTest::newRow("above Ua max")
+            << 320.0 << -12.0 << 250.0 << QStringList {"Ua0 = 320 V выше допустимого"};
+        QTest::newRow("above Pa max")
+            << 250.0 << -7.0 << 250.0 << QStringList {"Мощность на аноде 12,8 W"};
+        QTest::newRow("above Pg2 max")
+            << 100.0 << -6.0 << 250.0 << QStringList {"Мощность на экранной сетке 2,1 W"};
+        QTest::newRow("above Ik max")
+            << 150.0 << -6.0 << 250.0 << QStringList {"Ток катода 66,7 mA"};
+        QTest::newRow("above Pa, Pg2 and Ik max")
+            << 200.0 << -2.0 << 250.0
+            << QStringList {"Мощность на аноде", "Мощность на экранной сетке", "Ток катода"};
+    }
+    void pointsAboveALimitAreTakenAndSaid()
+    {
+        QFETCH(double, ua0);
+        QFETCH(double, ug0);
+        QFETCH(double, ug2);
+        QFETCH(QStringList, reasons);
+        const Tube& tube = testPentode();
+        const auto result = takeReadings({&tube, Connection::Pentode, ug2}, {ua0, ug0, 5200.0});
+        const auto* failure = std::get_if<ReadingFailure>(&result);
+        QVERIFY2(!failure, failure ? failure->message.c_str() : "");
+        QStringList said;
+        for (const std::string& s : std::get<Readings>(result).overLimits)
+            said << QString::fromStdString(s);
+        QCOMPARE(said.size(), reasons.size());
+        for (qsizetype i = 0; i < said.size(); ++i)
+            QVERIFY2(said[i].startsWith(reasons[i]), qPrintable(said.join(" | ")));
     }
 
     void triodeTriangleGivesMuOverS()
@@ -91,8 +130,6 @@ private Q_SLOTS:
         QTest::newRow("positive bias") << 250.0 << 3.0 << 5200.0 << "отрицательным" << 1.0;
         QTest::newRow("no load") << 250.0 << -7.3 << 0.0 << "Ra" << 1.0;
         QTest::newRow("negative anode") << -10.0 << -7.3 << 5200.0 << "Ua0" << 1.0;
-        QTest::newRow("above Ua max") << 350.0 << -7.3 << 5200.0 << "допустимого" << 1.0;
-        QTest::newRow("above Pa max") << 250.0 << -3.0 << 5200.0 << "мощность на аноде" << 1.0;
         QTest::newRow("cut off") << 250.0 << -40.0 << 5200.0 << "заперта" << 1.0;
         QTest::newRow("not a number") << qQNaN() << -7.3 << 5200.0 << "не числами" << 1.0;
         QTest::newRow("load too high") << 250.0 << -7.3 << 200000.0 << "Уменьшите Ra" << 1.0;

@@ -69,6 +69,7 @@ private Q_SLOTS:
     void driveSweepScalesWithTheSwing_data() { roads_data(); }
     void driveSweepScalesWithTheSwing();
     void loadsWithoutReadingsAreLeftOutAndSaid();
+    void pointAboveTheDissipationIsSweptAndShaded();
     void tableInBothSeparators_data();
     void tableInBothSeparators();
 };
@@ -202,6 +203,28 @@ void TestSweep::loadsWithoutReadingsAreLeftOutAndSaid()
     for (const SweepPoint& p : none.points)
         QVERIFY(!p.figures && !p.failure.empty());
     QVERIFY(!none.current && !none.maxPower && !none.minK3 && !none.minKg);
+}
+
+// Readings are taken above the tube's limits: such a point gets its figures,
+// every one of them marked over the dissipation, not left out.
+void TestSweep::pointAboveTheDissipationIsSweptAndShaded()
+{
+    const Case c {&testPentode(), Connection::Pentode, {250, -6.0, 5200}};
+    for (const Sweep& sweep : {sweepLoad(curvesOf(c), c.point), sweepDrive(curvesOf(c), c.point)}) {
+        QVERIFY(sweep.current && sweep.points[*sweep.current].figures);
+        size_t taken = 0;
+        for (const SweepPoint& p : sweep.points)
+            if (p.figures) {
+                ++taken;
+                QVERIFY(p.figures->overDissipation());
+            }
+        QVERIFY(taken > sweep.points.size() / 2);
+        // The loads' marks fall among them.
+        if (sweep.axis == SweepAxis::Load)
+            QVERIFY(sweep.maxPower && sweep.minK3 && sweep.minKg);
+        const QString words = QString::fromStdString(sweepSummary(sweep, ','));
+        QVERIFY2(words.contains("Pпотр больше Pamax: "), qPrintable(words));
+    }
 }
 
 void TestSweep::tableInBothSeparators_data()

@@ -289,11 +289,11 @@ void TestDesignFiles::windowsShowTheNextDesign()
     QWidget* tubeWindow = d.shell->findWindow(QStringLiteral("TubeForm"));
     auto* list = part<QComboBox>(tubeWindow, "tubeList");
     list->setCurrentIndex(list->findText(QStringLiteral("EL84"), Qt::MatchContains));
-    // A point beyond the tube's dissipation: refused, and said in the window.
+    // A point beyond the tube's dissipation: said in the window.
     d.shell->tubeSession().setPoint({300, -3, 4500});
     part<QPushButton>(tubeWindow, "takeReadings")->click();
     auto* status = part<QLabel>(tubeWindow, "readingStatus");
-    QVERIFY(status->text().contains(QStringLiteral("мощность на аноде")));
+    QVERIFY(status->text().contains(QStringLiteral("Мощность на аноде")));
     trigger(S::Form2, "actionSweep");
     trigger(S::Form5, "actionCoreSuggest");
     trigger(S::Form9, "actionCheck");

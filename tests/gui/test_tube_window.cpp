@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tube window: a tube chosen, a point and a load set, the readings taken
-// off its model into the stage screens and carried on to the windings; bad
-// points refused with nothing written; nothing typed lost.
+// off its model into the stage screens and carried on to the windings; points
+// above a limit written and the limit said in red; bad points refused with
+// nothing written; nothing typed lost.
 #include "assets/pictures.h"
 #include "core/axis.h"
 #include "core/numbers.h"
@@ -120,6 +121,8 @@ private Q_SLOTS:
     void everyTubesOwnPointGivesReadings();
     void badPointsWriteNothing_data();
     void badPointsWriteNothing();
+    void pointsAboveALimitAreWritten_data();
+    void pointsAboveALimitAreWritten();
     void absurdPointsKeepEverythingDrawn_data();
     void absurdPointsKeepEverythingDrawn();
     void typedTextIsKept();
@@ -263,14 +266,6 @@ void TestTubeWindow::badPointsWriteNothing_data()
                                    << "3"
                                    << "4500"
                                    << "отрицательным";
-    QTest::newRow("above Pa max") << true << "300"
-                                  << "-3"
-                                  << "4500"
-                                  << "мощность на аноде";
-    QTest::newRow("above Ua max") << true << "450"
-                                  << "-12"
-                                  << "4500"
-                                  << "Ua0";
     QTest::newRow("load far too high") << true << "250"
                                        << "-7.3"
                                        << "200000"
@@ -315,6 +310,53 @@ void TestTubeWindow::badPointsWriteNothing()
     QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
     QCOMPARE(part<QLineEdit>(w, "ug0")->text(), local(d, ug0));
     QCOMPARE(part<QLineEdit>(w, "ra")->text(), local(d, ra));
+}
+
+void TestTubeWindow::pointsAboveALimitAreWritten_data()
+{
+    QTest::addColumn<QString>("ua0");
+    QTest::addColumn<QString>("ug0");
+    QTest::addColumn<QString>("said");
+    QTest::newRow("above Pa max") << "300"
+                                  << "-3"
+                                  << "Мощность на аноде";
+    QTest::newRow("above Ua max") << "450"
+                                  << "-12"
+                                  << "Ua0 = 450";
+}
+
+// A data sheet's point often sits at a limit, and a model a few percent high
+// must not refuse it: the readings go in, the status says which limit, red.
+void TestTubeWindow::pointsAboveALimitAreWritten()
+{
+    QFETCH(QString, ua0);
+    QFETCH(QString, ug0);
+    QFETCH(QString, said);
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    chooseTube(w, "6П14П");
+    typeInto(part<QLineEdit>(w, "ua0"), local(d, ua0));
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, ug0));
+    typeInto(part<QLineEdit>(w, "ra"), local(d, "4500"));
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages, QStringList());
+    QCOMPARE(number(d.text(S::Form2, &D::Ua0)), ua0.toDouble());
+    QVERIFY(number(d.text(S::Form2, &D::IaMax)) > number(d.text(S::Form2, &D::Ia0)));
+    auto* status = part<QLabel>(w, "readingStatus");
+    QVERIFY2(status->text().startsWith(QStringLiteral("Отсчёты записаны"))
+            && status->text().contains(said),
+        qPrintable(status->text()));
+    QCOMPARE(status->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    QVERIFY(!status->accessibleDescription().isEmpty());
+
+    // Back within the limits: the status is black again.
+    typeInto(part<QLineEdit>(w, "ua0"), local(d, "250"));
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, "-7.3"));
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages, QStringList());
+    QVERIFY2(!status->text().contains(said), qPrintable(status->text()));
+    QVERIFY(status->palette().color(QPalette::WindowText) != QColor(255, 0, 0));
 }
 
 void TestTubeWindow::absurdPointsKeepEverythingDrawn_data()
@@ -429,7 +471,7 @@ void TestTubeWindow::dissipationAtRestWarns_data()
     QTest::addColumn<QString>("ug0");
     QTest::addColumn<bool>("warns");
     // The sheet's own point sits at Pa max (12 W): the model's last digit
-    // must not paint it red, as readings there are not refused.
+    // must not paint it red.
     QTest::newRow("sheet's point") << "-7.3" << false;
     QTest::newRow("well above Pa max") << "-4" << true;
 }
@@ -446,6 +488,12 @@ void TestTubeWindow::dissipationAtRestWarns()
     auto* quiescent = part<QLabel>(w, "quiescent");
     QCOMPARE(quiescent->palette().color(QPalette::WindowText) == QColor(255, 0, 0), warns);
     QCOMPARE(quiescent->accessibleDescription().isEmpty(), !warns);
+    // The readings are taken either way; their status is red with the rest.
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages, QStringList());
+    auto* status = part<QLabel>(w, "readingStatus");
+    QCOMPARE(status->palette().color(QPalette::WindowText) == QColor(255, 0, 0), warns);
+    QCOMPARE(status->text().contains(QStringLiteral("Мощность на аноде")), warns);
 }
 
 void TestTubeWindow::typedTextIsKept()
