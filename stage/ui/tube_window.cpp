@@ -76,6 +76,7 @@ TubeWindow::TubeWindow(Shell& shell)
     // changed() writes the new point after.
     connect(&session_, &TubeSession::replaced, this, [this] {
         status_->clear();
+        showWarning(status_, false);
         for (QLineEdit* e : {ug2_, ua0_, ug0_, ra_})
             e->clear();
         // A filter half typed goes too.
@@ -334,8 +335,10 @@ void TubeWindow::follow()
     const Tube* tube = session_.tube();
 
     // The last reading's message is of the curves it was taken off.
-    if (tube != shownTube_ || session_.connection() != shownConnection_)
+    if (tube != shownTube_ || session_.connection() != shownConnection_) {
         status_->clear();
+        showWarning(status_, false);
+    }
     shownConnection_ = session_.connection();
     if (tube != shownTube_) {
         shownTube_ = tube;
