@@ -173,7 +173,7 @@ int fitAndWrite(const FitTubeRequest& r)
         throw Refusal {
             QStringLiteral("не удалось записать файл «%1»: %2").arg(r.out, out.errorString())};
 
-    QString text = QStringLiteral("%1: %2, %3 точек\n")
+    QString text = QStringLiteral("%1: %2, точек: %3\n")
                        .arg(fileName, pentode ? QStringLiteral("пентод") : QStringLiteral("триод"))
                        .arg(count);
     text += QStringLiteral("ток анода: медиана ошибки %1 %, 90 % %2 %\n")

@@ -375,7 +375,7 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
                 continue;
             const std::string_view field = fields[size_t(index[size_t(c)])];
             const std::optional<double> x = numberOf(field, separator);
-            if (!x)
+            if (!x || !std::isfinite(*x * scale[size_t(c)]))
                 return TracerFailure {lineText(line.number) + "«" + std::string(field)
                     + "» в столбце " + std::to_string(index[size_t(c)] + 1) + " не число"};
             v[size_t(c)] = *x * scale[size_t(c)];
@@ -395,7 +395,7 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         out.points.push_back(p);
     }
     if (int(out.points.size()) < minimumTracerPoints)
-        return TracerFailure {"в файле " + std::to_string(out.points.size())
-            + " точек, а для подбора нужно не меньше " + std::to_string(minimumTracerPoints)};
+        return TracerFailure {"точек в файле: " + std::to_string(out.points.size())
+            + ", а для подбора нужно не меньше " + std::to_string(minimumTracerPoints)};
     return out;
 }

@@ -152,7 +152,7 @@ private Q_SLOTS:
             << TracerOptions {} << QString("нет столбца напряжения анода");
         QTest::newRow("too few points")
             << QByteArray("Ua,Ug1,Ia\n50,0,30\n100,0,40\n") << TracerOptions {}
-            << QString("в файле 2 точек, а для подбора нужно не меньше 6");
+            << QString("точек в файле: 2, а для подбора нужно не меньше 6");
         QTest::newRow("current in volts")
             << QByteArray(good).replace("Ia", "Ia (V)") + "300,-5,28\n"
             << TracerOptions {} << QString("столбец тока анода в вольтах");
