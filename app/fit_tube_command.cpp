@@ -25,7 +25,7 @@ struct Refusal {
 
 QString percent(double fraction)
 {
-    return QString::fromStdString(fixedText(100.0 * fraction, 1, '.'));
+    return QString::fromStdString(fixedText(100.0 * fraction, 2, '.'));
 }
 
 // A limit from the command line: a positive number, point or comma.
@@ -181,9 +181,24 @@ int fitAndWrite(const FitTubeRequest& r)
     if (report.ig2.count > 0)
         text += QStringLiteral("ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
                     .arg(percent(report.ig2.median), percent(report.ig2.p90));
+    for (const CurveReport& c : report.curves) {
+        text += QStringLiteral("  кривая Ug1 %1 В")
+                    .arg(QString::fromStdString(fixedText(c.ug1, 3, '.')));
+        if (pentode)
+            text += QStringLiteral(", Ug2 %1 В")
+                        .arg(QString::fromStdString(fixedText(c.ug2, 3, '.')));
+        text += QStringLiteral(": Ia %1 %, 90 % %2 %").arg(percent(c.ia.median), percent(c.ia.p90));
+        if (c.ig2.count > 0)
+            text += QStringLiteral("; Ig2 %1 %, 90 % %2 %")
+                        .arg(percent(c.ig2.median), percent(c.ig2.p90));
+        text += QLatin1Char('\n');
+    }
     for (const MissedPoint& m : report.missed)
-        text += QStringLiteral("не прослежена точка %1: Ia %2 %\n")
-                    .arg(QString::fromStdString(m.label), percent(m.iaError));
+        text += QStringLiteral("не прослежена точка %1: Ia %2 %")
+                    .arg(QString::fromStdString(m.label), percent(m.iaError))
+            + (report.ig2.count > 0 ? QStringLiteral(", Ig2 %1 %").arg(percent(m.ig2Error))
+                                    : QString())
+            + QLatin1Char('\n');
     text += QStringLiteral("лампа записана в %1\n").arg(r.out);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
