@@ -597,6 +597,11 @@ void TestDesignFiles::fitTube_data()
         << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
                "--name", "EL84 own"}
         << "";
+    QTest::newRow("pentode without its screen current")
+        << tracerText(true)
+        << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
+               "--columns", "ua=1,ug1=2,ug2=3,ia=4"}
+        << "";
     QTest::newRow("triode by columns") << tracerText(false) << triode + columns << "";
     QTest::newRow("broken line") << tracerText(false).replace("  -10  50\n", "  -10  5O\n")
                                  << triode + columns << "строка 24";
@@ -651,8 +656,10 @@ void TestDesignFiles::fitTube()
     QCOMPARE(t.pentode.has_value(), pentode);
     QVERIFY(QString::fromStdString(t.modelSource)
                 .contains(QStringLiteral("tracer.txt (%1 points)").arg(family.points.size())));
-    if (pentode)
-        QCOMPARE(t.names.front(), std::string("EL84 own"));
+    // Named as asked, else after the out file.
+    const qsizetype name = arguments.indexOf("--name");
+    QCOMPARE(QString::fromStdString(t.names.front()),
+        name >= 0 ? arguments[name + 1] : QStringLiteral("fitted"));
     double largest = 0;
     for (const FitPoint& f : family.points)
         largest = std::max(largest, f.ia);
