@@ -2,6 +2,7 @@
 #include "app/command_line.h"
 
 #include "app/design_document.h"
+#include "app/fit_tube_command.h"
 #include "app/start.h"
 #include "framework/shell.h"
 #include "report/report.h"
@@ -21,7 +22,8 @@ bool windowless(int argc, char** argv)
     for (int i = 1; i < argc; ++i) {
         const std::string_view a(argv[i]);
         if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v"
-            || a == "--report" || a.starts_with("--report="))
+            || a == "--report" || a.starts_with("--report=") || a == "--fit-tube"
+            || a.starts_with("--fit-tube="))
             return true;
     }
     return false;
@@ -65,6 +67,32 @@ int runOdnotakt(int argc, char** argv)
         QStringLiteral("Записать отчёт о расчёте FILE в OUT.pdf и выйти, без окна."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
+    const auto option = [&](const char* name, const char* description, const char* value) {
+        const QCommandLineOption o(
+            QLatin1String(name), QString::fromUtf8(description), QString::fromUtf8(value));
+        parser.addOption(o);
+        return o;
+    };
+    const QCommandLineOption fitTube = option("fit-tube",
+        "Подобрать модель лампы к файлу характериографа TRACER и записать её в --out, без окна.",
+        "TRACER");
+    const QCommandLineOption kind
+        = option("kind", "Вид лампы для --fit-tube: triode или pentode.", "triode|pentode");
+    const QCommandLineOption out
+        = option("out", "Файл лампы в формате библиотеки для --fit-tube.", "TUBE.json");
+    const QCommandLineOption name
+        = option("name", "Имя лампы в её файле (по умолчанию имя файла --out).", "NAME");
+    const QCommandLineOption columns = option("columns",
+        "Столбцы файла характериографа, считая с 1 (без него их называет заголовок).",
+        "ua=N,ia=N,ug1=N[,ug2=N,ig2=N]");
+    const QCommandLineOption iaUnit
+        = option("ia-unit", "Единица токов в файле характериографа.", "A|mA");
+    const QCommandLineOption paMax
+        = option("pa-max", "Наибольшая мощность на аноде для файла лампы, Вт.", "W");
+    const QCommandLineOption uaMax
+        = option("ua-max", "Наибольшее напряжение анода для файла лампы, В.", "V");
+    const QCommandLineOption pg2Max
+        = option("pg2-max", "Наибольшая мощность на экранной сетке пентода, Вт.", "W");
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Файл расчёта (.odnotakt), открываемый при запуске."),
         QStringLiteral("[FILE]"));
@@ -74,6 +102,15 @@ int runOdnotakt(int argc, char** argv)
     if (files.size() > 1) {
         fail(QStringLiteral("можно открыть только один файл FILE"));
         return 1;
+    }
+    if (parser.isSet(fitTube)) {
+        if (!files.isEmpty()) {
+            fail(QStringLiteral("для --fit-tube файл расчёта FILE не нужен"));
+            return 1;
+        }
+        return runFitTube({parser.value(fitTube), parser.value(kind), parser.value(out),
+            parser.value(name), parser.value(columns), parser.value(iaUnit), parser.value(paMax),
+            parser.value(uaMax), parser.value(pg2Max)});
     }
     if (parser.isSet(report)) {
         if (files.size() != 1) {

@@ -2,13 +2,16 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the number-entry and display rules (core/numbers.cpp) for a fixed time, then
-# the design file reader (files/design_file.cpp) for a fixed number of runs.
+# the design file reader (files/design_file.cpp) and the curve tracer's file
+# reader (fit/tracer_file.cpp) for a fixed number of runs.
 # Usage: scripts/fuzz.sh [seconds]   (default 60; FUZZ_BUILD_DIR, default
-# build-fuzz; FUZZ_DESIGN_RUNS, default 10000000)
+# build-fuzz; FUZZ_DESIGN_RUNS, default 10000000; FUZZ_TRACER_RUNS, default
+# 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 design_runs="${FUZZ_DESIGN_RUNS:-10000000}"
+tracer_runs="${FUZZ_TRACER_RUNS:-1000000}"
 out="${FUZZ_BUILD_DIR:-build-fuzz}"
 
 # clang's libFuzzer runtime comes with libclang-rt-dev.
@@ -16,7 +19,7 @@ bash scripts/install-deps.sh clang libclang-rt-dev
 flags=(-std=c++20 -O1 -g -ffp-contract=off -I. -fsanitize=fuzzer,address,undefined
   -fno-sanitize-recover=undefined)
 
-mkdir -p "$out/corpus" "$out/design-corpus"
+mkdir -p "$out/corpus" "$out/design-corpus" "$out/tracer-corpus"
 clang++ "${flags[@]}" tools/fuzz/fuzz_numbers.cpp core/numbers.cpp -o "$out/fuzz_numbers"
 # The reader, the declarations it checks names against, and Qt's JSON (Qt
 # itself is not instrumented).
@@ -25,6 +28,8 @@ clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_desig
   files/design_file.cpp core/quantity.cpp core/screen_declaration.cpp \
   stage/declarations.cpp transformer/declarations.cpp \
   $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
+clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp \
+  -o "$out/fuzz_tracer_file"
 
 # New inputs go into the corpus in the build folder; the seeds are only read.
 # An input that takes over a second counts as a hang (ten for the files,
@@ -37,3 +42,6 @@ clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_desig
 "$out/fuzz_design_file" -runs="$design_runs" -timeout=10 -max_len=16384 -rss_limit_mb=4096 \
   -dict=tools/fuzz/design.dict -print_final_stats=1 -artifact_prefix="$out/design-" \
   "$out/design-corpus" tools/fuzz/design-seeds
+
+"$out/fuzz_tracer_file" -runs="$tracer_runs" -timeout=1 -max_len=8192 -print_final_stats=1 \
+  -artifact_prefix="$out/tracer-" "$out/tracer-corpus" tools/fuzz/tracer-seeds

@@ -4,7 +4,9 @@
 #include "app/design_document.h"
 #include "core/numbers.h"
 #include "stage/ui/sweep_window.h"
+#include "support/fit_families.h"
 #include "support/roads.h"
+#include "support/test_tubes.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
@@ -17,6 +19,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -93,6 +96,8 @@ private Q_SLOTS:
     void fileMenuOnEveryScreen();
     void commandLine_data();
     void commandLine();
+    void fitTube_data();
+    void fitTube();
 
 private:
     QTemporaryDir dir_;
@@ -557,6 +562,118 @@ void TestDesignFiles::commandLine()
     const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
     QCOMPARE(QFileInfo::exists(pdf), QTest::currentDataTag() == QByteArray("report"));
     QFile::remove(pdf);
+}
+
+// A tracer's file of a known model: the pentode as TSV in mA under a
+// header, the triode as blank-separated columns in A with comments.
+QByteArray tracerText(bool pentode)
+{
+    QByteArray text;
+    if (pentode) {
+        text = "Ua (V)\tUg1 (V)\tUg2 (V)\tIa (mA)\tIg2 (mA)\n";
+        for (const FitPoint& p : pentodeFamily(*testPentode().pentode).points)
+            text += QByteArray::number(p.ua) + '\t' + QByteArray::number(p.ug1) + '\t'
+                + QByteArray::number(p.ug2) + '\t' + QByteArray::number(p.ia, 'g', 8) + '\t'
+                + QByteArray::number(*p.ig2, 'g', 8) + '\n';
+    } else {
+        text = "# traced on a bench\n% Ia/A Ug Ua\n";
+        for (const FitPoint& p : triodeFamily(powerTriode, 10.0, 11).points)
+            text += QByteArray::number(p.ia / 1000.0, 'g', 8) + "  " + QByteArray::number(p.ug1)
+                + "  " + QByteArray::number(p.ua) + '\n';
+    }
+    return text;
+}
+
+void TestDesignFiles::fitTube_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("error"); // empty: the fit succeeds
+
+    const QStringList triode {"--kind", "triode", "--pa-max", "40", "--ua-max", "450"};
+    const QStringList columns {"--columns", "ua=3,ia=1,ug1=2", "--ia-unit", "A"};
+    QTest::newRow("pentode by header")
+        << tracerText(true)
+        << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
+               "--name", "EL84 own"}
+        << "";
+    QTest::newRow("pentode without its screen current")
+        << tracerText(true)
+        << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
+               "--columns", "ua=1,ug1=2,ug2=3,ia=4"}
+        << "";
+    QTest::newRow("triode by columns") << tracerText(false) << triode + columns << "";
+    QTest::newRow("broken line") << tracerText(false).replace("  -10  50\n", "  -10  5O\n")
+                                 << triode + columns << "строка 24";
+    QTest::newRow("negative current")
+        << tracerText(false).replace("\n0.", "\n-0.") << triode + columns << "отрицательный ток";
+    QTest::newRow("no limits") << tracerText(false) << QStringList {"--kind", "triode"} + columns
+                               << "--pa-max";
+    QTest::newRow("empty file") << QByteArray() << triode + columns << "нет точек";
+}
+
+// The tube written is one the library reads and its model follows the
+// points; bad input says why in one line and leaves the old file.
+void TestDesignFiles::fitTube()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, error);
+    const QString tracer = dir_.filePath(QStringLiteral("tracer.txt"));
+    const QString out = dir_.filePath(QStringLiteral("fitted.json"));
+    {
+        QFile f(tracer);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(text);
+        QFile old(out);
+        QVERIFY(old.open(QIODevice::WriteOnly));
+        old.write("old");
+    }
+    QProcess p;
+    p.start(QStringLiteral(ODNOTAKT_PROGRAM),
+        QStringList {"--fit-tube", tracer, "--out", out} + arguments);
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    const QString said = QString::fromLocal8Bit(p.readAllStandardError());
+    QFile written(out);
+    QVERIFY(written.open(QIODevice::ReadOnly));
+    const QByteArray json = written.readAll();
+    if (!error.isEmpty()) {
+        QCOMPARE(p.exitCode(), 1);
+        QCOMPARE(json, QByteArray("old"));
+        const QStringList lines = said.split('\n', Qt::SkipEmptyParts)
+                                      .filter(QRegularExpression(QStringLiteral("^odnotakt: ")));
+        QCOMPARE(lines.size(), 1);
+        QVERIFY2(lines[0].contains(error), qPrintable(said));
+        return;
+    }
+    QVERIFY2(p.exitCode() == 0, qPrintable(said));
+    QVERIFY(QString::fromLocal8Bit(p.readAllStandardOutput()).contains("медиана ошибки"));
+    const Tube t = parseTube(std::string_view(json.constData(), size_t(json.size())), "fitted");
+    const bool pentode = t.kind == TubeKind::Pentode;
+    const FitInput family
+        = pentode ? pentodeFamily(*testPentode().pentode) : triodeFamily(powerTriode, 10.0, 11);
+    QCOMPARE(t.pentode.has_value(), pentode);
+    QVERIFY(QString::fromStdString(t.modelSource)
+                .contains(QStringLiteral("tracer.txt (%1 points)").arg(family.points.size())));
+    // Named as asked, else after the out file.
+    const qsizetype name = arguments.indexOf("--name");
+    QCOMPARE(QString::fromStdString(t.names.front()),
+        name >= 0 ? arguments[name + 1] : QStringLiteral("fitted"));
+    double largest = 0;
+    for (const FitPoint& f : family.points)
+        largest = std::max(largest, f.ia);
+    for (const FitPoint& f : family.points) {
+        const double model = pentode ? reefmanAnodeCurrent(*t.pentode, f.ua, f.ug2, f.ug1)
+                                     : triodeAnodeCurrent(*t.triode, f.ua, f.ug1);
+        // Relative to the current, or to a tenth of the largest in cut-off.
+        QVERIFY2(std::fabs(model - f.ia) <= 0.03 * std::max(f.ia, 0.1 * largest),
+            qPrintable(QStringLiteral("Ua %1 Ug1 %2: %3 against %4")
+                           .arg(f.ua)
+                           .arg(f.ug1)
+                           .arg(model)
+                           .arg(f.ia)));
+    }
 }
 
 QTEST_MAIN(TestDesignFiles)

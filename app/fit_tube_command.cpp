@@ -1,0 +1,217 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/fit_tube_command.h"
+
+#include "core/numbers.h"
+#include "fit/tracer_file.h"
+#include "fit/tube_fit.h"
+#include "tubes/tube_library.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QSaveFile>
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+
+namespace {
+
+struct Refusal {
+    QString message;
+};
+
+QString percent(double fraction)
+{
+    return QString::fromStdString(fixedText(100.0 * fraction, 2, '.'));
+}
+
+// A limit from the command line: a positive number, point or comma.
+double limitOf(const QString& text, const char* option)
+{
+    const std::string s = replaceCommas(text.trimmed().toStdString());
+    double v = 0;
+    const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
+    if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v <= 0)
+        throw Refusal {QStringLiteral("для --fit-tube нужен предел %1 больше нуля, а не «%2»")
+                           .arg(QLatin1String(option), text)};
+    return v;
+}
+
+TracerPoints readPoints(const FitTubeRequest& r)
+{
+    TracerOptions options;
+    if (!r.columns.isEmpty()) {
+        std::string message;
+        options.columns = parseTracerColumns(r.columns.toStdString(), message);
+        if (!options.columns)
+            throw Refusal {QStringLiteral("--columns: ") + QString::fromStdString(message)};
+    }
+    if (r.iaUnit == QLatin1String("A"))
+        options.currentUnit = CurrentUnit::Ampere;
+    else if (r.iaUnit == QLatin1String("mA"))
+        options.currentUnit = CurrentUnit::Milliampere;
+    else if (!r.iaUnit.isEmpty())
+        throw Refusal {QStringLiteral("--ia-unit должен быть A или mA, а не «%1»").arg(r.iaUnit)};
+
+    QFile file(r.tracerFile);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Refusal {QStringLiteral("не удалось открыть файл «%1»: %2")
+                           .arg(r.tracerFile, file.errorString())};
+    const QByteArray data = file.readAll();
+    const TracerResult read
+        = readTracerFile(std::string_view(data.constData(), size_t(data.size())), options);
+    if (const auto* f = std::get_if<TracerFailure>(&read))
+        throw Refusal {
+            QStringLiteral("файл «%1»: %2")
+                .arg(QFileInfo(r.tracerFile).fileName(), QString::fromStdString(f->message))};
+    return std::get<TracerPoints>(read);
+}
+
+// The library needs a typical point: the measured one with the most anode
+// dissipation within the limits, else the one with the most current.
+const FitPoint& typicalPoint(const std::vector<FitPoint>& points, const TubeLimits& limits)
+{
+    const FitPoint* best = nullptr;
+    for (const FitPoint& p : points)
+        if (p.ua <= limits.uaMax && p.ua * p.ia / 1000.0 <= limits.paMax
+            && (!best || p.ua * p.ia > best->ua * best->ia))
+            best = &p;
+    if (best)
+        return *best;
+    for (const FitPoint& p : points)
+        if (!best || p.ia > best->ia)
+            best = &p;
+    return *best;
+}
+
+QJsonObject modelJson(const TubeFit& fit, const QString& source)
+{
+    QJsonObject m;
+    if (fit.triode) {
+        const TriodeParameters& t = *fit.triode;
+        m = {{"type", "koren-triode"}, {"mu", t.mu}, {"ex", t.ex}, {"kg1", t.kg1}, {"kp", t.kp},
+            {"kvb", t.kvb}};
+    } else {
+        const ReefmanPentode& p = *fit.pentode;
+        m = {{"type", "reefman-pentode"}, {"mu", p.mu}, {"ex", p.ex}, {"kg1", p.kg1},
+            {"kg2", p.kg2}, {"kp", p.kp}, {"kvb", p.kvb}, {"a", p.a}, {"alphaS", p.alphaS},
+            {"beta", p.beta}};
+    }
+    m.insert(QStringLiteral("source"), source);
+    return m;
+}
+
+int fitAndWrite(const FitTubeRequest& r)
+{
+    const bool pentode = r.kind == QLatin1String("pentode");
+    if (!pentode && r.kind != QLatin1String("triode"))
+        throw Refusal {QStringLiteral("--kind должен быть triode или pentode")};
+    if (r.out.isEmpty())
+        throw Refusal {QStringLiteral("для --fit-tube нужен файл лампы --out TUBE.json")};
+    TubeLimits limits;
+    limits.paMax = limitOf(r.paMax, "--pa-max");
+    limits.uaMax = limitOf(r.uaMax, "--ua-max");
+    if (pentode)
+        limits.pg2Max = limitOf(r.pg2Max, "--pg2-max");
+
+    const TracerPoints read = readPoints(r);
+    if (pentode && !read.hasScreenVoltage)
+        throw Refusal {QStringLiteral("файл «%1»: для пентода нужен столбец напряжения экранной "
+                                      "сетки (ug2)")
+                           .arg(QFileInfo(r.tracerFile).fileName())};
+    FitInput input;
+    input.model = pentode ? FitModel::Pentode : FitModel::Triode;
+    input.points = read.points;
+    const FitResult result = fitTube(input);
+    if (const auto* f = std::get_if<FitFailure>(&result))
+        throw Refusal {QString::fromStdString(f->message)};
+    const TubeFit& fit = std::get<TubeFit>(result);
+    const FitReport& report = fit.report;
+
+    const QString fileName = QFileInfo(r.tracerFile).fileName();
+    const int count = int(input.points.size());
+    QString figures = QStringLiteral("median error %1 %, 90 % %2 %")
+                          .arg(percent(report.ia.median), percent(report.ia.p90));
+    if (report.ig2.count > 0)
+        figures += QStringLiteral("; screen current: median %1 %, 90 % %2 %")
+                       .arg(percent(report.ig2.median), percent(report.ig2.p90));
+    const QString modelSource
+        = QStringLiteral("own fit to %1 (%2 points), %3").arg(fileName).arg(count).arg(figures);
+
+    const QString id = QFileInfo(r.out).completeBaseName();
+    const QString name = r.name.isEmpty() ? id : r.name;
+    QJsonObject limitsJson {{"paMax", limits.paMax}, {"uaMax", limits.uaMax},
+        {"source", QStringLiteral("given on the command line")}};
+    if (pentode)
+        limitsJson.insert(QStringLiteral("pg2Max"), limits.pg2Max);
+    const FitPoint& typical = typicalPoint(input.points, limits);
+    QJsonObject point {{"connection", pentode ? "pentode" : "triode"}, {"ua", typical.ua},
+        {"ug1", typical.ug1}, {"ia", typical.ia},
+        {"source", QStringLiteral("measured point of %1").arg(fileName)}};
+    if (pentode) {
+        point.insert(QStringLiteral("ug2"), typical.ug2);
+        if (typical.ig2)
+            point.insert(QStringLiteral("ig2"), *typical.ig2);
+    }
+    const QJsonObject root {{"format", "odnotakt-tube"}, {"version", 1},
+        {"names", QJsonArray {name}}, {"kind", pentode ? "pentode" : "triode"},
+        {"model", modelJson(fit, modelSource)}, {"limits", limitsJson},
+        {"points", QJsonArray {point}}};
+    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    // What is written must be what the library reads.
+    try {
+        parseTube(std::string_view(json.constData(), size_t(json.size())), id.toStdString());
+    } catch (const TubeDataError& e) {
+        throw Refusal {QString::fromStdString(e.what())};
+    }
+
+    QSaveFile out(r.out);
+    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit())
+        throw Refusal {
+            QStringLiteral("не удалось записать файл «%1»: %2").arg(r.out, out.errorString())};
+
+    QString text = QStringLiteral("%1: %2, точек: %3\n")
+                       .arg(fileName, pentode ? QStringLiteral("пентод") : QStringLiteral("триод"))
+                       .arg(count);
+    text += QStringLiteral("ток анода: медиана ошибки %1 %, 90 % %2 %\n")
+                .arg(percent(report.ia.median), percent(report.ia.p90));
+    if (report.ig2.count > 0)
+        text += QStringLiteral("ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
+                    .arg(percent(report.ig2.median), percent(report.ig2.p90));
+    for (const CurveReport& c : report.curves) {
+        text += QStringLiteral("  кривая Ug1 %1 В")
+                    .arg(QString::fromStdString(fixedText(c.ug1, 3, '.')));
+        if (pentode)
+            text += QStringLiteral(", Ug2 %1 В")
+                        .arg(QString::fromStdString(fixedText(c.ug2, 3, '.')));
+        text += QStringLiteral(": Ia %1 %, 90 % %2 %").arg(percent(c.ia.median), percent(c.ia.p90));
+        if (c.ig2.count > 0)
+            text += QStringLiteral("; Ig2 %1 %, 90 % %2 %")
+                        .arg(percent(c.ig2.median), percent(c.ig2.p90));
+        text += QLatin1Char('\n');
+    }
+    for (const MissedPoint& m : report.missed)
+        text += QStringLiteral("не прослежена точка %1: Ia %2 %")
+                    .arg(QString::fromStdString(m.label), percent(m.iaError))
+            + (report.ig2.count > 0 ? QStringLiteral(", Ig2 %1 %").arg(percent(m.ig2Error))
+                                    : QString())
+            + QLatin1Char('\n');
+    text += QStringLiteral("лампа записана в %1\n").arg(r.out);
+    std::fputs(text.toLocal8Bit().constData(), stdout);
+    return 0;
+}
+
+} // namespace
+
+int runFitTube(const FitTubeRequest& request)
+{
+    try {
+        return fitAndWrite(request);
+    } catch (const Refusal& e) {
+        std::fprintf(stderr, "odnotakt: %s\n", e.message.toLocal8Bit().constData());
+    }
+    return 1;
+}

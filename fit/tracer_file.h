@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fit/tube_fit.h"
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+// Reads a curve tracer's text file: CSV, semicolon-, tab- or
+// blank-separated columns, one point a line; `%` and `#` start a comment
+// line. The columns are chosen by number or named by a header line; a
+// header's unit (V, mV, A, mA) scales its column. Qt-free and locale-free.
+
+enum class CurrentUnit { Ampere, Milliampere };
+
+struct TracerColumns {
+    // Counted from 1; 0 leaves the column out. ua, ia and ug1 are required.
+    int ua = 0;
+    int ia = 0;
+    int ug1 = 0;
+    int ug2 = 0;
+    int ig2 = 0;
+};
+
+struct TracerOptions {
+    // Without columns a header line must name them.
+    std::optional<TracerColumns> columns;
+    // The currents' unit when neither a header nor anything else says;
+    // without either, a header's plain name reads in mA.
+    std::optional<CurrentUnit> currentUnit;
+};
+
+struct TracerPoints {
+    std::vector<FitPoint> points; // V and mA
+    bool hasScreenVoltage = false;
+    bool hasScreenCurrent = false;
+};
+
+struct TracerFailure {
+    std::string message;
+};
+
+using TracerResult = std::variant<TracerPoints, TracerFailure>;
+
+// A file with fewer points than this cannot be fitted.
+constexpr int minimumTracerPoints = 6;
+
+TracerResult readTracerFile(std::string_view text, const TracerOptions& options = {});
+
+// Reads "ua=1,ia=2,ug1=3[,ug2=4,ig2=5]"; nullopt with a message on error.
+std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::string& message);
