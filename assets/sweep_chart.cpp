@@ -193,6 +193,10 @@ private:
         p_.setPen(Chart::red);
         shade([](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); },
             kOverLimit, QStringLiteral("Pпотр > Pamax"));
+        shade([this](const SweepPoint& p) { return sweep_.overVoltage(p); }, kOverLimit,
+            QStringLiteral("Uamax > Ua max"));
+        shade([this](const SweepPoint& p) { return sweep_.overCurrent(p); }, kOverLimit,
+            QStringLiteral("Iк > Ik max"));
         p_.setPen(Qt::black);
         shade([](const SweepPoint& p) { return !p.figures; }, QBrush(QColor(235, 235, 235)),
             QString());
@@ -374,8 +378,12 @@ private:
                 p_.setBrush(m.power ? QColor(Qt::black) : Chart::red);
                 p_.drawEllipse(QPointF(x, m.power ? l_.powerY(v) : l_.percentY(v)), 3.5, 3.5);
             }
+            // An extreme at an end is where the range stopped, and says so.
+            const QString text = m.figure && sweep_.atEdge(*m.index)
+                ? m.text + QStringLiteral(", на краю диапазона")
+                : m.text;
             // Labels just under the top edge, stepped down where they would meet.
-            const double w = fm.horizontalAdvance(m.text) + 6.0;
+            const double w = fm.horizontalAdvance(text) + 6.0;
             QRectF box(x + 2.0, l_.plot.top() + 2.0, w, fm.height());
             if (box.right() > l_.plot.right())
                 box.moveRight(x - 2.0);
@@ -385,7 +393,7 @@ private:
             taken.push_back(box);
             p_.fillRect(box, QColor(255, 255, 255, 215));
             p_.setPen(Qt::black);
-            p_.drawText(box, Qt::AlignCenter, m.text);
+            p_.drawText(box, Qt::AlignCenter, text);
         }
         p_.restore();
     }

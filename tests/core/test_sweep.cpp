@@ -71,6 +71,9 @@ private Q_SLOTS:
     void loadsWithoutReadingsAreLeftOutAndSaid();
     void tableInBothSeparators_data();
     void tableInBothSeparators();
+    void extremesAtAnEndAreSaidSo_data();
+    void extremesAtAnEndAreSaidSo();
+    void loadsBeyondUaMaxAreShown();
 };
 
 void TestSweep::roads_data()
@@ -248,6 +251,77 @@ void TestSweep::tableInBothSeparators()
     QCOMPARE(tenth[0], QStringLiteral("раскачка"));
     QCOMPARE(number(tenth[1]), c.point.ra);
     QCOMPARE(number(tenth[2]), 10.0);
+}
+
+void TestSweep::extremesAtAnEndAreSaidSo_data()
+{
+    // Pout at five loads; the greatest is marked.
+    QTest::addColumn<QList<float>>("pout");
+    QTest::addColumn<bool>("atEdge");
+    QTest::newRow("inside") << QList<float> {1, 2, 3, 2, 1} << false;
+    QTest::newRow("last") << QList<float> {1, 2, 3, 4, 5} << true;
+    QTest::newRow("first") << QList<float> {5, 4, 3, 2, 1} << true;
+    // Beside a load without readings the range stops there too.
+    QTest::newRow("beside none") << QList<float> {1, 2, 3, 0, 1} << true;
+}
+
+void TestSweep::extremesAtAnEndAreSaidSo()
+{
+    QFETCH(QList<float>, pout);
+    QFETCH(bool, atEdge);
+    Sweep sweep;
+    size_t best = 0;
+    for (int i = 0; i < pout.size(); ++i) {
+        SweepPoint p;
+        p.at = 1000.0 * (i + 1);
+        if (pout[i] > 0.0f) {
+            p.figures = LoadLineFigures {float(p.at), pout[i], 5, 1, 1, 1, 1, 100};
+            if (pout[i] > pout[int(best)])
+                best = size_t(i);
+        } else {
+            p.failure = "нет";
+        }
+        sweep.points.push_back(p);
+    }
+    sweep.maxPower = best;
+    const QString words = QString::fromStdString(sweepSummary(sweep, ','));
+    const QString expected = QString("Наибольшая Pout %1 W при %2 Ohm")
+                                 .arg(int(pout[int(best)]))
+                                 .arg(1000 * (best + 1));
+    QVERIFY2(words.contains(expected), qPrintable(words));
+    QCOMPARE(words.contains(expected + ", на краю диапазона."), atEdge);
+}
+
+void TestSweep::loadsBeyondUaMaxAreShown()
+{
+    // Up to four times its load this pentode's line swings past its Ua max
+    // of 300 V well before the readings fail.
+    const Case c = caseNamed("pentode");
+    const TubeCurves curves = curvesOf(c);
+    const Sweep sweep = sweepLoad(curves, c.point);
+    const auto uaMaxAt = [&](size_t i) {
+        OperatingPoint at = c.point;
+        at.ra = sweep.points[i].at;
+        return std::get<Readings>(takeReadings(curves, at)).uaMax();
+    };
+    std::optional<size_t> first;
+    for (size_t i = 0; i < sweep.points.size(); ++i) {
+        if (!sweep.points[i].figures)
+            continue;
+        const bool over = beyondLimit(uaMaxAt(i), 300.0);
+        QCOMPARE(sweep.overVoltage(sweep.points[i]), over);
+        if (over && !first)
+            first = i;
+    }
+    QVERIFY(first && *first > 0);
+    const QString words = QString::fromStdString(sweepSummary(sweep, ','));
+    QVERIFY2(words.contains(
+                 QRegularExpression(QString("Uamax > Ua max \\(300 V\\): от %1 Ohm до \\d+ Ohm\\.")
+                                        .arg(std::lround(sweep.points[*first].at)))),
+        qPrintable(words));
+    const QStringList rows = lines(sweepTable(sweep, sweepDrive(curves, c.point), '.', ','));
+    QVERIFY(rows[int(*first) + 1].contains("Uamax больше Ua max"));
+    QVERIFY(!rows[int(*first)].contains("Uamax больше Ua max"));
 }
 
 QTEST_APPLESS_MAIN(TestSweep)
