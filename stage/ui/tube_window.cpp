@@ -433,6 +433,19 @@ bool TubeWindow::writeReadings(bool interactive)
             ? QStringLiteral("Отсчёты записаны в окна пентодного каскада: линия нагрузки, "
                              "экранная сетка, Ri.")
             : QStringLiteral("Отсчёты записаны в окна триодного каскада: линия нагрузки, Ri."));
+    // The load line's results follow its new readings, as after «Рассчитать»;
+    // the later screens are the user's next steps and wait for their own.
+    Screen& line = shell_.screen(pentode ? ScreenId::Form2 : ScreenId::Form10);
+    if (interactive) {
+        shell_.guarded(&line, [&line] { line.calculate(); });
+        return true;
+    }
+    try {
+        line.calculate();
+    } catch (const Fault& fault) {
+        status_->setText(QStringLiteral("Отсчёты записаны, расчёт линии нагрузки остановлен: ")
+            + faultMessage(fault, &line.declaration()));
+    }
     return true;
 }
 

@@ -73,7 +73,8 @@ private Q_SLOTS:
     void tableInBothSeparators();
     void extremesAtAnEndAreSaidSo_data();
     void extremesAtAnEndAreSaidSo();
-    void loadsBeyondUaMaxAreShown();
+    void loadsBeyondTheTubesLimitsAreShown_data();
+    void loadsBeyondTheTubesLimitsAreShown();
 };
 
 void TestSweep::roads_data()
@@ -292,36 +293,58 @@ void TestSweep::extremesAtAnEndAreSaidSo()
     QCOMPARE(words.contains(expected + ", на краю диапазона."), atEdge);
 }
 
-void TestSweep::loadsBeyondUaMaxAreShown()
+void TestSweep::loadsBeyondTheTubesLimitsAreShown_data()
 {
-    // Up to four times its load this pentode's line swings past its Ua max
-    // of 300 V well before the readings fail.
-    const Case c = caseNamed("pentode");
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("voltage"); // Ua max, or else Ik max
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("note");
+    // Triode-connected at 250 V the swing passes 300 V from about 3700 Ohm
+    // up; the pentode's mean cathode current passes 65 mA at the low loads.
+    QTest::newRow("Ua max") << "triode-connected" << true << "Uamax > Ua max (300 V): "
+                            << "Uamax больше Ua max";
+    QTest::newRow("Ik max") << "pentode" << false << "Iк > Ik max (65 mA): "
+                            << "Iк больше Ik max";
+}
+
+void TestSweep::loadsBeyondTheTubesLimitsAreShown()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, voltage);
+    QFETCH(QString, words);
+    QFETCH(QString, note);
+    const Case c = caseNamed(road);
     const TubeCurves curves = curvesOf(c);
     const Sweep sweep = sweepLoad(curves, c.point);
-    const auto uaMaxAt = [&](size_t i) {
-        OperatingPoint at = c.point;
-        at.ra = sweep.points[i].at;
-        return std::get<Readings>(takeReadings(curves, at)).uaMax();
-    };
-    std::optional<size_t> first;
+    // Each point against the readings taken afresh at its load.
+    std::vector<size_t> over;
     for (size_t i = 0; i < sweep.points.size(); ++i) {
-        if (!sweep.points[i].figures)
+        const SweepPoint& p = sweep.points[i];
+        if (!p.figures)
             continue;
-        const bool over = beyondLimit(uaMaxAt(i), 300.0);
-        QCOMPARE(sweep.overVoltage(sweep.points[i]), over);
-        if (over && !first)
-            first = i;
+        OperatingPoint at = c.point;
+        at.ra = p.at;
+        const Readings r = std::get<Readings>(takeReadings(curves, at));
+        const double ik = (r.line[0].ia + 2 * r.line[1].ia + 2 * r.line[3].ia + r.line[4].ia) / 6
+            + (curves.pentodeConnected() ? (r.screen[0] + 2 * r.screen[1] + r.screen[2]) / 4 : 0);
+        // Beyond by more than half a per cent, as the point's own checks.
+        const bool beyond = voltage ? r.uaMax() > 301.5 : ik > 65.325;
+        QCOMPARE(voltage ? sweep.overVoltage(p) : sweep.overCurrent(p), beyond);
+        if (beyond)
+            over.push_back(i);
     }
-    QVERIFY(first && *first > 0);
-    const QString words = QString::fromStdString(sweepSummary(sweep, ','));
-    QVERIFY2(words.contains(
-                 QRegularExpression(QString("Uamax > Ua max \\(300 V\\): от %1 Ohm до \\d+ Ohm\\.")
-                                        .arg(std::lround(sweep.points[*first].at)))),
-        qPrintable(words));
+    // One run, neither all nor none of the loads.
+    QVERIFY(!over.empty() && over.size() < sweep.points.size());
+    QCOMPARE(over.back() - over.front() + 1, over.size());
+    const QString summary = QString::fromStdString(sweepSummary(sweep, ','));
+    const QString run = words
+        + QString("от %1 Ohm до %2 Ohm.")
+              .arg(std::lround(sweep.points[over.front()].at))
+              .arg(std::lround(sweep.points[over.back()].at));
+    QVERIFY2(summary.contains(run), qPrintable(summary));
     const QStringList rows = lines(sweepTable(sweep, sweepDrive(curves, c.point), '.', ','));
-    QVERIFY(rows[int(*first) + 1].contains("Uamax больше Ua max"));
-    QVERIFY(!rows[int(*first)].contains("Uamax больше Ua max"));
+    for (size_t i = 0; i < sweep.points.size(); ++i)
+        QCOMPARE(rows[int(i) + 1].contains(note), i >= over.front() && i <= over.back());
 }
 
 QTEST_APPLESS_MAIN(TestSweep)
