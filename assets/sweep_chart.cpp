@@ -167,8 +167,9 @@ private:
     }
 
     // Shades runs of points that fail the test, with the words in the band
-    // where they fit.
-    template <class Test> void shade(Test test, const QBrush& brush, const QString& words)
+    // where they fit, a row higher for each row up, clear of another band's.
+    template <class Test>
+    void shade(Test test, const QBrush& brush, const QString& words, int row = 0)
     {
         forEachRun(sweep_, test, [&](size_t i, size_t j) {
             const QRectF band(
@@ -178,8 +179,8 @@ private:
             const QFontMetricsF fm(p_.font());
             const double w = fm.horizontalAdvance(words) + 6.0;
             if (!words.isEmpty() && w < band.width()) {
-                const QRectF box(
-                    band.center().x() - w / 2.0, band.bottom() - fm.height() - 6.0, w, fm.height());
+                const QRectF box(band.center().x() - w / 2.0,
+                    band.bottom() - (row + 1) * (fm.height() + 6.0), w, fm.height());
                 p_.fillRect(box, QColor(255, 255, 255, 200));
                 p_.drawText(box, Qt::AlignCenter, words);
             }
@@ -191,12 +192,17 @@ private:
         p_.save();
         p_.setFont(drawingFont(kNumberPx, true));
         p_.setPen(Chart::red);
-        shade([](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); },
-            kOverLimit, QStringLiteral("Pпотр > Pamax"));
-        shade([this](const SweepPoint& p) { return sweep_.overVoltage(p); }, kOverLimit,
-            QStringLiteral("Uamax > Ua max"));
-        shade([this](const SweepPoint& p) { return sweep_.overCurrent(p); }, kOverLimit,
-            QStringLiteral("Iк > Ik max"));
+        // The limits' bands may overlap: all shaded first, then their words.
+        const auto dissipation
+            = [](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); };
+        const auto voltage = [this](const SweepPoint& p) { return sweep_.overVoltage(p); };
+        const auto current = [this](const SweepPoint& p) { return sweep_.overCurrent(p); };
+        shade(dissipation, kOverLimit, QString());
+        shade(voltage, kOverLimit, QString());
+        shade(current, kOverLimit, QString());
+        shade(dissipation, Qt::NoBrush, QStringLiteral("Pпотр > Pamax"));
+        shade(voltage, Qt::NoBrush, QStringLiteral("Uamax > Ua max"), 1);
+        shade(current, Qt::NoBrush, QStringLiteral("Iк > Ik max"), 2);
         p_.setPen(Qt::black);
         shade([](const SweepPoint& p) { return !p.figures; }, QBrush(QColor(235, 235, 235)),
             QString());
