@@ -167,8 +167,9 @@ private:
     }
 
     // Shades runs of points that fail the test, with the words in the band
-    // where they fit.
-    template <class Test> void shade(Test test, const QBrush& brush, const QString& words)
+    // where they fit, a row higher for each row up, clear of another band's.
+    template <class Test>
+    void shade(Test test, const QBrush& brush, const QString& words, int row = 0)
     {
         forEachRun(sweep_, test, [&](size_t i, size_t j) {
             const QRectF band(
@@ -178,8 +179,8 @@ private:
             const QFontMetricsF fm(p_.font());
             const double w = fm.horizontalAdvance(words) + 6.0;
             if (!words.isEmpty() && w < band.width()) {
-                const QRectF box(
-                    band.center().x() - w / 2.0, band.bottom() - fm.height() - 6.0, w, fm.height());
+                const QRectF box(band.center().x() - w / 2.0,
+                    band.bottom() - (row + 1) * (fm.height() + 6.0), w, fm.height());
                 p_.fillRect(box, QColor(255, 255, 255, 200));
                 p_.drawText(box, Qt::AlignCenter, words);
             }
@@ -191,8 +192,17 @@ private:
         p_.save();
         p_.setFont(drawingFont(kNumberPx, true));
         p_.setPen(Chart::red);
-        shade([](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); },
-            kOverLimit, QStringLiteral("Pпотр > Pamax"));
+        // The limits' bands may overlap: all shaded first, then their words.
+        const auto dissipation
+            = [](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); };
+        const auto voltage = [this](const SweepPoint& p) { return sweep_.overVoltage(p); };
+        const auto current = [this](const SweepPoint& p) { return sweep_.overCurrent(p); };
+        shade(dissipation, kOverLimit, QString());
+        shade(voltage, kOverLimit, QString());
+        shade(current, kOverLimit, QString());
+        shade(dissipation, Qt::NoBrush, QStringLiteral("Pпотр > Pamax"));
+        shade(voltage, Qt::NoBrush, QStringLiteral("Uamax > Ua max"), 1);
+        shade(current, Qt::NoBrush, QStringLiteral("Iк > Ik max"), 2);
         p_.setPen(Qt::black);
         shade([](const SweepPoint& p) { return !p.figures; }, QBrush(QColor(235, 235, 235)),
             QString());
@@ -374,8 +384,12 @@ private:
                 p_.setBrush(m.power ? QColor(Qt::black) : Chart::red);
                 p_.drawEllipse(QPointF(x, m.power ? l_.powerY(v) : l_.percentY(v)), 3.5, 3.5);
             }
+            // An extreme at an end is where the range stopped, and says so.
+            const QString text = m.figure && sweep_.atEdge(*m.index)
+                ? m.text + QStringLiteral(", на краю диапазона")
+                : m.text;
             // Labels just under the top edge, stepped down where they would meet.
-            const double w = fm.horizontalAdvance(m.text) + 6.0;
+            const double w = fm.horizontalAdvance(text) + 6.0;
             QRectF box(x + 2.0, l_.plot.top() + 2.0, w, fm.height());
             if (box.right() > l_.plot.right())
                 box.moveRight(x - 2.0);
@@ -385,7 +399,7 @@ private:
             taken.push_back(box);
             p_.fillRect(box, QColor(255, 255, 255, 215));
             p_.setPen(Qt::black);
-            p_.drawText(box, Qt::AlignCenter, m.text);
+            p_.drawText(box, Qt::AlignCenter, text);
         }
         p_.restore();
     }

@@ -451,6 +451,18 @@ void Screen::onClick(const char* name, std::function<void()> handler)
         [this, handler = std::move(handler)] { shell_.guarded(this, handler); });
 }
 
+void Screen::onCalculate(const char* button, std::function<void()> handler)
+{
+    calculation_ = std::move(handler);
+    onClick(button, [this] { calculate(); });
+}
+
+void Screen::calculate()
+{
+    if (calculation_)
+        calculation_();
+}
+
 void Screen::keyPressEvent(QKeyEvent* event)
 {
     // Enter on a focused button presses it, as a dialog's buttons do; a

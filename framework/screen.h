@@ -73,12 +73,21 @@ public:
     // The load step, run once when the screen is created by a showing.
     virtual void load() { }
 
+    // Whether the screen has a calculation, its «Рассчитать».
+    bool calculates() const { return bool(calculation_); }
+    // Runs that calculation as its button does, but a fault is thrown to
+    // the caller, who says it where it fits: a drag cannot stop on a
+    // message box for every step.
+    void calculate();
+
 protected:
     Shell& shell() const { return shell_; }
     // The checked steps of a calculation on this screen.
     Steps steps();
     // Connects a button to a handler; a fault it raises is reported once.
     void onClick(const char* button, std::function<void()> handler);
+    // The same for the screen's calculation, which calculate() also runs.
+    void onCalculate(const char* button, std::function<void()> handler);
 
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
@@ -106,4 +115,5 @@ private:
     // The fields the running or last calculation read as 0, by caption.
     QStringList readAsZero_;
     QLabel* readAsZeroNote_ = nullptr;
+    std::function<void()> calculation_;
 };

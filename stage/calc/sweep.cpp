@@ -31,8 +31,11 @@ SweepPoint pointAt(const TubeCurves& curves, const OperatingPoint& point, double
         p.failure = failure->message;
         return p;
     }
+    const Readings& readings = std::get<Readings>(taken);
+    p.uaMax = readings.uaMax();
+    p.ikMean = meanCathodeCurrent(readings, curves.pentodeConnected());
     try {
-        p.figures = loadLineFigures(std::get<Readings>(taken), curves.pentodeConnected(), digits);
+        p.figures = loadLineFigures(readings, curves.pentodeConnected(), digits);
     } catch (const Fault& fault) {
         p.failure = faultText(fault);
     }
@@ -58,7 +61,24 @@ void mark(Sweep& sweep)
     }
 }
 
+void limitsOf(Sweep& sweep, const TubeCurves& curves)
+{
+    if (curves.tube) {
+        sweep.uaLimit = curves.tube->limits.uaMax;
+        sweep.ikLimit = curves.tube->limits.ikMax;
+    }
+}
+
 } // namespace
+
+double meanCathodeCurrent(const Readings& r, bool pentodeConnected)
+{
+    const auto& l = r.line;
+    double ik = (l[0].ia + 2.0 * l[1].ia + 2.0 * l[3].ia + l[4].ia) / 6.0;
+    if (pentodeConnected)
+        ik += (r.screen[0] + 2.0 * r.screen[1] + r.screen[2]) / 4.0;
+    return ik;
+}
 
 LoadLineFigures loadLineFigures(
     const Readings& readings, bool pentodeConnected, const ReadingDigits& digits)
@@ -78,6 +98,7 @@ Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, int count
     Sweep sweep;
     sweep.axis = SweepAxis::Load;
     sweep.point = point;
+    limitsOf(sweep, curves);
     sweep.points.reserve(size_t(count));
     const int middle = count / 2;
     for (int i = 0; i < count; ++i) {
@@ -101,6 +122,7 @@ Sweep sweepDrive(const TubeCurves& curves, const OperatingPoint& point, int coun
     Sweep sweep;
     sweep.axis = SweepAxis::Drive;
     sweep.point = point;
+    limitsOf(sweep, curves);
     sweep.points.reserve(size_t(count));
     for (int i = 0; i < count; ++i) {
         const double drive
@@ -152,6 +174,10 @@ void appendRows(std::string& table, const Sweep& sweep, char decimal, char separ
                 notes.push_back("наименьший Кг");
             if (f->overDissipation())
                 notes.push_back("Pпотр больше Pamax");
+            if (sweep.overVoltage(p))
+                notes.push_back("Uamax больше Ua max");
+            if (sweep.overCurrent(p))
+                notes.push_back("Iк больше Ik max");
         } else {
             cells.insert(cells.end(), 6, std::string());
             notes.push_back("нет отсчётов: " + p.failure);
@@ -237,7 +263,10 @@ std::string sweepSummary(const Sweep& sweep, char separator)
         sentence(sweepPointText(sweep, *sweep.current, separator));
     if (sweep.axis == SweepAxis::Drive && !sweep.points.empty() && sweep.points.front().figures)
         sentence(sweepPointText(sweep, 0, separator));
-    const auto at = [&](size_t i) { return where(sweep, sweep.points[i].at, separator); };
+    const auto at = [&](size_t i) {
+        return where(sweep, sweep.points[i].at, separator)
+            + (sweep.atEdge(i) ? ", на краю диапазона" : "");
+    };
     if (sweep.maxPower)
         sentence("Наибольшая Pout " + shown(sweep.points[*sweep.maxPower].figures->pout, separator)
             + " W при " + at(*sweep.maxPower));
@@ -252,6 +281,16 @@ std::string sweepSummary(const Sweep& sweep, char separator)
         [](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); }, false);
     if (!over.empty())
         sentence("Pпотр больше Pamax: " + over);
+    const std::string volts = runs(
+        sweep, separator, [&](const SweepPoint& p) { return sweep.overVoltage(p); }, false);
+    if (!volts.empty())
+        sentence(
+            "Uamax > Ua max (" + formatNumber(float(sweep.uaLimit), separator) + " V): " + volts);
+    const std::string current = runs(
+        sweep, separator, [&](const SweepPoint& p) { return sweep.overCurrent(p); }, false);
+    if (!current.empty())
+        sentence(
+            "Iк > Ik max (" + formatNumber(float(sweep.ikLimit), separator) + " mA): " + current);
     const std::string none = runs(
         sweep, separator, [](const SweepPoint& p) { return !p.figures; }, true);
     if (!none.empty())

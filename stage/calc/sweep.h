@@ -44,6 +44,10 @@ struct SweepPoint {
     double at = 0; // the load in Ohm, or the drive as a fraction of |Uc0|
     std::optional<LoadLineFigures> figures; // none where no readings can be taken
     std::string failure; // then why, in the user's words
+    // Off the readings, with the figures: the anode's highest voltage, and
+    // the cathode's mean current under drive (anode plus screen).
+    double uaMax = 0; // V
+    double ikMean = 0; // mA
 };
 
 struct Sweep {
@@ -56,7 +60,33 @@ struct Sweep {
     std::optional<size_t> maxPower;
     std::optional<size_t> minK3;
     std::optional<size_t> minKg;
+    // The tube's Ua max and Ik max; 0 where its sources give none.
+    double uaLimit = 0; // V
+    double ikLimit = 0; // mA
+
+    // A point with figures beyond the tube's Ua max, or its Ik max.
+    bool overVoltage(const SweepPoint& p) const
+    {
+        return p.figures && uaLimit > 0.0 && beyondLimit(p.uaMax, uaLimit);
+    }
+    bool overCurrent(const SweepPoint& p) const
+    {
+        return p.figures && ikLimit > 0.0 && beyondLimit(p.ikMean, ikLimit);
+    }
+    // Whether a marked point sits at an end of the range with figures: an
+    // extreme there is where the sweep stopped, not an optimum.
+    bool atEdge(size_t index) const
+    {
+        return index == 0 || index + 1 >= points.size() || !points[index - 1].figures
+            || !points[index + 1].figures;
+    }
 };
+
+// The mean cathode current of readings in mA: the anode's by the five
+// ordinates, (A + 2 A/2 + 2 C/2 + C) / 6, plus in pentode connection the
+// screen's by its three, (A + 2 B + C) / 4. Ik max bounds this mean, as the
+// point's own check bounds the quiescent current.
+double meanCathodeCurrent(const Readings& readings, bool pentodeConnected);
 
 // Calls run(first, last) for each run of neighbouring points that pass the
 // test, in order: the spans the chart shades and the summary names.
@@ -97,7 +127,8 @@ Sweep sweepDrive(
 // Кг 12 %, К2 0,55 %, К3 11,8 %, К4 2,4 %", or why it has none.
 std::string sweepPointText(const Sweep& sweep, size_t index, char decimalSeparator);
 
-// The marked points and the runs of points beyond the dissipation limit or
+// The marked points, an extreme at an end of the range said to be there,
+// and the runs of points beyond the dissipation limit, Ua max or Ik max, or
 // without readings, in words, for the window and a screen reader.
 std::string sweepSummary(const Sweep& sweep, char decimalSeparator);
 

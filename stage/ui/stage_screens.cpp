@@ -16,7 +16,7 @@ public:
     LoadLineScreen(Shell& shell, ScreenId screen, ScreenId next)
         : Screen(shell, *stageDeclaration(screen))
     {
-        onClick("Command1", [this] {
+        onCalculate("Command1", [this] {
             Steps s = steps();
             calculateLoadLine(s);
         });
@@ -32,7 +32,7 @@ public:
     explicit ScreenGridScreen(Shell& shell)
         : Screen(shell, *stageDeclaration(ScreenId::Form3))
     {
-        onClick("Command1", [this] {
+        onCalculate("Command1", [this] {
             Steps s = steps();
             calculateScreenGrid(s);
         });
@@ -54,7 +54,7 @@ public:
     InternalResistanceScreen(Shell& shell, ScreenId screen, HandOffPath path)
         : Screen(shell, *stageDeclaration(screen))
     {
-        onClick("Command1", [this, path] {
+        onCalculate("Command1", [this, path] {
             Steps s = steps();
             if (path == HandOffPath::Pentode)
                 calculatePentodeRi(s);

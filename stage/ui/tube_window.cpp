@@ -444,6 +444,21 @@ bool TubeWindow::writeReadings(bool interactive)
         text += QLatin1Char(' ') + QString::fromStdString(reason);
     status_->setText(text);
     showWarning(status_, !readings.overLimits.empty());
+    // The load line's results follow its new readings, as after «Рассчитать»;
+    // the later screens are the user's next steps and wait for their own.
+    Screen& line = shell_.screen(pentode ? ScreenId::Form2 : ScreenId::Form10);
+    if (interactive) {
+        shell_.guarded(&line, [&line] { line.calculate(); });
+        return true;
+    }
+    // A drag writes at every step: its fault is said here, not in a box a
+    // step.
+    try {
+        line.calculate();
+    } catch (const Fault& fault) {
+        status_->setText(text + QStringLiteral(" Но расчёт линии нагрузки остановлен: ")
+            + faultMessage(fault, &line.declaration()));
+    }
     return true;
 }
 

@@ -72,6 +72,10 @@ private Q_SLOTS:
     void pointAboveTheDissipationIsSweptAndShaded();
     void tableInBothSeparators_data();
     void tableInBothSeparators();
+    void extremesAtAnEndAreSaidSo_data();
+    void extremesAtAnEndAreSaidSo();
+    void loadsBeyondTheTubesLimitsAreShown_data();
+    void loadsBeyondTheTubesLimitsAreShown();
 };
 
 void TestSweep::roads_data()
@@ -271,6 +275,99 @@ void TestSweep::tableInBothSeparators()
     QCOMPARE(tenth[0], QStringLiteral("раскачка"));
     QCOMPARE(number(tenth[1]), c.point.ra);
     QCOMPARE(number(tenth[2]), 10.0);
+}
+
+void TestSweep::extremesAtAnEndAreSaidSo_data()
+{
+    // Pout at five loads; the greatest is marked.
+    QTest::addColumn<QList<float>>("pout");
+    QTest::addColumn<bool>("atEdge");
+    QTest::newRow("inside") << QList<float> {1, 2, 3, 2, 1} << false;
+    QTest::newRow("last") << QList<float> {1, 2, 3, 4, 5} << true;
+    QTest::newRow("first") << QList<float> {5, 4, 3, 2, 1} << true;
+    // Beside a load without readings the range stops there too.
+    QTest::newRow("beside none") << QList<float> {1, 2, 3, 0, 1} << true;
+}
+
+void TestSweep::extremesAtAnEndAreSaidSo()
+{
+    QFETCH(QList<float>, pout);
+    QFETCH(bool, atEdge);
+    Sweep sweep;
+    size_t best = 0;
+    for (int i = 0; i < pout.size(); ++i) {
+        SweepPoint p;
+        p.at = 1000.0 * (i + 1);
+        if (pout[i] > 0.0f) {
+            p.figures = LoadLineFigures {float(p.at), pout[i], 5, 1, 1, 1, 1, 100};
+            if (pout[i] > pout[int(best)])
+                best = size_t(i);
+        } else {
+            p.failure = "нет";
+        }
+        sweep.points.push_back(p);
+    }
+    sweep.maxPower = best;
+    const QString words = QString::fromStdString(sweepSummary(sweep, ','));
+    const QString expected = QString("Наибольшая Pout %1 W при %2 Ohm")
+                                 .arg(int(pout[int(best)]))
+                                 .arg(1000 * (best + 1));
+    QVERIFY2(words.contains(expected), qPrintable(words));
+    QCOMPARE(words.contains(expected + ", на краю диапазона."), atEdge);
+}
+
+void TestSweep::loadsBeyondTheTubesLimitsAreShown_data()
+{
+    QTest::addColumn<QString>("road");
+    QTest::addColumn<bool>("voltage"); // Ua max, or else Ik max
+    QTest::addColumn<QString>("words");
+    QTest::addColumn<QString>("note");
+    // Triode-connected at 250 V the swing passes 300 V from about 3700 Ohm
+    // up; the pentode's mean cathode current passes 65 mA at the low loads.
+    QTest::newRow("Ua max") << "triode-connected" << true << "Uamax > Ua max (300 V): "
+                            << "Uamax больше Ua max";
+    QTest::newRow("Ik max") << "pentode" << false << "Iк > Ik max (65 mA): "
+                            << "Iк больше Ik max";
+}
+
+void TestSweep::loadsBeyondTheTubesLimitsAreShown()
+{
+    QFETCH(QString, road);
+    QFETCH(bool, voltage);
+    QFETCH(QString, words);
+    QFETCH(QString, note);
+    const Case c = caseNamed(road);
+    const TubeCurves curves = curvesOf(c);
+    const Sweep sweep = sweepLoad(curves, c.point);
+    // Each point against the readings taken afresh at its load.
+    std::vector<size_t> over;
+    for (size_t i = 0; i < sweep.points.size(); ++i) {
+        const SweepPoint& p = sweep.points[i];
+        if (!p.figures)
+            continue;
+        OperatingPoint at = c.point;
+        at.ra = p.at;
+        const Readings r = std::get<Readings>(takeReadings(curves, at));
+        const double ik = (r.line[0].ia + 2 * r.line[1].ia + 2 * r.line[3].ia + r.line[4].ia) / 6
+            + (curves.pentodeConnected() ? (r.screen[0] + 2 * r.screen[1] + r.screen[2]) / 4 : 0);
+        // Beyond by more than half a per cent, as the point's own checks.
+        const bool beyond = voltage ? r.uaMax() > 301.5 : ik > 65.325;
+        QCOMPARE(voltage ? sweep.overVoltage(p) : sweep.overCurrent(p), beyond);
+        if (beyond)
+            over.push_back(i);
+    }
+    // One run, neither all nor none of the loads.
+    QVERIFY(!over.empty() && over.size() < sweep.points.size());
+    QCOMPARE(over.back() - over.front() + 1, over.size());
+    const QString summary = QString::fromStdString(sweepSummary(sweep, ','));
+    const QString run = words
+        + QString("от %1 Ohm до %2 Ohm.")
+              .arg(std::lround(sweep.points[over.front()].at))
+              .arg(std::lround(sweep.points[over.back()].at));
+    QVERIFY2(summary.contains(run), qPrintable(summary));
+    const QStringList rows = lines(sweepTable(sweep, sweepDrive(curves, c.point), '.', ','));
+    for (size_t i = 0; i < sweep.points.size(); ++i)
+        QCOMPARE(rows[int(i) + 1].contains(note), i >= over.front() && i <= over.back());
 }
 
 QTEST_APPLESS_MAIN(TestSweep)

@@ -179,6 +179,12 @@ void TestSweepWindow::clickSetsTheLoad()
         picked);
     QVERIFY(d.text(screen, &D::IaMax) != iaMaxBefore);
     QTRY_COMPARE(w->loadSweep().points[*w->loadSweep().current].at, picked);
+    // The screen's results follow, and agree with the sweep there.
+    const auto number
+        = [&](Member m) { return parseNumber(replaceCommas(d.text(screen, m).toStdString())); };
+    const LoadLineFigures& f = *w->loadSweep().points[*w->loadSweep().current].figures;
+    QVERIFY2(std::fabs(number(&D::Ra) / picked - 1.0) < 0.005, qPrintable(d.text(screen, &D::Ra)));
+    QVERIFY2(std::fabs(number(&D::Pout) - f.pout) <= 0.051, qPrintable(d.text(screen, &D::Pout)));
 
     // The keyboard's way: a step of the sweep to the right.
     chart->setFocus();

@@ -129,6 +129,7 @@ private Q_SLOTS:
     void dissipationAtRestWarns_data();
     void dissipationAtRestWarns();
     void dragWritesReadingsLive();
+    void calculationFaultAfterReadings();
     void typingFiltersTheList_data();
     void typingFiltersTheList();
     void enterChoosesTheFirstMatch_data();
@@ -555,6 +556,12 @@ void TestTubeWindow::dragWritesReadingsLive()
     QCOMPARE(number(part<QLineEdit>(w, "ua0")->text()), 240.0);
     QVERIFY(!d.text(S::Form3, &D::IeMax).isEmpty());
     QVERIFY(!d.text(S::Form4, &D::RiU2).isEmpty());
+    // The results follow the readings, as after «Рассчитать».
+    QVERIFY(qAbs(number(d.text(S::Form2, &D::Ra)) / 5000.0 - 1.0) < 0.005);
+    QVERIFY(number(d.text(S::Form2, &D::Pout)) > 0.0);
+    session.setPoint(OperatingPoint {240, -7.3, 3000});
+    session.requestReadings();
+    QVERIFY(qAbs(number(d.text(S::Form2, &D::Ra)) / 3000.0 - 1.0) < 0.005);
 
     // A step where no reading can be taken is told in the window only.
     const auto before = stageFields(d);
@@ -566,6 +573,29 @@ void TestTubeWindow::dragWritesReadingsLive()
     // The message is of that tube's curves, not of the next one's.
     chooseTube(w, "EL34");
     QCOMPARE(part<QLabel>(w, "readingStatus")->text(), QString());
+}
+
+// Readings that «Рассчитать» cannot take: a bias so small that the swing's
+// currents agree to the fields' digits. A drag says it in the window; the
+// button says it once.
+void TestTubeWindow::calculationFaultAfterReadings()
+{
+    Driver d;
+    d.click(S::Form1, "Command1");
+    QWidget* w = openTubeWindow(d, S::Form10);
+    chooseTube(w, "6П14П");
+    TubeSession& session = d.shell->tubeSession();
+    QLabel* status = part<QLabel>(w, "readingStatus");
+
+    session.setPoint(OperatingPoint {100, -0.0001, 5000});
+    session.requestReadings();
+    QCOMPARE(d.messages, QStringList());
+    QCOMPARE(number(d.text(S::Form10, &D::Ua0)), 100.0);
+    QVERIFY2(
+        status->text().contains("расчёт линии нагрузки остановлен"), qPrintable(status->text()));
+
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages.size(), 1);
 }
 
 void TestTubeWindow::typingFiltersTheList_data()
