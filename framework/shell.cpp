@@ -10,6 +10,7 @@
 #include <QLocale>
 #include <QMessageBox>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <xcb/xcb.h>
 
@@ -253,6 +254,10 @@ void Shell::closeLost()
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (lost_.removeAll(modal) > 0)
             modal->close();
+        // A box no handler waits on (the about box, opened without a loop of
+        // its own) returns to nobody: look again once it is gone.
+        if (!lost_.isEmpty())
+            QTimer::singleShot(100, this, &Shell::closeLost);
         return;
     }
     const QList<QPointer<QWidget>> lost = std::exchange(lost_, {});

@@ -46,6 +46,7 @@ private Q_SLOTS:
     void windingsDestroyedUnderCoreScreen();
     void destroyedWhileFaultMessageOpen_data();
     void destroyedWhileFaultMessageOpen();
+    void destroyedWhileAboutBoxOpen();
 };
 
 void TestLostWindows::screenGoneOtherwise_data()
@@ -159,6 +160,23 @@ void TestLostWindows::destroyedWhileFaultMessageOpen()
         QVERIFY(stayedOpen);
         QCOMPARE(ended.count(), 1);
     }
+}
+
+// The about box waits on no handler: once it is closed, the screen destroyed
+// under it goes, and with it the run.
+void TestLostWindows::destroyedWhileAboutBoxOpen()
+{
+    const auto shell = startOdnotakt();
+    Screen* menu = shell->find(S::Form1);
+    QSignalSpy ended(shell.get(), &Shell::runEnded);
+    shell->showAbout(menu);
+    const QPointer<QWidget> box = QApplication::activeModalWidget();
+    QVERIFY(box && box->objectName() == QLatin1String("AboutBox"));
+    destroyedByAnotherClient(menu);
+    QTest::qWait(250);
+    QCOMPARE(ended.count(), 0);
+    box->close();
+    QTRY_COMPARE(ended.count(), 1);
 }
 
 QTEST_MAIN(TestLostWindows)
