@@ -12,6 +12,7 @@ packages=(
   libxcb1-dev xvfb xdotool x11-utils openbox
   poppler-utils
   libeigen3-dev
+  qt6-pdf-dev ngspice
 )
 packages+=("$@")
 
