@@ -3,6 +3,7 @@
 
 #include "app/design_document.h"
 #include "app/fit_tube_command.h"
+#include "app/spice_command.h"
 #include "app/start.h"
 #include "framework/shell.h"
 #include "report/report.h"
@@ -23,7 +24,7 @@ bool windowless(int argc, char** argv)
         const std::string_view a(argv[i]);
         if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v"
             || a == "--report" || a.starts_with("--report=") || a == "--fit-tube"
-            || a.starts_with("--fit-tube="))
+            || a.starts_with("--fit-tube=") || a == "--spice" || a.starts_with("--spice="))
             return true;
     }
     return false;
@@ -93,6 +94,12 @@ int runOdnotakt(int argc, char** argv)
         = option("ua-max", "Наибольшее напряжение анода для файла лампы, В.", "V");
     const QCommandLineOption pg2Max
         = option("pg2-max", "Наибольшая мощность на экранной сетке пентода, Вт.", "W");
+    const QCommandLineOption spice = option("spice",
+        "Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube "
+        "(вместе с --out) или лампы библиотеки --tube.",
+        "FILE");
+    const QCommandLineOption tube = option(
+        "tube", "Лампа библиотеки для --spice: её id или название, например el84 или 6П14П.", "ID");
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Файл расчёта (.odnotakt), открываемый при запуске."),
         QStringLiteral("[FILE]"));
@@ -108,9 +115,24 @@ int runOdnotakt(int argc, char** argv)
             fail(QStringLiteral("для --fit-tube файл расчёта FILE не нужен"));
             return 1;
         }
+        if (parser.isSet(tube)) {
+            fail(QStringLiteral("--tube не нужен с --fit-tube: --spice пишет подобранную лампу"));
+            return 1;
+        }
         return runFitTube({parser.value(fitTube), parser.value(kind), parser.value(out),
             parser.value(name), parser.value(columns), parser.value(iaUnit), parser.value(paMax),
-            parser.value(uaMax), parser.value(pg2Max)});
+            parser.value(uaMax), parser.value(pg2Max), parser.value(spice)});
+    }
+    if (parser.isSet(tube) && !parser.isSet(spice)) {
+        fail(QStringLiteral("--tube нужен только с --spice FILE"));
+        return 1;
+    }
+    if (parser.isSet(spice)) {
+        if (!files.isEmpty()) {
+            fail(QStringLiteral("для --spice файл расчёта FILE не нужен"));
+            return 1;
+        }
+        return runSpiceExport(parser.value(tube), parser.value(spice));
     }
     if (parser.isSet(report)) {
         if (files.size() != 1) {

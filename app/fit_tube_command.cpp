@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "fit/tube_fit.h"
+#include "tubes/spice_file.h"
 #include "tubes/tube_library.h"
 
 #include <QFile>
@@ -162,11 +163,17 @@ int fitAndWrite(const FitTubeRequest& r)
         {"points", QJsonArray {point}}};
     const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
     // What is written must be what the library reads.
+    Tube tube;
     try {
-        parseTube(std::string_view(json.constData(), size_t(json.size())), id.toStdString());
+        tube = parseTube(std::string_view(json.constData(), size_t(json.size())), id.toStdString());
     } catch (const TubeDataError& e) {
         throw Refusal {QString::fromStdString(e.what())};
     }
+    // The subcircuit first: if it cannot be written, the tube file is not
+    // replaced either.
+    if (!r.spice.isEmpty())
+        if (const QString failure = writeSpiceFile(tube, r.spice); !failure.isEmpty())
+            throw Refusal {failure};
 
     QSaveFile out(r.out);
     if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit())
@@ -200,6 +207,8 @@ int fitAndWrite(const FitTubeRequest& r)
                                     : QString())
             + QLatin1Char('\n');
     text += QStringLiteral("лампа записана в %1\n").arg(r.out);
+    if (!r.spice.isEmpty())
+        text += QStringLiteral("подсхема SPICE записана в %1\n").arg(r.spice);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
 }

@@ -17,6 +17,7 @@ struct FitTubeRequest {
     QString paMax;
     QString uaMax;
     QString pg2Max; // a pentode's
+    QString spice; // empty, or where the fitted tube's SPICE subcircuit goes
 };
 
 // Prints the fit's report on stdout, or one message on stderr and leaves

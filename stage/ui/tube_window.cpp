@@ -8,6 +8,7 @@
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
 #include "stage/ui/sweep_window.h"
+#include "tubes/spice_file.h"
 #include "tubes/tube_library.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,8 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -161,6 +164,11 @@ void TubeWindow::buildFields()
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(take);
+    auto* spice = new QPushButton(QStringLiteral("Экспорт в SPICE…"), this);
+    spice->setObjectName(QStringLiteral("exportSpice"));
+    spice->setAutoDefault(false);
+    connect(spice, &QPushButton::clicked, this, &TubeWindow::exportSpice);
+    layout->addWidget(spice);
     layout->addWidget(status_);
     layout->addWidget(source_);
     layout->addStretch();
@@ -458,6 +466,37 @@ bool TubeWindow::writeReadings(bool interactive)
     } catch (const Fault& fault) {
         status_->setText(text + QStringLiteral(" Но расчёт линии нагрузки остановлен: ")
             + faultMessage(fault, &line.declaration()));
+    }
+    return true;
+}
+
+void TubeWindow::exportSpice()
+{
+    const Tube* tube = session_.tube();
+    if (!tube) {
+        shell_.showMessage(
+            this, QStringLiteral("Сначала выберите лампу."), Shell::MessageKind::Information);
+        return;
+    }
+    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в SPICE"),
+        QString::fromStdString(tube->id) + QStringLiteral(".inc"),
+        QStringLiteral("Подсхема SPICE (*.inc *.lib *.cir);;Все файлы (*)"));
+    if (path.isEmpty())
+        return;
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".inc");
+    writeSpice(path);
+}
+
+bool TubeWindow::writeSpice(const QString& path)
+{
+    const Tube* tube = session_.tube();
+    if (!tube)
+        return false;
+    const QString failure = writeSpiceFile(*tube, path);
+    if (!failure.isEmpty()) {
+        shell_.showMessage(this, QStringLiteral("Модель лампы не экспортирована: ") + failure);
+        return false;
     }
     return true;
 }

@@ -33,6 +33,10 @@ public:
     // picture is dragged, in the window's status line only.
     bool writeReadings(bool interactive);
 
+    // The chosen tube's SPICE subcircuit, written to path; a failure is said
+    // in a message box.
+    bool writeSpice(const QString& path);
+
 private:
     void buildFields();
     // Follows the session, whoever changed it; a field whose text already
@@ -50,6 +54,7 @@ private:
     void fieldEdited(QLineEdit* edit);
     void fillConnections(const Tube* tube);
     void takeRoad(Connection road);
+    void exportSpice();
     const Tube* tubeAt(int index) const;
 
     Shell& shell_;

@@ -3,6 +3,7 @@
 // work is lost, and files that are not what they should be.
 #include "app/design_document.h"
 #include "core/numbers.h"
+#include "core/spice_model.h"
 #include "stage/ui/sweep_window.h"
 #include "support/fit_families.h"
 #include "support/roads.h"
@@ -542,6 +543,14 @@ void TestDesignFiles::commandLine_data()
     QTest::newRow("report to a folder")
         << QStringList {"--report", "/nonexistent/out.pdf", fixture} << 1 << "out.pdf";
     QTest::newRow("report without a file") << QStringList {"--report", "out.pdf"} << 1 << "FILE";
+    QTest::newRow("spice of a library tube")
+        << QStringList {"--spice", "out.inc", "--tube", "6п14п"} << 0 << "";
+    QTest::newRow("spice of a tube not in the library")
+        << QStringList {"--spice", "out.inc", "--tube", "6П99П"} << 1 << "6П99П";
+    QTest::newRow("spice without a tube") << QStringList {"--spice", "out.inc"} << 1 << "--tube";
+    QTest::newRow("a tube without spice") << QStringList {"--tube", "el84"} << 1 << "--spice";
+    QTest::newRow("spice to a folder")
+        << QStringList {"--spice", "/nonexistent/out.inc", "--tube", "el84"} << 1 << "out.inc";
 }
 
 void TestDesignFiles::commandLine()
@@ -562,6 +571,13 @@ void TestDesignFiles::commandLine()
     const QString pdf = dir_.filePath(QStringLiteral("out.pdf"));
     QCOMPARE(QFileInfo::exists(pdf), QTest::currentDataTag() == QByteArray("report"));
     QFile::remove(pdf);
+    // The subcircuit written is the library tube's, named by any name.
+    QFile inc(dir_.filePath(QStringLiteral("out.inc")));
+    QCOMPARE(inc.exists(), QTest::currentDataTag() == QByteArray("spice of a library tube"));
+    if (inc.open(QIODevice::ReadOnly))
+        QCOMPARE(
+            inc.readAll(), QByteArray::fromStdString(spiceSubcircuit(*tubeLibrary().find("el84"))));
+    inc.remove();
 }
 
 // A tracer's file of a known model: the pentode as TSV in mA under a
@@ -621,6 +637,8 @@ void TestDesignFiles::fitTube()
     QFETCH(QString, error);
     const QString tracer = dir_.filePath(QStringLiteral("tracer.txt"));
     const QString out = dir_.filePath(QStringLiteral("fitted.json"));
+    const QString spice = dir_.filePath(QStringLiteral("fitted.inc"));
+    QFile::remove(spice);
     {
         QFile f(tracer);
         QVERIFY(f.open(QIODevice::WriteOnly));
@@ -631,7 +649,7 @@ void TestDesignFiles::fitTube()
     }
     QProcess p;
     p.start(QStringLiteral(ODNOTAKT_PROGRAM),
-        QStringList {"--fit-tube", tracer, "--out", out} + arguments);
+        QStringList {"--fit-tube", tracer, "--out", out, "--spice", spice} + arguments);
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitStatus(), QProcess::NormalExit);
     const QString said = QString::fromLocal8Bit(p.readAllStandardError());
@@ -641,6 +659,7 @@ void TestDesignFiles::fitTube()
     if (!error.isEmpty()) {
         QCOMPARE(p.exitCode(), 1);
         QCOMPARE(json, QByteArray("old"));
+        QVERIFY(!QFileInfo::exists(spice));
         const QStringList lines = said.split('\n', Qt::SkipEmptyParts)
                                       .filter(QRegularExpression(QStringLiteral("^odnotakt: ")));
         QCOMPARE(lines.size(), 1);
@@ -654,6 +673,10 @@ void TestDesignFiles::fitTube()
     const FitInput family
         = pentode ? pentodeFamily(*testPentode().pentode) : triodeFamily(powerTriode, 10.0, 11);
     QCOMPARE(t.pentode.has_value(), pentode);
+    // The subcircuit beside it is of the tube written.
+    QFile inc(spice);
+    QVERIFY(inc.open(QIODevice::ReadOnly));
+    QCOMPARE(inc.readAll(), QByteArray::fromStdString(spiceSubcircuit(t)));
     QVERIFY(QString::fromStdString(t.modelSource)
                 .contains(QStringLiteral("tracer.txt (%1 points)").arg(family.points.size())));
     // Named as asked, else after the out file.

@@ -6,6 +6,8 @@
 #include "assets/pictures.h"
 #include "core/axis.h"
 #include "core/numbers.h"
+#include "core/spice_model.h"
+#include "stage/ui/tube_window.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
 #include "tubes/tube_library.h"
@@ -17,10 +19,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 
 #include <map>
 
@@ -137,6 +143,7 @@ private Q_SLOTS:
     void messageIcons_data();
     void messageIcons();
     void fieldsAreNamedAndF1OpensItsPage();
+    void exportsTheTubeToSpice();
 };
 
 void TestTubeWindow::opensFromTheStageScreensOnly()
@@ -782,6 +789,50 @@ void TestTubeWindow::fieldsAreNamedAndF1OpensItsPage()
     QVERIFY(help && help->isVisible());
     QCOMPARE(help->source(), QUrl("qrc:/help/tube.html"));
     QVERIFY(help->toPlainText().contains("Снять отсчёты"));
+}
+
+// «Экспорт в SPICE…»: the chosen tube's subcircuit in the file asked for,
+// .inc added; no tube or a folder that does not exist is said, nothing
+// written.
+void TestTubeWindow::exportsTheTubeToSpice()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    QWidget* w = openTubeWindow(d, S::Form2);
+    auto* button = part<QPushButton>(w, "exportSpice");
+    button->click();
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY(d.messages.front().contains(QStringLiteral("выберите лампу")));
+
+    chooseTube(w, "EL34");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("лампа"));
+    QString offered;
+    QTimer::singleShot(50, [path, &offered] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        auto* name
+            = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+        if (!name)
+            return;
+        // Typed as a user would: selectFile() keeps a focused name field's
+        // text.
+        offered = name->text();
+        name->setText(path);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    button->click();
+    QCOMPARE(offered, QStringLiteral("el34.inc"));
+    QFile file(path + QStringLiteral(".inc"));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    QCOMPARE(text, QByteArray::fromStdString(spiceSubcircuit(*tubeLibrary().find("el34"))));
+    QVERIFY(text.contains("\n.SUBCKT EL34 A G2 G1 K\n"));
+
+    auto* window = qobject_cast<TubeWindow*>(w);
+    QVERIFY(window);
+    QVERIFY(!window->writeSpice(dir.filePath(QStringLiteral("нет/el34.inc"))));
+    QCOMPARE(d.messages.size(), 2);
+    QVERIFY(d.messages.back().contains(QStringLiteral("не экспортирована")));
 }
 
 QTEST_MAIN(TestTubeWindow)
