@@ -193,7 +193,7 @@ std::string spiceSubcircuit(const Tube& tube)
     const std::string name = spiceName(tube);
     std::string s;
     s += comment(namesOf(tube) + ": SPICE subcircuit " + name);
-    s += comment("Written by Однотакт (odnotakt) from the model it reads the tube's curves off.");
+    s += comment("Written by Однотакт (odnotakt): the model its readings of this tube come from.");
     if (!tube.modelSource.empty())
         s += comment("Model: " + tube.modelSource);
     s += comment("Limits: " + limitsOf(tube.limits)
