@@ -626,6 +626,10 @@ void TestDesignFiles::fitTube_data()
     QTest::newRow("no limits") << tracerText(false) << QStringList {"--kind", "triode"} + columns
                                << "--pa-max";
     QTest::newRow("empty file") << QByteArray() << triode + columns << "нет точек";
+    // The subcircuit is written first: where it cannot go, the tube file stays.
+    QTest::newRow("subcircuit to a missing folder")
+        << tracerText(false) << triode + columns + QStringList {"--spice", "/nonexistent/x.inc"}
+        << "x.inc";
 }
 
 // The tube written is one the library reads and its model follows the
