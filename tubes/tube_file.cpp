@@ -347,13 +347,17 @@ TubeFile parseTubeFile(std::string_view json, const std::string& id)
 
 const FitPoint& typicalFitPoint(const std::vector<FitPoint>& points, const TubeLimits& limits)
 {
+    // A stage is biased negative: a point at Ug1 = 0 gives no readings.
     const FitPoint* best = nullptr;
-    for (const FitPoint& p : points)
-        if (p.ua <= limits.uaMax && p.ua * p.ia / 1000.0 <= limits.paMax
-            && (!best || p.ua * p.ia > best->ua * best->ia))
-            best = &p;
-    if (best)
-        return *best;
+    for (const bool negativeOnly : {true, false}) {
+        for (const FitPoint& p : points)
+            if ((p.ug1 < 0 || !negativeOnly) && p.ua <= limits.uaMax
+                && p.ua * p.ia / 1000.0 <= limits.paMax
+                && (!best || p.ua * p.ia > best->ua * best->ia))
+                best = &p;
+        if (best)
+            return *best;
+    }
     for (const FitPoint& p : points)
         if (!best || p.ia > best->ia)
             best = &p;

@@ -49,8 +49,8 @@ TubeFile parseTubeFile(std::string_view json, const std::string& id);
 TubeFile tubeFileFromJson(const QJsonObject& root, const std::string& id);
 
 // The measured point a fitted tube offers as its typical one: the one with
-// the most anode dissipation within Pa max and Ua max, else the one with the
-// most current. points must not be empty.
+// the most anode dissipation within Pa max and Ua max, a negative bias
+// first, else the one with the most current. points must not be empty.
 const FitPoint& typicalFitPoint(const std::vector<FitPoint>& points, const TubeLimits& limits);
 
 // What a fitted tube takes beside its model: the user's or the command
