@@ -2,16 +2,18 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Fuzzes with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer:
 # the number-entry and display rules (core/numbers.cpp) for a fixed time, then
-# the design file reader (files/design_file.cpp) and the curve tracer's file
-# reader (fit/tracer_file.cpp) for a fixed number of runs.
+# the design file reader (files/design_file.cpp), the curve tracer's file
+# reader (fit/tracer_file.cpp) and the tube file reader with the user's tubes'
+# fit (tubes/tube_file.cpp) for a fixed number of runs.
 # Usage: scripts/fuzz.sh [seconds]   (default 60; FUZZ_BUILD_DIR, default
 # build-fuzz; FUZZ_DESIGN_RUNS, default 10000000; FUZZ_TRACER_RUNS, default
-# 1000000)
+# 1000000; FUZZ_TUBE_RUNS, default 1000000)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 seconds="${1:-60}"
 design_runs="${FUZZ_DESIGN_RUNS:-10000000}"
 tracer_runs="${FUZZ_TRACER_RUNS:-1000000}"
+tube_runs="${FUZZ_TUBE_RUNS:-1000000}"
 out="${FUZZ_BUILD_DIR:-build-fuzz}"
 
 # clang's libFuzzer runtime comes with libclang-rt-dev.
@@ -19,17 +21,21 @@ bash scripts/install-deps.sh clang libclang-rt-dev
 flags=(-std=c++20 -O1 -g -ffp-contract=off -I. -fsanitize=fuzzer,address,undefined
   -fno-sanitize-recover=undefined)
 
-mkdir -p "$out/corpus" "$out/design-corpus" "$out/tracer-corpus"
+mkdir -p "$out/corpus" "$out/design-corpus" "$out/tracer-corpus" "$out/tube-corpus"
 clang++ "${flags[@]}" tools/fuzz/fuzz_numbers.cpp core/numbers.cpp -o "$out/fuzz_numbers"
-# The reader, the declarations it checks names against, and Qt's JSON (Qt
-# itself is not instrumented).
+# The reader, the declarations it checks names against, the tube reader for
+# the tube a design carries, and Qt's JSON (Qt itself is not instrumented).
 # shellcheck disable=SC2046
 clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_design_file.cpp \
   files/design_file.cpp core/quantity.cpp core/screen_declaration.cpp \
-  stage/declarations.cpp transformer/declarations.cpp \
-  $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
+  stage/declarations.cpp transformer/declarations.cpp tubes/tube_file.cpp tubes/tube_library.cpp \
+  core/numbers.cpp $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
 clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp \
   -o "$out/fuzz_tracer_file"
+# shellcheck disable=SC2046
+clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_tube_file.cpp \
+  tubes/tube_file.cpp tubes/tube_library.cpp core/numbers.cpp $(pkg-config --libs Qt6Core) \
+  -o "$out/fuzz_tube_file"
 
 # New inputs go into the corpus in the build folder; the seeds are only read.
 # An input that takes over a second counts as a hang (ten for the files,
@@ -45,3 +51,6 @@ clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp \
 
 "$out/fuzz_tracer_file" -runs="$tracer_runs" -timeout=1 -max_len=8192 -print_final_stats=1 \
   -artifact_prefix="$out/tracer-" "$out/tracer-corpus" tools/fuzz/tracer-seeds
+
+"$out/fuzz_tube_file" -runs="$tube_runs" -timeout=10 -max_len=16384 -print_final_stats=1 \
+  -artifact_prefix="$out/tube-" "$out/tube-corpus" tools/fuzz/tube-seeds
