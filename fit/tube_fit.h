@@ -115,3 +115,5 @@ FitResult fitTube(const FitInput& input);
 // fit sees them; what a caller compares its data with.
 double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
 double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
+// A small-signal figure of the fitted model, as the fit compares it.
+double fittedFigure(const TubeFit& fit, const FitFigure& figure);
