@@ -40,7 +40,8 @@ const std::array<const char*, 9> pentodeKeys {
     "mu", "ex", "kg1", "kg2", "kp", "kvb", "a", "alphaS", "beta"};
 
 // The data sheet's own points weigh as many traced ones: they are what the
-// program opens with and what the library test holds within 10 %. The
+// program opens with and what the library test holds within 10 %; a fit
+// file may make them heavier still against a whole family of curves. The
 // figures are given to two digits and vary more from tube to tube.
 constexpr double typicalWeight = 10.0;
 const std::map<std::string, std::pair<FigureKind, double>> figureKinds {
@@ -114,6 +115,7 @@ struct Job {
     std::vector<Measured> measured;
     std::vector<Curve> curves;
     std::vector<Figure> figures;
+    std::vector<size_t> checkFirst; // typical points compared before they join the fit
     FitInput input;
 };
 
@@ -180,10 +182,11 @@ Job load(const QDir& dir, const std::string& id)
     }
 
     // Typical points: the heavier ones; a point the fit file lists under
-    // "checkOnly" (by its place in the tube file) is compared, not fitted.
-    std::vector<int> checkOnly;
-    for (const QJsonValue& v : fit.value(QLatin1String("checkOnly")).toArray())
-        checkOnly.push_back(v.toInt());
+    // "checkFirst" (by its place in the tube file) is first compared with a
+    // fit made without it, then joins the fit.
+    const double heavier = fit.value(QLatin1String("typicalWeight")).toDouble(typicalWeight);
+    for (const QJsonValue& v : fit.value(QLatin1String("checkFirst")).toArray())
+        job.checkFirst.push_back(size_t(v.toInt()));
     for (size_t i = 0; i < job.tube.points.size(); ++i) {
         const TypicalPoint& t = job.tube.points[i];
         Measured m;
@@ -194,10 +197,8 @@ Job load(const QDir& dir, const std::string& id)
         m.point.triodeConnected = triodeConnected(job, t.connection);
         if (t.ig2 > 0.0 && !m.point.triodeConnected)
             m.point.ig2 = t.ig2;
-        const bool checked
-            = std::find(checkOnly.begin(), checkOnly.end(), int(i)) != checkOnly.end();
-        m.point.weight = checked ? 0.0 : typicalWeight;
-        m.source = t.source + (checked ? " [checked, not fitted]" : "");
+        m.point.weight = heavier;
+        m.source = t.source;
         m.typical = true;
         job.measured.push_back(m);
     }
@@ -243,6 +244,8 @@ Job load(const QDir& dir, const std::string& id)
                         + std::to_string(row.size()) + " fields"};
                 FitPoint p = base;
                 for (qsizetype k = 0; k < row.size(); ++k) {
+                    if (row[k].isNull())
+                        continue; // not read off the chart at this point
                     const QString col = columns[k].toString();
                     const double x = row[k].toDouble();
                     if (col == QLatin1String("ua"))
@@ -467,7 +470,7 @@ std::string escaped(std::string s)
     return s;
 }
 
-std::string report(const Job& job, const TubeFit& fit, const Tube& t)
+std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std::string& checks)
 {
     std::string names;
     for (const std::string& n : job.tube.names)
@@ -489,6 +492,7 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t)
         s += "No chart of this tube's data sheet is available here: the model is fitted to the "
              "sheet's points and figures only.\n\n";
 
+    s += checks;
     s += "| point | quantity | published | model | error | source |\n|---|---|---|---|---|---|\n";
     const TubeFit rounded = fitOf(t, fit.model);
     for (const Measured& m : job.measured) {
@@ -566,6 +570,24 @@ int run(const QDir& dir, std::vector<std::string> ids, bool check)
     int moved = 0;
     for (const std::string& id : ids) {
         const Job job = load(dir, id);
+        std::string checks;
+        if (!job.checkFirst.empty()) {
+            FitInput without = job.input;
+            for (size_t i : job.checkFirst)
+                without.points.at(i).weight = 0.0;
+            const FitResult first = fitTube(without);
+            if (const auto* failure = std::get_if<FitFailure>(&first))
+                throw Failure {id + ": " + failure->message};
+            const Tube before = withModel(job.tube, std::get<TubeFit>(first));
+            for (size_t i : job.checkFirst) {
+                const FitPoint& p = job.input.points[i];
+                const double ia = currents(before, p).first;
+                checks += "Checked before it joined the fit: " + label(job, p) + ", Ia "
+                    + fmt("%g", p.ia) + " mA published, " + fmt("%.4g", ia)
+                    + " mA from a fit to everything else (" + percent(ia / p.ia - 1) + ").\n";
+            }
+            checks += "\n";
+        }
         const FitResult result = fitTube(job.input);
         if (const auto* failure = std::get_if<FitFailure>(&result))
             throw Failure {id + ": " + failure->message};
@@ -591,7 +613,7 @@ int run(const QDir& dir, std::vector<std::string> ids, bool check)
         if (!check)
             write(dir.filePath(QString::fromStdString(id) + QStringLiteral(".json")),
                 replacedModel(job, fitted));
-        md += report(job, fit, fitted);
+        md += report(job, fit, fitted, checks);
     }
     if (check)
         return moved > 0 ? 1 : 0;
