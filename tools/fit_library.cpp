@@ -173,8 +173,8 @@ Job load(const QDir& dir, const std::string& id)
             values[5], values[6], values[7], values[8]};
     for (const QJsonValue& v : fit.value(QLatin1String("fixed")).toArray()) {
         const std::string name = str(v);
-        const auto at = std::find_if(
-            keys.begin(), keys.end(), [&](const char* k) { return name == k; });
+        const auto at
+            = std::find_if(keys.begin(), keys.end(), [&](const char* k) { return name == k; });
         if (at == keys.end())
             throw Failure {id + ": no parameter " + name + " to fix"};
         in.fixed.push_back(int(at - keys.begin()));
@@ -208,6 +208,9 @@ Job load(const QDir& dir, const std::string& id)
     }
     for (const QJsonValue& v : fit.value(QLatin1String("figures")).toArray()) {
         const QJsonObject o = v.toObject();
+        // An entry with a current is an extra point as well.
+        if (o.contains(QLatin1String("ia")))
+            job.measured.push_back({pointOf(o), str(o.value(QLatin1String("source"))), -1, false});
         for (const auto& [key, kind] : figureKinds) {
             if (!o.contains(QString::fromStdString(key)))
                 continue;
@@ -413,8 +416,7 @@ std::vector<CurveErrors> curveErrors(const Job& job, const Tube& t)
             FitPoint joined = m.point;
             joined.triodeConnected = true;
             const double total = m.point.ia + *m.point.ig2;
-            c.triode.push_back(
-                (currents(t, joined).first - total) / std::max(total, floors.ia));
+            c.triode.push_back((currents(t, joined).first - total) / std::max(total, floors.ia));
         }
     }
     return out;
@@ -549,8 +551,8 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std:
 std::vector<std::string> allIds(const QDir& dir)
 {
     std::vector<std::string> ids;
-    for (const QString& name :
-        QDir(dir.filePath(QStringLiteral("fit"))).entryList({QStringLiteral("*.json")}, QDir::Files))
+    for (const QString& name : QDir(dir.filePath(QStringLiteral("fit")))
+                                   .entryList({QStringLiteral("*.json")}, QDir::Files))
         ids.push_back(name.chopped(5).toStdString());
     return ids;
 }
@@ -564,7 +566,7 @@ int run(const QDir& dir, std::vector<std::string> ids, bool check)
     std::string md = "# Residuals of the tube model fits\n\n"
                      "Written by tools/fit_library.cpp (`make fit-tubes`); do not edit. Relative "
                      "error = model / published − 1.\nWeights: typical points "
-                     + fmt("%g", typicalWeight)
+        + fmt("%g", typicalWeight)
         + " each, digitised curve points 1 each (Ig2 at half the weight of Ia), gm 0.4, ri 0.25, "
           "mu 0.3 (docs/tube-fitting.md).\n\n";
     int moved = 0;
