@@ -5,6 +5,7 @@
 # make monkey - the long random-use run (MONKEY_ACTIONS, MONKEY_SEED)
 # make xmonkey - the long random-use run under Xvfb with real input events
 #              (XMONKEY_ACTIONS, XMONKEY_SEED, XMONKEY_WM: openbox or none)
+# make fit-tubes - refit the tube library's models, rewrite data/tubes and its residuals
 # make fuzz  - fuzz the number rules for FUZZ_SECONDS (default 60)
 # make bench - Release build; the cost of every calculation, handler and report
 # make bench-startup - start-up time and memory against a minimal Qt program
@@ -21,7 +22,7 @@ XMONKEY_SEED ?= 7
 XMONKEY_WM ?= openbox
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test monkey xmonkey fuzz package clean
+.PHONY: all deps configure build run test monkey xmonkey fuzz fit-tubes package clean
 
 all: build
 
@@ -61,6 +62,10 @@ xmonkey: configure
 
 fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+fit-tubes: configure
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_fit_library -- --no-print-directory
+	$(BUILD_DIR)/odnotakt_fit_library data/tubes
 
 # dpkg-shlibdeps (dpkg-dev) computes the package's library dependencies.
 package: build

@@ -102,10 +102,13 @@ struct Model {
     FitModel kind;
     Values v;
 
-    // Load current and screen current, mA.
-    std::pair<double, double> currents(double ua, double ug1, double ug2) const
+    // Load current and screen current, mA; a pentode's point may be taken in
+    // triode connection.
+    std::pair<double, double> currents(
+        double ua, double ug1, double ug2, bool triodeConnected = false) const
     {
-        switch (kind) {
+        switch (kind == FitModel::Pentode && triodeConnected ? FitModel::TriodeConnectedPentode
+                                                             : kind) {
         case FitModel::Triode:
             return {triodeAnodeCurrent(triodeOf(v), ua, ug1), 0.0};
         case FitModel::TriodeConnectedPentode: {
@@ -126,7 +129,9 @@ struct Model {
     double figure(const FitFigure& f) const
     {
         const double h = 0.01;
-        const auto load = [&](double ua, double ug1) { return currents(ua, ug1, f.ug2).first; };
+        const auto load = [&](double ua, double ug1) {
+            return currents(ua, ug1, f.ug2, f.triodeConnected).first;
+        };
         const double s = (load(f.ua, f.ug1 + h) - load(f.ua, f.ug1 - h)) / (2.0 * h);
         const double dua
             = (load(f.ua + 10.0 * h, f.ug1) - load(f.ua - 10.0 * h, f.ug1)) / (20.0 * h);
@@ -139,7 +144,7 @@ struct Model {
         case FigureKind::Amplification:
             break;
         }
-        if (kind != FitModel::Pentode)
+        if (kind != FitModel::Pentode || f.triodeConnected)
             return s * ri / 1000.0;
         const auto cathode = [&](double ug1, double ug2) {
             const auto [ia, ig2] = currents(f.ua, ug1, ug2);
@@ -162,9 +167,19 @@ const Range& rangeOf(FitModel m, int i)
                                  : pentodeRanges[static_cast<size_t>(i)];
 }
 
-bool screenFitted(const FitInput& in)
+bool screenFitted(const FitInput& in, const FitPoint& p)
 {
-    return in.model == FitModel::Pentode;
+    return in.model == FitModel::Pentode && !p.triodeConnected && p.ig2;
+}
+
+// The parameters the solver moves: all but the fixed ones, in model order.
+std::vector<int> freeParameters(const FitInput& in)
+{
+    std::vector<int> free;
+    for (int i = 0; i < parameterCount(in.model); ++i)
+        if (std::find(in.fixed.begin(), in.fixed.end(), i) == in.fixed.end())
+            free.push_back(i);
+    return free;
 }
 
 // The residuals, weighted: (model - measured) / max(measured, floor) for
@@ -172,14 +187,18 @@ bool screenFitted(const FitInput& in)
 // towards the start.
 struct Problem : Eigen::DenseFunctor<double> {
     const FitInput& in;
+    std::vector<int> free;
+    Values base; // the fixed parameters' values
     double iaFloor;
     double ig2Floor;
     Eigen::VectorXd anchor;
 
-    Problem(const FitInput& input, int values, double iaFloor_, double ig2Floor_,
-        Eigen::VectorXd anchor_)
-        : DenseFunctor(parameterCount(input.model), values)
+    Problem(const FitInput& input, std::vector<int> free_, const Values& base_, int values,
+        double iaFloor_, double ig2Floor_, Eigen::VectorXd anchor_)
+        : DenseFunctor(static_cast<int>(free_.size()), values)
         , in(input)
+        , free(std::move(free_))
+        , base(base_)
         , iaFloor(iaFloor_)
         , ig2Floor(ig2Floor_)
         , anchor(std::move(anchor_))
@@ -188,9 +207,11 @@ struct Problem : Eigen::DenseFunctor<double> {
 
     Model modelAt(const Eigen::VectorXd& x) const
     {
-        Model m {in.model, {}};
-        for (int i = 0; i < x.size(); ++i)
-            m.v[static_cast<size_t>(i)] = toPhysical(rangeOf(in.model, i), x[i]);
+        Model m {in.model, base};
+        for (int i = 0; i < x.size(); ++i) {
+            const int at = free[static_cast<size_t>(i)];
+            m.v[static_cast<size_t>(at)] = toPhysical(rangeOf(in.model, at), x[i]);
+        }
         return m;
     }
 
@@ -199,10 +220,10 @@ struct Problem : Eigen::DenseFunctor<double> {
         const Model m = modelAt(x);
         Eigen::Index k = 0;
         for (const FitPoint& p : in.points) {
-            const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2);
+            const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2, p.triodeConnected);
             const double w = std::sqrt(p.weight);
             r[k++] = w * (ia - p.ia) / std::max(p.ia, iaFloor);
-            if (screenFitted(in) && p.ig2)
+            if (screenFitted(in, p))
                 r[k++] = w * screenWeight * (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
         }
         for (const FitFigure& f : in.figures) {
@@ -240,10 +261,13 @@ std::string volts(double v)
     return text;
 }
 
-std::string pointLabel(FitModel model, double ua, double ug1, double ug2)
+std::string pointLabel(
+    FitModel model, double ua, double ug1, double ug2, bool triodeConnected = false)
 {
     std::string label = "Ua " + volts(ua) + " В, Ug1 " + volts(ug1) + " В";
-    if (model == FitModel::Pentode)
+    if (model == FitModel::Pentode && triodeConnected)
+        label += ", триодное включение";
+    else if (model == FitModel::Pentode)
         label += ", Ug2 " + volts(ug2) + " В";
     return label;
 }
@@ -283,14 +307,17 @@ FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double 
     };
     std::vector<Errors> errors;
     for (const FitPoint& p : in.points) {
-        const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2);
+        const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2, p.triodeConnected);
         Errors e {(ia - p.ia) / std::max(p.ia, iaFloor), std::nullopt};
-        if (screenFitted(in) && p.ig2)
+        if (screenFitted(in, p))
             e.ig2 = (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
         errors.push_back(e);
     }
     const auto sameCurve = [&](const FitPoint& a, const FitPoint& b) {
-        return a.ug1 == b.ug1 && (in.model != FitModel::Pentode || a.ug2 == b.ug2);
+        if (in.model != FitModel::Pentode)
+            return a.ug1 == b.ug1;
+        return a.ug1 == b.ug1 && a.triodeConnected == b.triodeConnected
+            && (a.triodeConnected || a.ug2 == b.ug2);
     };
     FitReport report;
     std::vector<double> allIa;
@@ -312,8 +339,10 @@ FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double 
             if (errors[j].ig2)
                 curveIg2.push_back(*errors[j].ig2);
         }
-        const double ug2 = in.model == FitModel::Pentode ? in.points[i].ug2 : 0.0;
-        report.curves.push_back({in.points[i].ug1, ug2, spread(curveIa), spread(curveIg2)});
+        const FitPoint& first = in.points[i];
+        const bool triode = in.model == FitModel::Pentode && first.triodeConnected;
+        const double ug2 = in.model == FitModel::Pentode && !triode ? first.ug2 : 0.0;
+        report.curves.push_back({first.ug1, ug2, spread(curveIa), spread(curveIg2), triode});
     }
     report.ia = spread(allIa);
     report.ig2 = spread(allIg2);
@@ -324,7 +353,7 @@ FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double 
         const double ig2 = errors[i].ig2.value_or(0.0);
         if (std::fabs(errors[i].ia) > iaLimit || std::fabs(ig2) > ig2Limit)
             report.missed.push_back({p.ua, p.ug1, in.model == FitModel::Pentode ? p.ug2 : 0.0,
-                errors[i].ia, ig2, pointLabel(in.model, p.ua, p.ug1, p.ug2)});
+                errors[i].ia, ig2, pointLabel(in.model, p.ua, p.ug1, p.ug2, p.triodeConnected)});
     }
     return report;
 }
@@ -333,8 +362,15 @@ std::optional<std::string> inputFault(const FitInput& in)
 {
     if (in.points.empty())
         return "Нет точек для подбора модели.";
-    const int n = parameterCount(in.model);
-    if (static_cast<int>(in.points.size() + in.figures.size()) < n)
+    for (const int i : in.fixed)
+        if (i < 0 || i >= parameterCount(in.model))
+            return "Закреплён параметр, которого у модели нет (" + std::to_string(i) + ").";
+    // Every measured current and figure is one equation.
+    const int n = static_cast<int>(freeParameters(in).size());
+    size_t values = in.figures.size();
+    for (const FitPoint& p : in.points)
+        values += screenFitted(in, p) ? 2 : 1;
+    if (static_cast<int>(values) < n)
         return "Точек меньше, чем параметров модели (" + std::to_string(n) + ").";
     for (const FitPoint& p : in.points) {
         const std::string at = pointLabel(in.model, p.ua, p.ug1, p.ug2);
@@ -390,7 +426,7 @@ FitResult fitTube(const FitInput& in)
     for (const FitPoint& p : in.points) {
         iaMax = std::max(iaMax, p.ia);
         ++values;
-        if (screenFitted(in) && p.ig2) {
+        if (screenFitted(in, p)) {
             ig2Max = std::max(ig2Max, *p.ig2);
             ++values;
         }
@@ -399,7 +435,8 @@ FitResult fitTube(const FitInput& in)
         return FitFailure {"Все токи равны нулю: модели не к чему подстроиться."};
     const double iaFloor = in.currentFloor > 0.0 ? in.currentFloor : std::min(10.0, 0.1 * iaMax);
     const double ig2Floor = std::max(std::min(iaFloor, 0.1 * ig2Max), 1e-6);
-    const int n = parameterCount(in.model);
+    const std::vector<int> free = freeParameters(in);
+    const int n = static_cast<int>(free.size());
     values += static_cast<int>(in.figures.size()) + n;
 
     const Values given = in.model == FitModel::Triode
@@ -407,11 +444,13 @@ FitResult fitTube(const FitInput& in)
         : pentodeValues(in.pentodeStart.value_or(defaultPentode));
     const auto solverPoint = [&](const Values& v) {
         Eigen::VectorXd x(n);
-        for (int i = 0; i < n; ++i)
-            x[i] = toSolver(rangeOf(in.model, i), v[static_cast<size_t>(i)]);
+        for (int i = 0; i < n; ++i) {
+            const int at = free[static_cast<size_t>(i)];
+            x[i] = toSolver(rangeOf(in.model, at), v[static_cast<size_t>(at)]);
+        }
         return x;
     };
-    Problem problem(in, values, iaFloor, ig2Floor, solverPoint(given));
+    Problem problem(in, free, given, values, iaFloor, ig2Floor, solverPoint(given));
 
     const std::array<std::pair<double, double>, 4> spreads {
         {{1.0, 1.0}, {0.4, 1.0}, {2.5, 1.0}, {1.0, 0.2}}};
@@ -471,4 +510,9 @@ double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2)
 double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2)
 {
     return modelOf(fit).currents(ua, ug1, ug2).second;
+}
+
+double fittedFigure(const TubeFit& fit, const FitFigure& figure)
+{
+    return modelOf(fit).figure(figure);
 }

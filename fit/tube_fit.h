@@ -23,6 +23,10 @@ struct FitPoint {
     double ia = 0; // the load current: anode, or anode plus screen in triode connection
     std::optional<double> ig2; // pentode only
     double weight = 1;
+    // A pentode model's point taken in triode connection (screen at the
+    // anode, ug2 ignored, ia anode plus screen, no ig2): how a data sheet's
+    // triode point or transfer slice joins the pentode's curves.
+    bool triodeConnected = false;
 };
 
 // A small-signal figure at an operating point: slope S (mA/V), internal
@@ -36,6 +40,7 @@ struct FitFigure {
     FigureKind kind = FigureKind::Slope;
     double value = 0;
     double weight = 1;
+    bool triodeConnected = false; // as FitPoint's
 };
 
 struct FitInput {
@@ -49,6 +54,10 @@ struct FitInput {
     // the current: 0 takes 10 mA, or a tenth of the largest current when
     // that is smaller.
     double currentFloor = 0;
+    // Parameters held at their start, by index in the model's order (Koren:
+    // mu, ex, kg1, kp, kvb; Reefman: mu, ex, kg1, kg2, kp, kvb, a, alphaS,
+    // beta): what a few data-sheet figures cannot determine.
+    std::vector<int> fixed;
 };
 
 // The middle and the 90th percentile of the relative errors, |error|.
@@ -63,6 +72,7 @@ struct CurveReport {
     double ug2 = 0;
     ErrorSpread ia;
     ErrorSpread ig2;
+    bool triodeConnected = false; // a pentode's points in triode connection
 };
 
 // A point the fit could not follow, by its voltages, with its signed
@@ -105,3 +115,5 @@ FitResult fitTube(const FitInput& input);
 // fit sees them; what a caller compares its data with.
 double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
 double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
+// A small-signal figure of the fitted model, as the fit compares it.
+double fittedFigure(const TubeFit& fit, const FitFigure& figure);

@@ -4,6 +4,7 @@
 #include "core/point_drag.h"
 
 #include "core/numbers.h"
+#include "core/offered_point.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
@@ -55,14 +56,6 @@ QString names(const Tube& tube)
 QVariant tubeData(const Tube* tube)
 {
     return QVariant::fromValue(quintptr(tube));
-}
-
-const TypicalPoint* typicalPoint(const Tube& tube, Connection connection)
-{
-    for (const TypicalPoint& p : tube.points)
-        if (p.connection == connection)
-            return &p;
-    return nullptr;
 }
 
 } // namespace
@@ -475,25 +468,28 @@ OperatingPoint TubeWindow::withinDissipation(OperatingPoint point) const
 void TubeWindow::fillTypicalPoint()
 {
     const Tube* tube = session_.tube();
-    if (!tube || tube->points.empty())
+    if (!tube)
         return;
-    const TypicalPoint* p = typicalPoint(*tube, session_.connection());
-    if (p) {
-        if (session_.connection() == Connection::Pentode)
-            session_.setScreenVoltage(p->ug2);
-        // Where the data sheet gives no load, Ua/Ia is the usual first guess.
-        const double load = p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0;
-        session_.setPoint(withinDissipation(OperatingPoint {p->ua, p->ug1, load}));
+    const std::optional<OfferedPoint> offered = offeredPoint(*tube, session_.connection());
+    if (!offered)
         return;
-    }
-    // No point of the sheet for this connection (most pentodes triode-
-    // connected): the pentode's voltages, the load from the current the
-    // model gives there.
-    const TypicalPoint& other = tube->points.front();
-    OperatingPoint point {other.ua, other.ug1, 0.0};
-    const double ia = session_.curves()->anode(point.ua0, point.ug0);
-    point.ra = ia > 0.0 ? point.ua0 / ia * 1000.0 : other.load;
-    session_.setPoint(withinDissipation(point));
+    if (session_.connection() == Connection::Pentode)
+        session_.setScreenVoltage(offered->ug2);
+    session_.setPoint(withinDissipation(offered->point));
+    if (offered->typical)
+        return;
+    // No published point for this connection: the window says whose point
+    // it is.
+    const TubeCurves curves = *session_.curves();
+    const char separator = shell_.decimalSeparator();
+    status_->setText(
+        QStringLiteral("Справочного режима для триодного включения нет: точку выбрала программа "
+                       "в пределах триода (в покое не более %1 % от Pa max + Pэ max = %2 W, "
+                       "Ua0 не выше Ua max = %3 V).")
+            .arg(QString::number(qRound(derivedPointShare * 100)),
+                fixedText(curves.dissipationLimit(), 1, separator).c_str(),
+                fixedText(tube->limits.uaMax, 0, separator).c_str()));
+    showWarning(status_, false);
 }
 
 void TubeWindow::fieldEdited(QLineEdit* edit)

@@ -107,6 +107,7 @@ private Q_SLOTS:
     void cutOffTailLeavesTheWorkingRegion();
     void figuresSteerTheFit_data();
     void figuresSteerTheFit();
+    void fixedAndTriodeConnectedPoints();
     void failures_data();
     void failures();
 };
@@ -293,6 +294,46 @@ void TestTubeFit::figuresSteerTheFit()
         = figureOf(kind, [&](double ua, double ug) { return fittedCurrent(fit, ua, ug, 0.0); });
     QVERIFY2(std::fabs(fitted / given - 1.0) < 0.02,
         qPrintable(QString("%1 against %2").arg(fitted).arg(given)));
+}
+
+// A data sheet's triode-connected points join a pentode's family: they are
+// fitted as the triode connection's current, and fixed parameters stay
+// exactly where the start put them while the rest follow the data.
+void TestTubeFit::fixedAndTriodeConnectedPoints()
+{
+    Family f = family("pentode");
+    const ReefmanPentode truth = *f.pentode;
+    for (double ua : {100.0, 175.0, 250.0, 325.0})
+        for (double ug1 : {-5.0, -12.5, -20.0}) {
+            FitPoint p {ua, ug1, 0.0,
+                reefmanAnodeCurrent(truth, ua, ua, ug1) + reefmanScreenCurrent(truth, ua, ua, ug1),
+                std::nullopt, 1.0, true};
+            f.input.points.push_back(p);
+        }
+    ReefmanPentode start = *f.input.pentodeStart;
+    start.kvb = truth.kvb;
+    start.beta = truth.beta;
+    f.input.pentodeStart = start;
+    f.input.fixed = {5, 8}; // kvb, beta
+    const TubeFit fit = fitOf(fitTube(f.input));
+    QCOMPARE(fit.pentode->kvb, truth.kvb);
+    QCOMPARE(fit.pentode->beta, truth.beta);
+    QVERIFY2(fit.report.ia.p90 < 0.01, qPrintable(QString::number(fit.report.ia.p90)));
+    const auto triodeCurve = std::find_if(fit.report.curves.begin(), fit.report.curves.end(),
+        [](const CurveReport& c) { return c.triodeConnected; });
+    QVERIFY(triodeCurve != fit.report.curves.end());
+
+    // Equations are counted against the free parameters only, and a fixed
+    // index the model does not have is refused.
+    FitInput few = triodeFamily(powerTriode, 10.0, 11);
+    few.points.resize(4);
+    QVERIFY(std::holds_alternative<FitFailure>(fitTube(few)));
+    few.fixed = {4};
+    QVERIFY(std::holds_alternative<TubeFit>(fitTube(few)));
+    few.fixed = {5};
+    const FitResult refused = fitTube(few);
+    QVERIFY(std::holds_alternative<FitFailure>(refused)
+        && std::get<FitFailure>(refused).message.find("Закреплён") != std::string::npos);
 }
 
 void TestTubeFit::failures_data()

@@ -3,7 +3,9 @@
 // source on every number, its model reproduces every typical point of its
 // data sheet and gives a load line there, and broken files are refused by
 // name.
+#include "core/offered_point.h"
 #include "core/readings.h"
+#include "stage/calc/sweep.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -56,7 +58,7 @@ private Q_SLOTS:
     {
         const TubeLibrary& library = tubeLibrary();
         const std::vector<std::string> ids {"el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3",
-            "6n13s", "el34", "kt88", "gu50", "6s4s"};
+            "6n13s", "el34", "kt88", "gu50", "6s4s", "6s33s"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
@@ -71,6 +73,8 @@ private Q_SLOTS:
         QCOMPARE(first("6AS7"), std::string("6n13s"));
         QCOMPARE(first("6550"), std::string("kt88"));
         QCOMPARE(first("гу-50"), std::string("gu50"));
+        QCOMPARE(first("6с33с"), std::string("6s33s"));
+        QCOMPARE(first("6C33C-B"), std::string("6s33s"));
     }
 
     void everyTubeIsComplete_data()
@@ -134,6 +138,62 @@ private Q_SLOTS:
             const auto* failure = std::get_if<ReadingFailure>(&r);
             QVERIFY2(!failure, failure ? failure->message.c_str() : "");
         }
+    }
+
+    void triodeConnectionPoint_data()
+    {
+        QTest::addColumn<const Tube*>("tube");
+        for (const Tube& t : tubeLibrary().tubes())
+            if (t.hasScreen())
+                QTest::newRow(t.id.c_str()) << &t;
+    }
+
+    // A pentode opens in triode connection at the sheet's triode point where
+    // it has one, else at a point derived inside the triode's limits; either
+    // way with a load line the readings follow.
+    void triodeConnectionPoint()
+    {
+        QFETCH(const Tube*, tube);
+        const std::optional<OfferedPoint> offered = offeredPoint(*tube, Connection::Triode);
+        QVERIFY(offered);
+        const OperatingPoint& p = offered->point;
+        const TubeCurves curves {tube, Connection::Triode, 0.0};
+        const auto published = std::find_if(tube->points.begin(), tube->points.end(),
+            [](const TypicalPoint& t) { return t.connection == Connection::Triode; });
+        if (published != tube->points.end()) {
+            QCOMPARE(offered->typical, &*published);
+            QCOMPARE(p.ua0, published->ua);
+            QCOMPARE(p.ug0, published->ug1);
+        } else {
+            QVERIFY(!offered->typical);
+            QVERIFY(p.ug0 < 0.0);
+            QVERIFY2(p.ua0 <= tube->limits.uaMax, qPrintable(QString::number(p.ua0)));
+            const Quiescent q = quiescentAt(curves, p);
+            QVERIFY2(q.pa <= curves.dissipationLimit(), qPrintable(QString::number(q.pa)));
+            QVERIFY(tube->limits.ikMax <= 0.0 || q.ia <= tube->limits.ikMax);
+        }
+        const auto r = takeReadings(curves, p);
+        const auto* failure = std::get_if<ReadingFailure>(&r);
+        QVERIFY2(!failure, failure ? failure->message.c_str() : "");
+    }
+
+    // At the Philips class-A triode point (d 8 % at 6 W) the EL34 refitted
+    // to its curves gives several percent of second harmonic; fitted to the
+    // pentode's point alone it gave 3.4 %.
+    void el34TriodePointDistorts()
+    {
+        const Tube* el34 = tubeLibrary().find("el34");
+        QVERIFY(el34);
+        const std::optional<OfferedPoint> offered = offeredPoint(*el34, Connection::Triode);
+        QVERIFY(offered && offered->typical);
+        QCOMPARE(offered->point.ra, 3000.0);
+        const auto r = takeReadings({el34, Connection::Triode, 0.0}, offered->point);
+        QVERIFY(std::holds_alternative<Readings>(r));
+        const LoadLineFigures f = loadLineFigures(std::get<Readings>(r), false);
+        qInfo("EL34 triode class A: K2 %.2f %%, Kg %.2f %%, Pout %.2f W", double(f.k2),
+            double(f.kg), double(f.pout));
+        QVERIFY2(f.k2 > 5.0 && f.k2 < 15.0, qPrintable(QString::number(f.k2)));
+        QVERIFY2(f.pout > 4.0 && f.pout < 8.0, qPrintable(QString::number(f.pout)));
     }
 
     void brokenFilesAreRefusedByName_data()

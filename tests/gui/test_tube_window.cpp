@@ -125,6 +125,8 @@ private Q_SLOTS:
     void roads_data();
     void roads();
     void everyTubesOwnPointGivesReadings();
+    void triodeConnectionOpensAtItsOwnPoint_data();
+    void triodeConnectionOpensAtItsOwnPoint();
     void badPointsWriteNothing_data();
     void badPointsWriteNothing();
     void pointsAboveALimitAreWritten_data();
@@ -193,6 +195,8 @@ void TestTubeWindow::roads_data()
     road("6П3С triode-connected", "6П3С", "триод", "", "250", "-20", "5000");
     road("300B", "300B", "триод", "", "300", "-61", "3500");
     road("2A3", "2A3", "триод", "", "250", "-45", "2500");
+    // Both systems together, 48 W at rest of the 60 W allowed up to 250 V.
+    road("6С33С", "6С33С", "триод", "", "120", "-23.7", "300");
 }
 
 void TestTubeWindow::roads()
@@ -472,6 +476,48 @@ void TestTubeWindow::everyTubesOwnPointGivesReadings()
                     + QStringLiteral(": ") + d.messages.join(QLatin1Char(' '))));
         }
     }
+}
+
+void TestTubeWindow::triodeConnectionOpensAtItsOwnPoint_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<double>("ua0"); // 0: derived, within the limits
+    QTest::addColumn<double>("ug0");
+    QTest::addColumn<double>("ra");
+    // The Philips class-A triode point, not the pentode's.
+    QTest::newRow("EL34, published") << "EL34" << 349.0 << -25.9 << 3000.0;
+    QTest::newRow("6П14П, derived") << "6П14П" << 0.0 << 0.0 << 0.0;
+    QTest::newRow("ГУ-50, derived") << "ГУ-50" << 0.0 << 0.0 << 0.0;
+}
+
+void TestTubeWindow::triodeConnectionOpensAtItsOwnPoint()
+{
+    QFETCH(QString, tube);
+    QFETCH(double, ua0);
+    QFETCH(double, ug0);
+    QFETCH(double, ra);
+    Driver d;
+    d.click(S::Form1, "Command1");
+    QWidget* w = openTubeWindow(d, S::Form10);
+    chooseTube(w, tube);
+    const TubeSession& session = d.shell->tubeSession();
+    QCOMPARE(session.connection(), Connection::Triode);
+    const QString status = part<QLabel>(w, "readingStatus")->text();
+    const OperatingPoint& point = session.point();
+    if (ua0 > 0.0) {
+        QCOMPARE(number(part<QLineEdit>(w, "ua0")->text()), ua0);
+        QCOMPARE(number(part<QLineEdit>(w, "ug0")->text()), ug0);
+        QCOMPARE(number(part<QLineEdit>(w, "ra")->text()), ra);
+        QVERIFY2(!status.contains("выбрала программа"), qPrintable(status));
+    } else {
+        QVERIFY2(status.contains("выбрала программа"), qPrintable(status));
+        const TubeCurves curves = *session.curves();
+        QVERIFY(point.ua0 <= session.tube()->limits.uaMax);
+        QVERIFY(quiescentAt(curves, point).pa <= curves.dissipationLimit());
+    }
+    part<QPushButton>(w, "takeReadings")->click();
+    QCOMPARE(d.messages, QStringList());
+    QVERIFY(part<QLabel>(w, "readingStatus")->text().contains("Отсчёты записаны"));
 }
 
 void TestTubeWindow::dissipationAtRestWarns_data()

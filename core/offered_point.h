@@ -1,0 +1,24 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "core/readings.h"
+#include "core/tube.h"
+
+#include <optional>
+
+// The operating point a tube opens with in a connection: the data sheet's
+// own point for that connection where the file has one; otherwise (most
+// pentodes in triode connection) one derived inside that connection's
+// limits, so that a pentode's point is never offered to its triode
+// connection as if the sheet had published it.
+struct OfferedPoint {
+    OperatingPoint point;
+    double ug2 = 0; // pentode connection: the sheet's screen voltage
+    const TypicalPoint* typical = nullptr; // the sheet's point, or null when derived
+};
+
+std::optional<OfferedPoint> offeredPoint(const Tube& tube, Connection connection);
+
+// The share of the dissipation limit a derived point takes at rest, and of
+// the cathode current limit.
+inline constexpr double derivedPointShare = 0.8;
