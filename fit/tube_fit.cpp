@@ -472,3 +472,8 @@ double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2
 {
     return modelOf(fit).currents(ua, ug1, ug2).second;
 }
+
+double fittedFigure(const TubeFit& fit, const FitFigure& figure)
+{
+    return modelOf(fit).figure(figure);
+}

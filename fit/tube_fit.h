@@ -105,3 +105,6 @@ FitResult fitTube(const FitInput& input);
 // fit sees them; what a caller compares its data with.
 double fittedCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
 double fittedScreenCurrent(const TubeFit& fit, double ua, double ug1, double ug2);
+// The model's small-signal figure at the figure's point, as the fit
+// weighs it against the figure's value.
+double fittedFigure(const TubeFit& fit, const FitFigure& figure);

@@ -8,6 +8,7 @@
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
 #include "stage/ui/sweep_window.h"
+#include "stage/ui/tube_points_window.h"
 #include "tubes/tube_library.h"
 
 #include <QAbstractItemView>
@@ -480,4 +481,9 @@ void addTubeMenu(Screen& screen, Shell& shell)
         QObject::connect(
             sweep, &QAction::triggered, &screen, [&shell] { SweepWindow::open(shell); });
     }
+    menu->addSeparator();
+    QAction* points = menu->addAction(QStringLiteral("&Новая лампа по точкам…"));
+    points->setObjectName(QStringLiteral("actionTubePoints"));
+    QObject::connect(
+        points, &QAction::triggered, &screen, [&shell] { TubePointsWindow::open(shell); });
 }
