@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "framework/shell.h"
+#include "stage/ui/save_tube_dialog.h"
 
 #include <QAction>
 #include <QApplication>
@@ -743,7 +744,6 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
 
 void TubePointsWindow::save()
 {
-    if (!fit_)
-        return;
-    // The user's library is not on this branch yet.
+    if (fit_)
+        saveFittedTube(this, shell_, *fit_, TubeFitSource {fitted_, origin_.toStdString()});
 }

@@ -9,6 +9,7 @@
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
 #include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
 
 #include <QTest>
 
@@ -19,6 +20,7 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSpinBox>
 #include <QTableWidget>
@@ -88,6 +90,7 @@ const QByteArray tracerPoints = "100 0 0.0305\n150 0 0.052\n200 -10 0.04\n250 -1
 class TestTubePoints : public QObject {
     Q_OBJECT
 private Q_SLOTS:
+    void initTestCase();
     void openedFromTheTubeMenu();
     void fitsKnownModel_data();
     void fitsKnownModel();
@@ -95,7 +98,19 @@ private Q_SLOTS:
     void tracerFiles();
     void badInput_data();
     void badInput();
+    void saved_data();
+    void saved();
+
+private:
+    QTemporaryDir data_;
 };
+
+void TestTubePoints::initTestCase()
+{
+    // The user's tubes go to a scratch data folder.
+    QVERIFY(data_.isValid());
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+}
 
 void TestTubePoints::openedFromTheTubeMenu()
 {
@@ -396,6 +411,79 @@ void TestTubePoints::badInput()
             const bool marked = item && !item->toolTip().isEmpty();
             QCOMPARE(marked, r == markedRow && c == markedColumn);
         }
+}
+
+void TestTubePoints::saved_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("typed") << false << "введённые точки";
+    QTest::newRow("tracer file") << true << "файл трассографа 300b.txt";
+}
+
+// The fitted tube goes into the user's library through the shared save
+// dialog, with the points it was fitted to and where they came from.
+void TestTubePoints::saved()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(QString, origin);
+    Driver d;
+    const char sep = d.shell->decimalSeparator();
+    const TubeCurves truth {tubeLibrary().find("300b"), Connection::Triode, 0.0};
+    QByteArray file = "Ua Ug1 Ia\n";
+    Rows rows;
+    for (double ug1 : {0.0, -20.0, -40.0, -60.0})
+        for (double ua = 50; ua <= 400; ua += 50) {
+            const double ia = truth.anode(ua, ug1);
+            rows.push_back({text(ua, sep), "", text(ug1, sep), text(ia, sep)});
+            file += QByteArray::number(ua) + ' ' + QByteArray::number(ug1) + ' '
+                + QByteArray::number(ia, 'g', 9) + '\n';
+        }
+    d.click(S::Form1, "Command1");
+    TubePointsWindow* w = openPoints(d, S::Form10);
+    w->setModel(FitModel::Triode);
+    QTemporaryDir dir;
+    if (fromFile)
+        QVERIFY(w->loadTracerFile(writeFile(dir, "300b.txt", file)));
+    else
+        type(w, rows);
+    auto* save = part<QPushButton>(w, "saveTube");
+    QVERIFY(!save->isEnabled());
+    QVERIFY(w->fit());
+    QVERIFY(save->isEnabled());
+
+    const QString name = QStringLiteral("Мой 300B ") + QString::fromUtf8(QTest::currentDataTag());
+    QTimer filler;
+    filler.setInterval(5);
+    connect(&filler, &QTimer::timeout, this, [&name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+            return;
+        part<QLineEdit>(dialog, "tubeName")->setText(name);
+        part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("40"));
+        part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("450"));
+        part<QPushButton>(dialog, "saveTube")->click();
+    });
+    filler.start();
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ChooseSavedTube"))
+            return false;
+        box->done(QMessageBox::No);
+        return true;
+    };
+    save->click();
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+
+    QVERIFY(UserTubes::instance().folder().startsWith(data_.path()));
+    const UserTube* saved = nullptr;
+    for (const UserTube* u : UserTubes::instance().tubes())
+        if (QString::fromStdString(u->tube.names.front()) == name)
+            saved = u;
+    QVERIFY(saved && saved->fit);
+    QCOMPARE(QString::fromStdString(saved->fit->source.origin), origin);
+    QCOMPARE(saved->fit->source.input.points.size(), size_t(32));
+    QVERIFY(saved->tube.triode);
+    QVERIFY(error(triodeAnodeCurrent(*saved->tube.triode, 250, -40), truth.anode(250, -40)) < 0.02);
 }
 
 QTEST_MAIN(TestTubePoints)
