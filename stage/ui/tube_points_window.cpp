@@ -441,8 +441,11 @@ void TubePointsWindow::markCell(int row, int column, const QString& reason)
 
 void TubePointsWindow::clearFitMarks()
 {
+    if (missedRows_.isEmpty())
+        return;
+    // Rows removed since have moved the marked ones: every row is looked at.
     const QScopedValueRollback<bool> quiet(filling_, true);
-    for (int r : std::as_const(missedRows_))
+    for (int r = 0; r < table_->rowCount(); ++r)
         for (int c = 0; c < pointColumnCount; ++c)
             if (QTableWidgetItem* item = table_->item(r, c);
                 item && item->background().color() == kMissedColour) {

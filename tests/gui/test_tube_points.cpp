@@ -233,6 +233,11 @@ void TestTubePoints::fitsKnownModel()
                 ->toPlainText()
                 .contains(QStringLiteral("строка %1: Ua").arg(moved + 1)));
     QVERIFY(!table(w)->item(moved, 0)->toolTip().isEmpty());
+    // Once a row above it goes, the mark goes with the fit it belonged to.
+    table(w)->setCurrentCell(0, 0);
+    part<QPushButton>(w, "removePointRows")->click();
+    QVERIFY(!w->currentFit());
+    QVERIFY(table(w)->item(moved - 1, 0)->toolTip().isEmpty());
 }
 
 void TestTubePoints::paste()
