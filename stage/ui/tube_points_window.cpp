@@ -163,10 +163,10 @@ std::optional<TracerOptions> askColumns(
     dialog.setObjectName(QStringLiteral("TracerColumnsDialog"));
     dialog.setWindowTitle(QStringLiteral("Столбцы файла трассографа"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* why = new QLabel(
-        QStringLiteral("«%1»: %2.\nУкажите номера столбцов (с 1; 0 — нет такого столбца).")
-            .arg(fileName, reason),
-        &dialog);
+    auto* why
+        = new QLabel(QStringLiteral("«%1»: %2.\nСтолбцы считаются с 1; 0 — нет такого столбца.")
+                         .arg(fileName, reason),
+            &dialog);
     why->setWordWrap(true);
     layout->addWidget(why);
     auto* preview = new QPlainTextEdit(&dialog);

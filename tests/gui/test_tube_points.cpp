@@ -342,8 +342,10 @@ void TestTubePoints::tracerFiles()
 
     // A broken file: one message naming the line, the table as it was.
     const Rows before = w->cells();
+    chosen = false;
     QVERIFY(!w->loadTracerFile(
-        writeFile(dir, "broken.csv", "Ua,Ug1,Ia\n" + tracerPoints.left(30) + "x\n")));
+        writeFile(dir, "broken.csv", "Ua Ug1 Ia\n" + tracerPoints.left(30) + "x\n")));
+    QVERIFY(!chosen);
     QCOMPARE(d.messages.size(), 1);
     QVERIFY2(d.messages.front().contains(QStringLiteral("«broken.csv»"))
             && d.messages.front().contains(QStringLiteral("строка")),
