@@ -333,8 +333,9 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         for (int c : {Ua, Ia, Ug1})
             if (index[size_t(c)] < 0)
                 return TracerFailure {std::string("в заголовке файла нет столбца ")
-                    + columnTitles[size_t(c)] + " (" + columnNames[size_t(c)]
-                    + "); укажите столбцы"};
+                        + columnTitles[size_t(c)] + " (" + columnNames[size_t(c)]
+                        + "); укажите столбцы",
+                    true};
     }
 
     std::array<double, ColumnCount> scale {};

@@ -41,6 +41,8 @@ struct TracerPoints {
 
 struct TracerFailure {
     std::string message;
+    // No header names the required columns: choosing them may read the file.
+    bool columnsWanted = false;
 };
 
 using TracerResult = std::variant<TracerPoints, TracerFailure>;

@@ -9,6 +9,7 @@
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
 #include "stage/ui/sweep_window.h"
+#include "stage/ui/tube_points_window.h"
 #include "tubes/spice_file.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
@@ -711,4 +712,9 @@ void addTubeMenu(Screen& screen, Shell& shell)
         QObject::connect(
             sweep, &QAction::triggered, &screen, [&shell] { SweepWindow::open(shell); });
     }
+    menu->addSeparator();
+    QAction* points = menu->addAction(QStringLiteral("&Новая лампа по точкам…"));
+    points->setObjectName(QStringLiteral("actionTubePoints"));
+    QObject::connect(
+        points, &QAction::triggered, &screen, [&shell] { TubePointsWindow::open(shell); });
 }

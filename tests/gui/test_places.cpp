@@ -106,6 +106,8 @@ void TestPlaces::everyWindowOpensOnTheScreen()
     tubes->setCurrentIndex(tubes->findText(QStringLiteral("6П14П"), Qt::MatchContains));
     trigger(d, S::Form2, "actionSweep");
     onScreen("SweepForm");
+    trigger(d, S::Form2, "actionTubePoints");
+    onScreen("TubePointsForm");
     QCOMPARE(d.messages, QStringList());
 
     // The transformer road walks every screen after the stage's.

@@ -1,0 +1,752 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stage/ui/tube_points_window.h"
+
+#include "assets/chart.h"
+#include "core/numbers.h"
+#include "fit/tracer_file.h"
+#include "framework/shell.h"
+#include "stage/ui/save_tube_dialog.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFormLayout>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScopedValueRollback>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <map>
+
+namespace {
+
+const QString kName = QStringLiteral("TubePointsForm");
+const char* const kNotANumber = "не число";
+// The screens' frame colour for a field that is no number, and a pale
+// one for a point the fit could not follow.
+const QColor kNotANumberColour(255, 204, 153);
+const QColor kMissedColour(255, 240, 170);
+
+QString percent(double fraction, char separator)
+{
+    return QString::fromStdString(fixedText(100.0 * fraction, 1, separator)) + QStringLiteral(" %");
+}
+
+QString signedPercent(double fraction, char separator)
+{
+    return (fraction > 0 ? QStringLiteral("+") : QString()) + percent(fraction, separator);
+}
+
+QString number(double value, char separator)
+{
+    return QString::fromStdString(formatNumber(float(value), separator));
+}
+
+QString kindName(FitModel model)
+{
+    switch (model) {
+    case FitModel::Triode:
+        return QStringLiteral("триод");
+    case FitModel::Pentode:
+        return QStringLiteral("пентод");
+    case FitModel::TriodeConnectedPentode:
+        return QStringLiteral("пентод в триодном включении");
+    }
+    return {};
+}
+
+// A step of 1, 2, 2.5 or 5 times a power of ten near span / lines.
+double niceStep(double span, int lines)
+{
+    const double raw = span / lines;
+    const double decade = std::pow(10.0, std::floor(std::log10(raw)));
+    for (double m : {1.0, 2.0, 2.5, 5.0})
+        if (m * decade >= raw)
+            return m * decade;
+    return 10.0 * decade;
+}
+
+} // namespace
+
+// The points (red) and the fitted curves, Ia against Ua, one curve per Ug1
+// (and Ug2) of the points.
+class FitPlotView : public QWidget {
+public:
+    explicit FitPlotView(QWidget* parent)
+        : QWidget(parent)
+    {
+        setMinimumSize(360, 288);
+        setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    }
+
+    void show(const FitInput& input, const std::optional<TubeFit>& fit)
+    {
+        input_ = input;
+        fit_ = fit;
+        update();
+    }
+
+    QSize sizeHint() const override { return {450, 360}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.fillRect(rect(), Qt::white);
+        // The chart's own 540 x 432 picture, scaled to the widget.
+        p.scale(width() / curvePictureArea.width(), height() / curvePictureArea.height());
+        double uaMax = 0;
+        double iMax = 0;
+        for (const FitPoint& pt : input_.points) {
+            uaMax = std::max(uaMax, pt.ua);
+            iMax = std::max(iMax, pt.ia);
+        }
+        Chart chart(p, curveChartArea, uaMax * 1.05, iMax * 1.1);
+        if (!chart.drawable()) {
+            chart.drawEmpty(QStringLiteral("нет точек"));
+            return;
+        }
+        const double uaStep = niceStep(uaMax * 1.05, 6);
+        const double iStep = niceStep(iMax * 1.1, 6);
+        chart.drawGrid(uaStep / 2, iStep / 2, uaStep, iStep);
+        chart.drawAxes(QStringLiteral("Ua (V)"),
+            input_.model == FitModel::TriodeConnectedPentode ? QStringLiteral("Ia + Ig2 (mA)")
+                                                             : QStringLiteral("Ia (mA)"));
+        if (fit_) {
+            std::map<std::pair<double, double>, bool> curves;
+            for (const FitPoint& pt : input_.points)
+                curves[{pt.ug1, input_.model == FitModel::Pentode ? pt.ug2 : 0.0}] = true;
+            for (const auto& [key, unused] : curves) {
+                const auto [ug1, ug2] = key;
+                const TubeFit& f = *fit_;
+                const Chart::Curve curve
+                    = [&f, ug1, ug2](double ua) { return fittedCurrent(f, ua, ug1, ug2); };
+                chart.drawCurve(curve);
+                chart.labelCurve(curve, voltsText(ug1));
+            }
+            chart.finishLabels();
+        }
+        for (const FitPoint& pt : input_.points)
+            chart.markPoint(pt.ua, pt.ia);
+    }
+
+private:
+    FitInput input_;
+    std::optional<TubeFit> fit_;
+};
+
+namespace {
+
+// The columns of a tracer file with no header to name them: the user
+// chooses them, and the currents' unit, seeing the file's first lines.
+std::optional<TracerOptions> askColumns(
+    QWidget* parent, const QString& fileName, const QString& text, const QString& reason)
+{
+    QDialog dialog(parent);
+    dialog.setObjectName(QStringLiteral("TracerColumnsDialog"));
+    dialog.setWindowTitle(QStringLiteral("Столбцы файла трассографа"));
+    auto* layout = new QVBoxLayout(&dialog);
+    auto* why
+        = new QLabel(QStringLiteral("«%1»: %2.\nСтолбцы считаются с 1; 0 — нет такого столбца.")
+                         .arg(fileName, reason),
+            &dialog);
+    why->setWordWrap(true);
+    layout->addWidget(why);
+    auto* preview = new QPlainTextEdit(&dialog);
+    preview->setObjectName(QStringLiteral("tracerPreview"));
+    preview->setReadOnly(true);
+    preview->setLineWrapMode(QPlainTextEdit::NoWrap);
+    preview->setPlainText(text.section(QLatin1Char('\n'), 0, 7));
+    preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 9);
+    preview->setAccessibleName(QStringLiteral("Начало файла"));
+    layout->addWidget(preview);
+
+    auto* form = new QFormLayout;
+    const auto column = [&](const char* name, const QString& caption, int value, int least) {
+        auto* box = new QSpinBox(&dialog);
+        box->setObjectName(QLatin1String(name));
+        box->setRange(least, 99);
+        box->setValue(value);
+        box->setAccessibleName(caption);
+        form->addRow(caption, box);
+        return box;
+    };
+    QSpinBox* ua = column("columnUa", QStringLiteral("Ua, напряжение анода"), 1, 1);
+    QSpinBox* ia = column("columnIa", QStringLiteral("Ia, ток анода"), 2, 1);
+    QSpinBox* ug1 = column("columnUg1", QStringLiteral("Ug1, напряжение сетки"), 3, 1);
+    QSpinBox* ug2 = column("columnUg2", QStringLiteral("Ug2, напряжение экранной сетки"), 0, 0);
+    QSpinBox* ig2 = column("columnIg2", QStringLiteral("Ig2, ток экранной сетки"), 0, 0);
+    auto* unit = new QComboBox(&dialog);
+    unit->setObjectName(QStringLiteral("currentUnit"));
+    unit->addItem(QStringLiteral("mA"));
+    unit->addItem(QStringLiteral("A"));
+    unit->setAccessibleName(QStringLiteral("Единица токов"));
+    form->addRow(QStringLiteral("Токи в"), unit);
+    layout->addLayout(form);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Прочитать"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    layout->addWidget(buttons);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    TracerOptions options;
+    options.columns
+        = TracerColumns {ua->value(), ia->value(), ug1->value(), ug2->value(), ig2->value()};
+    options.currentUnit
+        = unit->currentIndex() == 1 ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
+    return options;
+}
+
+} // namespace
+
+TubePointsWindow::TubePointsWindow(Shell& shell)
+    : shell_(shell)
+{
+    setObjectName(kName);
+    setWindowTitle(QStringLiteral("Новая лампа по точкам"));
+
+    kind_ = new QComboBox(this);
+    kind_->setObjectName(QStringLiteral("tubeKind"));
+    kind_->setAccessibleName(QStringLiteral("Тип лампы"));
+    for (FitModel m : {FitModel::Triode, FitModel::Pentode, FitModel::TriodeConnectedPentode})
+        kind_->addItem(kindName(m), int(m));
+    kind_->setCurrentIndex(1);
+    auto* kindLabel = new QLabel(QStringLiteral("&Тип"), this);
+    kindLabel->setBuddy(kind_);
+
+    auto* hint = new QLabel(QStringLiteral("Точки с листа данных или трассографа: V и mA. "
+                                           "S, Ri, µ — в строке их точки, можно без Ia. "
+                                           "Пустой вес — 1. Справка — F1."),
+        this);
+    hint->setWordWrap(true);
+
+    buildTable();
+
+    const auto button = [this](const QString& text, const char* name, const QString& tip) {
+        auto* b = new QPushButton(text, this);
+        b->setObjectName(QLatin1String(name));
+        b->setToolTip(tip);
+        b->setAutoDefault(false);
+        return b;
+    };
+    auto* add = button(
+        QStringLiteral("Добавить строку"), "addPointRow", QStringLiteral("Пустая строка в конец"));
+    auto* remove = button(QStringLiteral("Удалить строки"), "removePointRows",
+        QStringLiteral("Удалить выделенные строки"));
+    auto* pasteButton = button(QStringLiteral("Вставить"), "pastePoints",
+        QStringLiteral("Строки из буфера обмена, столбцы через табуляцию или «;» (Ctrl+V)"));
+    auto* load = button(QStringLiteral("Загрузить файл трассографа…"), "loadTracer",
+        QStringLiteral("Точки из файла CSV, TSV или текста со столбцами"));
+    auto* fitButton = button(QStringLiteral("Подобрать модель"), "fitModel",
+        QStringLiteral("Подобрать параметры модели по точкам таблицы"));
+    save_ = button(QStringLiteral("Сохранить в мои лампы…"), "saveTube",
+        QStringLiteral("Сохранить подобранную лампу в свою библиотеку"));
+    save_->setEnabled(false);
+    connect(add, &QPushButton::clicked, this, [this] { addRows(1); });
+    connect(remove, &QPushButton::clicked, this, &TubePointsWindow::removeSelectedRows);
+    connect(pasteButton, &QPushButton::clicked, this, &TubePointsWindow::paste);
+    connect(load, &QPushButton::clicked, this, &TubePointsWindow::loadTracer);
+    connect(fitButton, &QPushButton::clicked, this, &TubePointsWindow::fit);
+    connect(save_, &QPushButton::clicked, this, &TubePointsWindow::save);
+
+    status_ = new QLabel(this);
+    status_->setObjectName(QStringLiteral("pointsStatus"));
+    status_->setWordWrap(true);
+    report_ = new QPlainTextEdit(this);
+    report_->setObjectName(QStringLiteral("fitReport"));
+    report_->setReadOnly(true);
+    report_->setAccessibleName(QStringLiteral("Отчёт о подборе"));
+    report_->setPlaceholderText(QStringLiteral("Здесь будет отчёт о подборе модели."));
+    plot_ = new FitPlotView(this);
+    plot_->setObjectName(QStringLiteral("fitPlot"));
+    plot_->setAccessibleName(QStringLiteral("Точки и кривые модели"));
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(kindLabel);
+    top->addWidget(kind_);
+    top->addWidget(hint, 1);
+    auto* tableButtons = new QHBoxLayout;
+    for (QPushButton* b : {add, remove, pasteButton, load})
+        tableButtons->addWidget(b);
+    tableButtons->addStretch();
+    auto* fitButtons = new QHBoxLayout;
+    fitButtons->addWidget(fitButton);
+    fitButtons->addWidget(save_);
+    fitButtons->addStretch();
+    auto* results = new QHBoxLayout;
+    results->addWidget(report_, 1);
+    results->addWidget(plot_, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addWidget(table_, 1);
+    layout->addLayout(tableButtons);
+    layout->addLayout(fitButtons);
+    layout->addWidget(status_);
+    layout->addLayout(results, 1);
+
+    auto* help = new QAction(this);
+    help->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(help, &QAction::triggered, this,
+        [this] { shell_.showHelpPage(QStringLiteral("tube_points.html")); });
+    addAction(help);
+    auto* close = new QAction(this);
+    close->setShortcut(QKeySequence(Qt::Key_Escape));
+    connect(close, &QAction::triggered, this, &QWidget::close);
+    addAction(close);
+
+    connect(kind_, &QComboBox::currentIndexChanged, this, [this] {
+        showColumns();
+        forgetFit();
+    });
+    showColumns();
+}
+
+void TubePointsWindow::buildTable()
+{
+    table_ = new QTableWidget(0, pointColumnCount, this);
+    table_->setObjectName(QStringLiteral("pointsTable"));
+    table_->setAccessibleName(QStringLiteral("Точки лампы"));
+    QStringList titles;
+    for (int c = 0; c < pointColumnCount; ++c)
+        titles << QString::fromUtf8(pointColumnTitle(PointColumn(c)));
+    table_->setHorizontalHeaderLabels(titles);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
+    table_->setMinimumWidth(620);
+    addRows(10);
+
+    // On the table, so that Ctrl+V and Delete in a field being typed stay
+    // the field's.
+    auto* pasteAction = new QAction(QStringLiteral("Вставить"), table_);
+    pasteAction->setShortcut(QKeySequence::Paste);
+    pasteAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(pasteAction, &QAction::triggered, this, &TubePointsWindow::paste);
+    table_->addAction(pasteAction);
+    auto* clearAction = new QAction(QStringLiteral("Очистить"), table_);
+    clearAction->setShortcut(QKeySequence::Delete);
+    clearAction->setShortcutContext(Qt::WidgetShortcut);
+    connect(clearAction, &QAction::triggered, this, &TubePointsWindow::clearSelectedCells);
+    table_->addAction(clearAction);
+    connect(table_, &QTableWidget::cellChanged, this, &TubePointsWindow::cellChanged);
+}
+
+FitModel TubePointsWindow::model() const
+{
+    return FitModel(kind_->currentData().toInt());
+}
+
+void TubePointsWindow::setModel(FitModel model)
+{
+    kind_->setCurrentIndex(kind_->findData(int(model)));
+}
+
+void TubePointsWindow::showColumns()
+{
+    // A column the kind does not read is hidden, not cleared: back to a
+    // pentode, its screen figures are there again.
+    for (int c = 0; c < pointColumnCount; ++c)
+        table_->setColumnHidden(c, !pointColumnUsed(model(), PointColumn(c)));
+    table_->horizontalHeaderItem(int(PointColumn::Ia))
+        ->setText(model() == FitModel::TriodeConnectedPentode ? QStringLiteral("Ia + Ig2 (mA)")
+                                                              : QStringLiteral("Ia (mA)"));
+}
+
+void TubePointsWindow::open(Shell& shell)
+{
+    auto& w = static_cast<TubePointsWindow&>(
+        shell.window(kName, [&shell] { return new TubePointsWindow(shell); }));
+    shell.present(w);
+}
+
+std::vector<std::vector<std::string>> TubePointsWindow::cells() const
+{
+    std::vector<std::vector<std::string>> rows(size_t(table_->rowCount()));
+    for (int r = 0; r < table_->rowCount(); ++r)
+        for (int c = 0; c < pointColumnCount; ++c) {
+            const QTableWidgetItem* item = table_->item(r, c);
+            rows[size_t(r)].push_back(item ? item->text().toStdString() : std::string());
+        }
+    return rows;
+}
+
+void TubePointsWindow::addRows(int count)
+{
+    for (int i = 0; i < count; ++i)
+        table_->insertRow(table_->rowCount());
+}
+
+void TubePointsWindow::removeSelectedRows()
+{
+    QList<int> rows;
+    for (const QTableWidgetSelectionRange& range : table_->selectedRanges())
+        for (int r = range.topRow(); r <= range.bottomRow(); ++r)
+            rows << r;
+    if (rows.isEmpty() && table_->currentRow() >= 0)
+        rows << table_->currentRow();
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+        table_->removeRow(*it);
+    if (!rows.isEmpty())
+        forgetFit();
+}
+
+void TubePointsWindow::clearSelectedCells()
+{
+    for (QTableWidgetItem* item : table_->selectedItems())
+        item->setText(QString());
+}
+
+void TubePointsWindow::cellChanged(int row, int column)
+{
+    if (filling_)
+        return;
+    const QTableWidgetItem* item = table_->item(row, column);
+    const QString text = item ? item->text().trimmed() : QString();
+    // Marked as a screen marks its field: at once, by the entry rule.
+    markCell(row, column,
+        !text.isEmpty() && !readsAsNumber(text.toStdString()) ? QString::fromUtf8(kNotANumber)
+                                                              : QString());
+    forgetFit();
+}
+
+void TubePointsWindow::markCell(int row, int column, const QString& reason)
+{
+    const QScopedValueRollback<bool> quiet(filling_, true);
+    if (!table_->item(row, column))
+        table_->setItem(row, column, new QTableWidgetItem);
+    QTableWidgetItem* item = table_->item(row, column);
+    item->setBackground(reason.isEmpty() ? QBrush() : QBrush(kNotANumberColour));
+    item->setToolTip(reason);
+    item->setData(Qt::AccessibleDescriptionRole, reason);
+}
+
+void TubePointsWindow::clearFitMarks()
+{
+    if (missedRows_.isEmpty())
+        return;
+    // Rows removed since have moved the marked ones: every row is looked at.
+    const QScopedValueRollback<bool> quiet(filling_, true);
+    for (int r = 0; r < table_->rowCount(); ++r)
+        for (int c = 0; c < pointColumnCount; ++c)
+            if (QTableWidgetItem* item = table_->item(r, c);
+                item && item->background().color() == kMissedColour) {
+                item->setBackground(QBrush());
+                item->setToolTip(QString());
+            }
+    missedRows_.clear();
+}
+
+void TubePointsWindow::forgetFit()
+{
+    if (filling_)
+        return;
+    if (fit_) {
+        status_->setText(QStringLiteral(
+            "Точки изменены после подбора: подберите модель заново, чтобы сохранить."));
+    }
+    fit_.reset();
+    save_->setEnabled(false);
+    // The marks of the last fit's missed points say nothing of new points.
+    clearFitMarks();
+}
+
+void TubePointsWindow::pasteText(const QString& text)
+{
+    QStringList lines = text.split(QLatin1Char('\n'));
+    for (QString& l : lines)
+        if (l.endsWith(QLatin1Char('\r')))
+            l.chop(1);
+    while (!lines.isEmpty() && lines.back().trimmed().isEmpty())
+        lines.removeLast();
+    if (lines.isEmpty())
+        return;
+    // The columns on view from the current one on: a hidden column takes
+    // nothing, as a spreadsheet's pasted row never holds it.
+    QList<int> columns;
+    for (int c = std::max(table_->currentColumn(), 0); c < pointColumnCount; ++c)
+        if (!table_->isColumnHidden(c))
+            columns << c;
+    const int first = std::max(table_->currentRow(), 0);
+    if (first + lines.size() > table_->rowCount())
+        addRows(first + int(lines.size()) - table_->rowCount());
+    for (int i = 0; i < lines.size(); ++i) {
+        const QChar separator
+            = lines[i].contains(QLatin1Char('\t')) ? QLatin1Char('\t') : QLatin1Char(';');
+        const QStringList fields = lines[i].split(separator);
+        for (int f = 0; f < fields.size() && f < columns.size(); ++f) {
+            const int r = first + i;
+            const int c = columns[f];
+            if (!table_->item(r, c))
+                table_->setItem(r, c, new QTableWidgetItem);
+            table_->item(r, c)->setText(fields[f].trimmed());
+        }
+    }
+}
+
+void TubePointsWindow::paste()
+{
+    pasteText(QGuiApplication::clipboard()->text());
+}
+
+void TubePointsWindow::loadTracer()
+{
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Файл трассографа"),
+        QString(), QStringLiteral("Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)"));
+    if (!path.isEmpty())
+        loadTracerFile(path);
+}
+
+bool TubePointsWindow::loadTracerFile(const QString& path)
+{
+    const QString name = QFileInfo(path).fileName();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        shell_.showMessage(
+            this, QStringLiteral("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
+        return false;
+    }
+    const QByteArray bytes = file.readAll();
+    TracerResult result = readTracerFile(std::string_view(bytes.constData(), size_t(bytes.size())));
+    if (const auto* f = std::get_if<TracerFailure>(&result); f && f->columnsWanted) {
+        const std::optional<TracerOptions> options
+            = askColumns(this, name, QString::fromUtf8(bytes), QString::fromStdString(f->message));
+        if (!options)
+            return false;
+        result
+            = readTracerFile(std::string_view(bytes.constData(), size_t(bytes.size())), *options);
+    }
+    if (const auto* f = std::get_if<TracerFailure>(&result)) {
+        shell_.showMessage(this,
+            QStringLiteral("Файл «%1» не прочитан: %2.")
+                .arg(name, QString::fromStdString(f->message)));
+        return false;
+    }
+    const TracerPoints& read = std::get<TracerPoints>(result);
+
+    bool typed = false;
+    for (const auto& row : cells())
+        for (const std::string& cell : row)
+            typed = typed || cell.find_first_not_of(" \t") != std::string::npos;
+    if (typed) {
+        QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
+            QStringLiteral("Точки из «%1» заменят строки таблицы. Заменить?").arg(name),
+            QMessageBox::Yes | QMessageBox::No, this);
+        box.setObjectName(QStringLiteral("ReplacePointsQuestion"));
+        box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
+        box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+        box.setDefaultButton(QMessageBox::No);
+        if (box.exec() != QMessageBox::Yes)
+            return false;
+    }
+
+    const char separator = shell_.decimalSeparator();
+    {
+        const QScopedValueRollback<bool> quiet(filling_, true);
+        missedRows_.clear();
+        table_->setRowCount(0);
+        addRows(int(read.points.size()));
+        for (int r = 0; r < int(read.points.size()); ++r) {
+            const FitPoint& p = read.points[size_t(r)];
+            const auto put = [&](PointColumn c, double v) {
+                table_->setItem(r, int(c), new QTableWidgetItem(number(v, separator)));
+            };
+            put(PointColumn::Ua, p.ua);
+            put(PointColumn::Ug1, p.ug1);
+            put(PointColumn::Ia, p.ia);
+            if (read.hasScreenVoltage)
+                put(PointColumn::Ug2, p.ug2);
+            if (p.ig2)
+                put(PointColumn::Ig2, *p.ig2);
+        }
+    }
+    forgetFit();
+    origin_ = QStringLiteral("файл трассографа %1").arg(name);
+    QString said = QStringLiteral("Из «%1» прочитано точек: %2.").arg(name).arg(read.points.size());
+    if (read.hasScreenCurrent && model() != FitModel::Pentode)
+        said += QStringLiteral(
+            " В файле есть ток экранной сетки: для пентода выберите тип «пентод».");
+    status_->setText(said);
+    return true;
+}
+
+bool TubePointsWindow::fit()
+{
+    const TypedPointsResult typed = readTypedPoints(cells(), model());
+    if (const auto* f = std::get_if<TypedPointsFailure>(&typed)) {
+        if (f->row >= 0) {
+            const QString message = QString::fromStdString(f->message);
+            if (f->column >= 0)
+                markCell(f->row, f->column, message.section(QStringLiteral(": "), 1));
+            table_->setCurrentCell(f->row, std::max(f->column, int(PointColumn::Ua)));
+        }
+        shell_.showMessage(this, QString::fromStdString(f->message), Shell::MessageKind::Warning);
+        return false;
+    }
+    const TypedPoints& points = std::get<TypedPoints>(typed);
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    const FitResult result = fitTube(points.input);
+    QApplication::restoreOverrideCursor();
+    if (const auto* f = std::get_if<FitFailure>(&result)) {
+        shell_.showMessage(this, QString::fromStdString(f->message), Shell::MessageKind::Warning);
+        return false;
+    }
+    clearFitMarks();
+    fit_ = std::get<TubeFit>(result);
+    fitted_ = points.input;
+    if (origin_.isEmpty())
+        origin_ = QStringLiteral("введённые точки");
+    markMissed(points, *fit_);
+    report_->setPlainText(reportText(points, *fit_));
+    plot_->show(points.input, fit_);
+    status_->setText(QStringLiteral("Модель подобрана."));
+    save_->setEnabled(true);
+    return true;
+}
+
+void TubePointsWindow::markMissed(const TypedPoints& typed, const TubeFit& fit)
+{
+    const QScopedValueRollback<bool> quiet(filling_, true);
+    const char separator = shell_.decimalSeparator();
+    for (const MissedPoint& m : fit.report.missed)
+        for (size_t i = 0; i < typed.input.points.size(); ++i) {
+            const FitPoint& p = typed.input.points[i];
+            if (p.ua != m.ua || p.ug1 != m.ug1
+                || (fit.model == FitModel::Pentode && p.ug2 != m.ug2))
+                continue;
+            const int r = typed.pointRows[i];
+            if (missedRows_.contains(r))
+                continue;
+            missedRows_ << r;
+            const QString tip = QStringLiteral("Модель не описывает эту точку: Ia %1")
+                                    .arg(signedPercent(m.iaError, separator));
+            for (int c = 0; c < pointColumnCount; ++c) {
+                if (!table_->item(r, c))
+                    table_->setItem(r, c, new QTableWidgetItem);
+                table_->item(r, c)->setBackground(kMissedColour);
+                table_->item(r, c)->setToolTip(tip);
+            }
+        }
+}
+
+QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fit) const
+{
+    const char s = shell_.decimalSeparator();
+    const FitReport& r = fit.report;
+    const auto spread = [s](const ErrorSpread& e) {
+        return QStringLiteral("медиана %1, 90-й процентиль %2")
+            .arg(percent(e.median, s), percent(e.p90, s));
+    };
+    const auto volts = [s](double v) { return number(v, s) + QStringLiteral(" V"); };
+    QStringList out;
+    out << QStringLiteral("Модель: %1; точек %2, малосигнальных параметров %3; "
+                          "начальных приближений %4, шагов %5.")
+               .arg(kindName(fit.model))
+               .arg(typed.input.points.size())
+               .arg(typed.input.figures.size())
+               .arg(fit.starts)
+               .arg(fit.iterations);
+    out << QString();
+    out << QStringLiteral("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
+    if (r.ig2.count > 0)
+        out << QStringLiteral("Ошибка Ig2: %1 (точек %2).").arg(spread(r.ig2)).arg(r.ig2.count);
+    out << QString() << QStringLiteral("По кривым:");
+    for (const CurveReport& c : r.curves) {
+        QString line = QStringLiteral("  Ug1 %1").arg(volts(c.ug1));
+        if (fit.model == FitModel::Pentode)
+            line += QStringLiteral(", Ug2 %1").arg(volts(c.ug2));
+        line += QStringLiteral(": Ia %1").arg(spread(c.ia));
+        if (c.ig2.count > 0)
+            line += QStringLiteral("; Ig2 %1").arg(spread(c.ig2));
+        out << line;
+    }
+    out << QString();
+    if (r.missed.empty()) {
+        out << QStringLiteral("Модель описывает все точки.");
+    } else {
+        out << QStringLiteral("Модель не описывает точки (отмечены в таблице):");
+        for (const MissedPoint& m : r.missed) {
+            int row = -1;
+            for (size_t i = 0; i < typed.input.points.size(); ++i) {
+                const FitPoint& p = typed.input.points[i];
+                if (p.ua == m.ua && p.ug1 == m.ug1
+                    && (fit.model != FitModel::Pentode || p.ug2 == m.ug2)) {
+                    row = typed.pointRows[i];
+                    break;
+                }
+            }
+            QString line = QStringLiteral("  строка %1: Ua %2, Ug1 %3")
+                               .arg(row + 1)
+                               .arg(volts(m.ua), volts(m.ug1));
+            if (fit.model == FitModel::Pentode)
+                line += QStringLiteral(", Ug2 %1").arg(volts(m.ug2));
+            line += QStringLiteral(" — Ia %1").arg(signedPercent(m.iaError, s));
+            if (m.ig2Error != 0)
+                line += QStringLiteral(", Ig2 %1").arg(signedPercent(m.ig2Error, s));
+            out << line;
+        }
+    }
+    if (!typed.input.figures.empty()) {
+        out << QString() << QStringLiteral("Малосигнальные параметры (задано — модель):");
+        for (size_t i = 0; i < typed.input.figures.size(); ++i) {
+            const FitFigure& f = typed.input.figures[i];
+            const char* name = f.kind == FigureKind::Slope ? "S, mA/V"
+                : f.kind == FigureKind::InternalResistance ? "Ri, Ohm"
+                                                           : "µ";
+            out << QStringLiteral("  строка %1: %2 %3 — %4")
+                       .arg(typed.figureRows[i] + 1)
+                       .arg(QString::fromUtf8(name), number(f.value, s),
+                           number(fittedFigure(fit, f), s));
+        }
+    }
+    out << QString() << QStringLiteral("Параметры модели:");
+    QStringList values;
+    const auto add = [&](const char* name, double v) {
+        values << QStringLiteral("%1 %2").arg(QLatin1String(name), number(v, s));
+    };
+    if (fit.triode) {
+        const TriodeParameters& t = *fit.triode;
+        add("mu", t.mu);
+        add("ex", t.ex);
+        add("kg1", t.kg1);
+        add("kp", t.kp);
+        add("kvb", t.kvb);
+    } else if (fit.pentode) {
+        const ReefmanPentode& p = *fit.pentode;
+        add("mu", p.mu);
+        add("ex", p.ex);
+        add("kg1", p.kg1);
+        add("kg2", p.kg2);
+        add("kp", p.kp);
+        add("kvb", p.kvb);
+        add("a", p.a);
+        add("alphaS", p.alphaS);
+        add("beta", p.beta);
+    }
+    out << QStringLiteral("  ") + values.join(QStringLiteral("; "));
+    return out.join(QLatin1Char('\n'));
+}
+
+void TubePointsWindow::save()
+{
+    if (fit_)
+        saveFittedTube(this, shell_, *fit_, TubeFitSource {fitted_, origin_.toStdString()});
+}

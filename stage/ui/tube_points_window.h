@@ -1,0 +1,79 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fit/typed_points.h"
+
+#include <QWidget>
+
+#include <optional>
+
+class QComboBox;
+class QLabel;
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+class Shell;
+class FitPlotView;
+
+// «Новая лампа по точкам»: a tube's points typed from its data sheet or read
+// from a curve tracer's file, the model fitted to them, the fit's report,
+// and the tube saved into the user's library. One per run, made at its
+// first opening; closing it keeps what was typed.
+class TubePointsWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit TubePointsWindow(Shell& shell);
+
+    static void open(Shell& shell);
+
+    FitModel model() const;
+    void setModel(FitModel model);
+    // The cells as typed, row by row, in the table's column order.
+    std::vector<std::vector<std::string>> cells() const;
+
+    // Tab- or semicolon-separated rows, as a spreadsheet copies them, into
+    // the table from its current cell on; rows are added as needed.
+    void pasteText(const QString& text);
+    void paste();
+    // Asks for a tracer file and reads it.
+    void loadTracer();
+    // Reads a tracer file into the table, asking for its columns where no
+    // header names them; false when nothing was read (said in a message,
+    // or cancelled).
+    bool loadTracerFile(const QString& path);
+    // Fits the model to the table; false, with a message, where it cannot.
+    bool fit();
+    void save();
+
+    // The last fit, while the table still holds what it was fitted to.
+    const std::optional<TubeFit>& currentFit() const { return fit_; }
+    // The rows the last fit could not follow, counted from 0.
+    const QList<int>& missedRows() const { return missedRows_; }
+
+private:
+    void buildTable();
+    void showColumns();
+    void addRows(int count);
+    void removeSelectedRows();
+    void clearSelectedCells();
+    void cellChanged(int row, int column);
+    // Marks a cell as a screen marks a field, with the reason; an empty one unmarks.
+    void markCell(int row, int column, const QString& reason);
+    void clearFitMarks();
+    void markMissed(const TypedPoints& typed, const TubeFit& fit);
+    void forgetFit();
+    QString reportText(const TypedPoints& typed, const TubeFit& fit) const;
+
+    Shell& shell_;
+    QComboBox* kind_ = nullptr;
+    QTableWidget* table_ = nullptr;
+    QLabel* status_ = nullptr;
+    QPlainTextEdit* report_ = nullptr;
+    FitPlotView* plot_ = nullptr;
+    QPushButton* save_ = nullptr;
+    std::optional<TubeFit> fit_;
+    FitInput fitted_; // what fit_ was fitted to
+    QList<int> missedRows_;
+    QString origin_;
+    bool filling_ = false; // the program writes cells: no edit of the user's
+};

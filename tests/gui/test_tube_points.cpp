@@ -1,0 +1,497 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The tube points window: opened from the stage screens' tube menu; points
+// of a known model typed or pasted with the user's separator and fitted
+// back; tracer files with and without a header; bad input said once, with
+// nothing changed.
+#include "core/numbers.h"
+#include "fit/typed_points.h"
+#include "stage/ui/tube_points_window.h"
+#include "support/gui_driver.h"
+#include "support/hang_guard.h"
+#include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
+
+#include <QTest>
+
+#include <QAction>
+#include <QClipboard>
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSpinBox>
+#include <QTableWidget>
+#include <QTemporaryDir>
+
+#include <cmath>
+
+using S = ScreenId;
+using Rows = std::vector<std::vector<std::string>>;
+
+Q_DECLARE_METATYPE(FitModel)
+Q_DECLARE_METATYPE(Rows)
+
+namespace {
+
+TubePointsWindow* openPoints(const Driver& d, S from)
+{
+    d.screen(from).findChild<QAction*>(QStringLiteral("actionTubePoints"))->trigger();
+    return qobject_cast<TubePointsWindow*>(shownWindow("TubePointsForm"));
+}
+
+QTableWidget* table(TubePointsWindow* w)
+{
+    return part<QTableWidget>(w, "pointsTable");
+}
+
+// Types the rows into the table from its first row, as the user would.
+void type(TubePointsWindow* w, const Rows& rows)
+{
+    QTableWidget* t = table(w);
+    t->setRowCount(std::max(t->rowCount(), int(rows.size())));
+    for (int r = 0; r < int(rows.size()); ++r)
+        for (int c = 0; c < int(rows[size_t(r)].size()); ++c) {
+            if (!t->item(r, c))
+                t->setItem(r, c, new QTableWidgetItem);
+            t->item(r, c)->setText(QString::fromStdString(rows[size_t(r)][size_t(c)]));
+        }
+}
+
+std::string text(double v, char separator)
+{
+    return formatNumber(float(v), separator);
+}
+
+// The relative error the fit is judged by: against the current, or
+// against 10 mA below it, where a small current's error means little.
+double error(double fitted, double truth)
+{
+    return std::fabs(fitted - truth) / std::max(truth, 10.0);
+}
+
+QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& content)
+{
+    const QString path = dir.filePath(QLatin1String(name));
+    QFile f(path);
+    f.open(QIODevice::WriteOnly);
+    f.write(content);
+    return path;
+}
+
+// Six points of a triode, the currents in A.
+const QByteArray tracerPoints = "100 0 0.0305\n150 0 0.052\n200 -10 0.04\n250 -10 0.0625\n"
+                                "300 -20 0.05\n350 -20 0.0725\n";
+
+} // namespace
+
+class TestTubePoints : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void initTestCase();
+    void openedFromTheTubeMenu();
+    void fitsKnownModel_data();
+    void fitsKnownModel();
+    void paste();
+    void tracerFiles();
+    void badInput_data();
+    void badInput();
+    void saved_data();
+    void saved();
+
+private:
+    QTemporaryDir data_;
+};
+
+void TestTubePoints::initTestCase()
+{
+    // The user's tubes go to a scratch data folder.
+    QVERIFY(data_.isValid());
+    qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+}
+
+void TestTubePoints::openedFromTheTubeMenu()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    TubePointsWindow* w = openPoints(d, S::Form2);
+    QVERIFY(w);
+    QCOMPARE(w->windowTitle(), QStringLiteral("Новая лампа по точкам"));
+    QVERIFY(!part<QPushButton>(w, "saveTube")->isEnabled());
+    // One per run: what was typed is there when it opens again from the
+    // triode road.
+    type(w, {{"250"}});
+    w->close();
+    d.shell->show(S::Form10);
+    QCOMPARE(openPoints(d, S::Form10), w);
+    QCOMPARE(table(w)->item(0, 0)->text(), QStringLiteral("250"));
+}
+
+void TestTubePoints::fitsKnownModel_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<FitModel>("model");
+    QTest::addColumn<double>("ug2");
+    QTest::addColumn<double>("uaStep");
+    QTest::addColumn<double>("gridStep");
+    QTest::addColumn<int>("curves");
+    QTest::newRow("300B triode") << "300b" << FitModel::Triode << 0.0 << 50.0 << 20.0 << 5;
+    QTest::newRow("EL84 pentode") << "el84" << FitModel::Pentode << 250.0 << 50.0 << 2.5 << 6;
+    QTest::newRow("EL84 triode connection")
+        << "el84" << FitModel::TriodeConnectedPentode << 0.0 << 50.0 << 4.0 << 5;
+}
+
+// A library tube's curves typed as points, with two of its small-signal
+// figures in rows of their own: the fit gives the curves back within 2 %
+// at the points and between them.
+void TestTubePoints::fitsKnownModel()
+{
+    QFETCH(QString, tube);
+    QFETCH(FitModel, model);
+    QFETCH(double, ug2);
+    QFETCH(double, uaStep);
+    QFETCH(double, gridStep);
+    QFETCH(int, curves);
+    Driver d;
+    const char sep = d.shell->decimalSeparator();
+    const Tube* t = tubeLibrary().find(tube.toStdString());
+    QVERIFY(t);
+    const TubeCurves truth {
+        t, model == FitModel::Pentode ? Connection::Pentode : Connection::Triode, ug2};
+    Rows rows;
+    for (int g = 0; g < curves; ++g)
+        for (double ua = uaStep; ua <= 8 * uaStep; ua += uaStep) {
+            const double ug1 = -gridStep * g;
+            std::vector<std::string> row(pointColumnCount);
+            row[size_t(PointColumn::Ua)] = text(ua, sep);
+            row[size_t(PointColumn::Ug1)] = text(ug1, sep);
+            row[size_t(PointColumn::Ia)] = text(truth.anode(ua, ug1), sep);
+            if (model == FitModel::Pentode) {
+                row[size_t(PointColumn::Ug2)] = text(ug2, sep);
+                row[size_t(PointColumn::Ig2)] = text(truth.screen(ua, ug1), sep);
+            }
+            rows.push_back(row);
+        }
+    // S and Ri at a middle point, alone in their row.
+    {
+        const double ua = 4 * uaStep, ug1 = -gridStep * (curves / 2), h = 0.01;
+        std::vector<std::string> row(pointColumnCount);
+        row[size_t(PointColumn::Ua)] = text(ua, sep);
+        row[size_t(PointColumn::Ug1)] = text(ug1, sep);
+        if (model == FitModel::Pentode)
+            row[size_t(PointColumn::Ug2)] = text(ug2, sep);
+        const double s = (truth.anode(ua, ug1 + h) - truth.anode(ua, ug1 - h)) / (2 * h);
+        const double ri
+            = 1000.0 * 20 * h / (truth.anode(ua + 10 * h, ug1) - truth.anode(ua - 10 * h, ug1));
+        row[size_t(PointColumn::Slope)] = text(s, sep);
+        row[size_t(PointColumn::Ri)] = text(ri, sep);
+        rows.push_back(row);
+    }
+
+    d.click(S::Form1, "Command2");
+    TubePointsWindow* w = openPoints(d, S::Form2);
+    w->setModel(model);
+    type(w, rows);
+    part<QPushButton>(w, "fitModel")->click();
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+    QVERIFY(w->currentFit());
+    const TubeFit& fit = *w->currentFit();
+    double worst = 0;
+    for (int g = 0; g < 2 * (curves - 1) + 1; ++g)
+        for (double ua = uaStep / 2; ua <= 8 * uaStep; ua += uaStep / 2) {
+            const double ug1 = -gridStep * g / 2;
+            worst = std::max(worst, error(fittedCurrent(fit, ua, ug1, ug2), truth.anode(ua, ug1)));
+            if (model == FitModel::Pentode)
+                worst = std::max(
+                    worst, error(fittedScreenCurrent(fit, ua, ug1, ug2), truth.screen(ua, ug1)));
+        }
+    QVERIFY2(worst < 0.02, qPrintable(QString::number(worst)));
+    QVERIFY(w->missedRows().isEmpty());
+
+    // The report, with the user's separator: overall and per curve, and
+    // the figures against the model's.
+    const QString report = part<QPlainTextEdit>(w, "fitReport")->toPlainText();
+    QVERIFY2(report.contains(QStringLiteral("Ошибка Ia: медиана ")), qPrintable(report));
+    QCOMPARE(report.contains(QStringLiteral("Ошибка Ig2")), model == FitModel::Pentode);
+    QCOMPARE(report.count(QStringLiteral("  Ug1 ")), curves);
+    QVERIFY(report.contains(QStringLiteral("Модель описывает все точки.")));
+    QVERIFY(report.contains(QStringLiteral("строка %1: S, mA/V").arg(rows.size())));
+    const QString wrongSeparator = sep == ',' ? QStringLiteral("0.") : QStringLiteral("0,");
+    QVERIFY(!report.contains(QStringLiteral(" ") + wrongSeparator));
+
+    // A point moved off the curves is named and its row marked.
+    const int moved = 8 * (curves / 2) + 5;
+    QTableWidgetItem* ia = table(w)->item(moved, int(PointColumn::Ia));
+    ia->setText(QString::fromStdString(text(parseTyped(ia->text().toStdString()) * 1.5, sep)));
+    QVERIFY(!w->currentFit());
+    part<QPushButton>(w, "fitModel")->click();
+    QVERIFY(w->currentFit());
+    QCOMPARE(w->missedRows(), QList<int> {moved});
+    QVERIFY(part<QPlainTextEdit>(w, "fitReport")
+                ->toPlainText()
+                .contains(QStringLiteral("строка %1: Ua").arg(moved + 1)));
+    QVERIFY(!table(w)->item(moved, 0)->toolTip().isEmpty());
+    // Once a row above it goes, the mark goes with the fit it belonged to.
+    table(w)->setCurrentCell(0, 0);
+    part<QPushButton>(w, "removePointRows")->click();
+    QVERIFY(!w->currentFit());
+    QVERIFY(table(w)->item(moved - 1, 0)->toolTip().isEmpty());
+}
+
+void TestTubePoints::paste()
+{
+    Driver d;
+    const char sep = d.shell->decimalSeparator();
+    d.click(S::Form1, "Command2");
+    TubePointsWindow* w = openPoints(d, S::Form2);
+    QTableWidget* t = table(w);
+    // A spreadsheet's rows, with the user's separator, into the pentode's
+    // columns from the second row; one row separated by semicolons.
+    const QString half = sep == ',' ? QStringLiteral("7,5") : QStringLiteral("7.5");
+    QGuiApplication::clipboard()->setText(QStringLiteral("250\t250\t-%1\t48\t5%2\r\n"
+                                                         "300;250;-%1;44\n")
+                                              .arg(half, sep == ',' ? ",5" : ".5"));
+    t->setCurrentCell(1, 0);
+    QVERIFY(QTest::qWaitForWindowActive(w));
+    t->setFocus();
+    QTest::keyClick(t, Qt::Key_V, Qt::ControlModifier);
+    Rows cells = w->cells();
+    QCOMPARE(cells[1][size_t(PointColumn::Ug1)], "-" + half.toStdString());
+    QCOMPARE(cells[1][size_t(PointColumn::Ig2)], std::string("5") + sep + "5");
+    QCOMPARE(cells[2][size_t(PointColumn::Ia)], "44");
+    QVERIFY(cells[0][0].empty());
+    // A triode has no screen columns: a pasted row fills Ua, Ug1 and Ia,
+    // and rows are added past the last.
+    w->setModel(FitModel::Triode);
+    const int last = t->rowCount() - 1;
+    t->setCurrentCell(last, 0);
+    QGuiApplication::clipboard()->setText(QStringLiteral("200\t-10\t40\n250\t-10\t60\n"));
+    part<QPushButton>(w, "pastePoints")->click();
+    cells = w->cells();
+    QCOMPARE(int(cells.size()), last + 2);
+    QCOMPARE(cells[size_t(last + 1)][size_t(PointColumn::Ua)], "250");
+    QCOMPARE(cells[size_t(last + 1)][size_t(PointColumn::Ug1)], "-10");
+    QCOMPARE(cells[size_t(last + 1)][size_t(PointColumn::Ia)], "60");
+    QVERIFY(cells[size_t(last + 1)][size_t(PointColumn::Ug2)].empty());
+    // What the screen columns held comes back with the pentode.
+    QVERIFY(t->isColumnHidden(int(PointColumn::Ig2)));
+    w->setModel(FitModel::Pentode);
+    QVERIFY(!t->isColumnHidden(int(PointColumn::Ig2)));
+}
+
+void TestTubePoints::tracerFiles()
+{
+    const HangGuard guard("the tracer files", std::chrono::seconds(60));
+    Driver d;
+    QTemporaryDir dir;
+    d.click(S::Form1, "Command1");
+    TubePointsWindow* w = openPoints(d, S::Form10);
+    w->setModel(FitModel::Triode);
+    const auto column
+        = [w](int row, PointColumn c) { return parseTyped(w->cells()[size_t(row)][size_t(c)]); };
+
+    // A header names the columns and the unit.
+    QVERIFY(w->loadTracerFile(writeFile(dir, "header.csv", "Ua Ug1 Ia (A)\n" + tracerPoints)));
+    QCOMPARE(table(w)->rowCount(), 6);
+    QCOMPARE(column(3, PointColumn::Ua), 250.0);
+    QCOMPARE(column(3, PointColumn::Ug1), -10.0);
+    QCOMPARE(column(3, PointColumn::Ia), 62.5);
+
+    // Without one, the columns are chosen in the dialog; the table had rows,
+    // so it asks first: kept when the user says no.
+    const QString bare = writeFile(dir, "bare.txt", tracerPoints);
+    int asked = 0;
+    d.answer = [&asked](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ReplacePointsQuestion"))
+            return false;
+        ++asked;
+        box->done(asked == 1 ? QMessageBox::No : QMessageBox::Yes);
+        return true;
+    };
+    bool chosen = false;
+    QTimer chooser;
+    chooser.setInterval(5);
+    connect(&chooser, &QTimer::timeout, this, [&chosen] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("TracerColumnsDialog"))
+            return;
+        // Ia in the third column, in A; Ug1 in the second.
+        part<QSpinBox>(dialog, "columnUa")->setValue(1);
+        part<QSpinBox>(dialog, "columnUg1")->setValue(2);
+        part<QSpinBox>(dialog, "columnIa")->setValue(3);
+        auto* unit = part<QComboBox>(dialog, "currentUnit");
+        unit->setCurrentIndex(unit->findText(QStringLiteral("A")));
+        chosen = true;
+        dialog->accept();
+    });
+    chooser.start();
+    table(w)->item(0, int(PointColumn::Ia))->setText(QStringLiteral("1"));
+    QVERIFY(!w->loadTracerFile(bare));
+    QVERIFY(chosen);
+    QCOMPARE(asked, 1);
+    QCOMPARE(column(0, PointColumn::Ia), 1.0);
+    chosen = false;
+    QVERIFY(w->loadTracerFile(bare));
+    QVERIFY(chosen);
+    QCOMPARE(asked, 2);
+    QCOMPARE(column(5, PointColumn::Ia), 72.5);
+    QCOMPARE(column(5, PointColumn::Ug1), -20.0);
+    QVERIFY(d.messages.isEmpty());
+
+    // A broken file: one message naming the line, the table as it was.
+    const Rows before = w->cells();
+    chosen = false;
+    QVERIFY(!w->loadTracerFile(
+        writeFile(dir, "broken.csv", "Ua Ug1 Ia\n" + tracerPoints.left(30) + "x\n")));
+    QVERIFY(!chosen);
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages.front().contains(QStringLiteral("«broken.csv»"))
+            && d.messages.front().contains(QStringLiteral("строка")),
+        qPrintable(d.messages.front()));
+    QCOMPARE(w->cells(), before);
+    QCOMPARE(asked, 2);
+}
+
+void TestTubePoints::badInput_data()
+{
+    QTest::addColumn<FitModel>("model");
+    QTest::addColumn<Rows>("rows");
+    QTest::addColumn<QString>("message"); // a part of the message
+    QTest::addColumn<int>("markedRow"); // -1: no cell marked
+    QTest::addColumn<int>("markedColumn");
+
+    // Six triode points (Ua, Ug2, Ug1, Ia), to spoil one at a time.
+    const Rows good {{"100", "", "0", "30"}, {"150", "", "0", "52"}, {"200", "", "-10", "40"},
+        {"250", "", "-10", "62"}, {"300", "", "-20", "50"}, {"350", "", "-20", "72"}};
+    const auto with = [&good](int row, PointColumn c, const char* text) {
+        Rows r = good;
+        r[size_t(row)][size_t(c)] = text;
+        return r;
+    };
+    const int ia = int(PointColumn::Ia);
+    QTest::newRow("empty") << FitModel::Triode << Rows {} << "Нет точек" << -1 << -1;
+    QTest::newRow("letters") << FitModel::Triode << with(2, PointColumn::Ia, "сорок")
+                             << "Строка 3, Ia: «сорок» — не число" << 2 << ia;
+    QTest::newRow("negative current") << FitModel::Triode << with(4, PointColumn::Ia, "-5")
+                                      << "Строка 5, Ia: отрицательный ток" << 4 << ia;
+    QTest::newRow("too few points") << FitModel::Triode << Rows(good.begin(), good.begin() + 4)
+                                    << "Точек меньше, чем параметров модели (5)" << -1 << -1;
+    QTest::newRow("pentode without Ug2")
+        << FitModel::Pentode << good << "Строка 1, Ug2: не задано" << 0 << int(PointColumn::Ug2);
+    QTest::newRow("no grid voltage") << FitModel::Triode << with(1, PointColumn::Ug1, "")
+                                     << "Строка 2, Ug1: не задано" << 1 << int(PointColumn::Ug1);
+    Rows zero = good;
+    for (auto& r : zero)
+        r[size_t(ia)] = "0";
+    QTest::newRow("all currents zero")
+        << FitModel::Triode << zero << "Все токи равны нулю" << -1 << -1;
+}
+
+// One message; the table, the report and the fit as they were, but for the
+// mark on the cell the message names.
+void TestTubePoints::badInput()
+{
+    QFETCH(FitModel, model);
+    QFETCH(Rows, rows);
+    QFETCH(QString, message);
+    QFETCH(int, markedRow);
+    QFETCH(int, markedColumn);
+    Driver d;
+    d.click(S::Form1, "Command2");
+    TubePointsWindow* w = openPoints(d, S::Form2);
+    w->setModel(model);
+    type(w, rows);
+    const Rows before = w->cells();
+    QVERIFY(!w->fit());
+    QCOMPARE(d.messages.size(), 1);
+    QVERIFY2(d.messages.front().contains(message), qPrintable(d.messages.front()));
+    QCOMPARE(w->cells(), before);
+    QVERIFY(!w->currentFit());
+    QVERIFY(part<QPlainTextEdit>(w, "fitReport")->toPlainText().isEmpty());
+    QVERIFY(!part<QPushButton>(w, "saveTube")->isEnabled());
+    QTableWidget* t = table(w);
+    for (int r = 0; r < t->rowCount(); ++r)
+        for (int c = 0; c < pointColumnCount; ++c) {
+            const QTableWidgetItem* item = t->item(r, c);
+            const bool marked = item && !item->toolTip().isEmpty();
+            QCOMPARE(marked, r == markedRow && c == markedColumn);
+        }
+}
+
+void TestTubePoints::saved_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::addColumn<QString>("origin");
+    QTest::newRow("typed") << false << "введённые точки";
+    QTest::newRow("tracer file") << true << "файл трассографа 300b.txt";
+}
+
+// The fitted tube goes into the user's library through the shared save
+// dialog, with the points it was fitted to and where they came from.
+void TestTubePoints::saved()
+{
+    QFETCH(bool, fromFile);
+    QFETCH(QString, origin);
+    Driver d;
+    const char sep = d.shell->decimalSeparator();
+    const TubeCurves truth {tubeLibrary().find("300b"), Connection::Triode, 0.0};
+    QByteArray file = "Ua Ug1 Ia\n";
+    Rows rows;
+    for (double ug1 : {0.0, -20.0, -40.0, -60.0})
+        for (double ua = 50; ua <= 400; ua += 50) {
+            const double ia = truth.anode(ua, ug1);
+            rows.push_back({text(ua, sep), "", text(ug1, sep), text(ia, sep)});
+            file += QByteArray::number(ua) + ' ' + QByteArray::number(ug1) + ' '
+                + QByteArray::number(ia, 'g', 9) + '\n';
+        }
+    d.click(S::Form1, "Command1");
+    TubePointsWindow* w = openPoints(d, S::Form10);
+    w->setModel(FitModel::Triode);
+    QTemporaryDir dir;
+    if (fromFile)
+        QVERIFY(w->loadTracerFile(writeFile(dir, "300b.txt", file)));
+    else
+        type(w, rows);
+    auto* save = part<QPushButton>(w, "saveTube");
+    QVERIFY(!save->isEnabled());
+    QVERIFY(w->fit());
+    QVERIFY(save->isEnabled());
+
+    const QString name = QStringLiteral("Мой 300B ") + QString::fromUtf8(QTest::currentDataTag());
+    QTimer filler;
+    filler.setInterval(5);
+    connect(&filler, &QTimer::timeout, this, [&name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+            return;
+        part<QLineEdit>(dialog, "tubeName")->setText(name);
+        part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("40"));
+        part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("450"));
+        part<QPushButton>(dialog, "saveTube")->click();
+    });
+    filler.start();
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ChooseSavedTube"))
+            return false;
+        box->done(QMessageBox::No);
+        return true;
+    };
+    save->click();
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+
+    QVERIFY(UserTubes::instance().folder().startsWith(data_.path()));
+    const UserTube* saved = nullptr;
+    for (const UserTube* u : UserTubes::instance().tubes())
+        if (QString::fromStdString(u->tube.names.front()) == name)
+            saved = u;
+    QVERIFY(saved && saved->fit);
+    QCOMPARE(QString::fromStdString(saved->fit->source.origin), origin);
+    QCOMPARE(saved->fit->source.input.points.size(), size_t(32));
+    QVERIFY(saved->tube.triode);
+    QVERIFY(error(triodeAnodeCurrent(*saved->tube.triode, 250, -40), truth.anode(250, -40)) < 0.02);
+}
+
+QTEST_MAIN(TestTubePoints)
+#include "test_tube_points.moc"
