@@ -50,7 +50,8 @@ struct AxisMarks {
 std::variant<AxisMap, std::string> axisMap(const AxisMarks& marks, Axis axis);
 // The reason a second point at that place, or a second value, is refused;
 // nullopt when it may be taken (the other one not yet set counts as fine).
-std::optional<std::string> refusedPoint(const AxisMarks& marks, Axis axis, int which, PixelPoint at);
+std::optional<std::string> refusedPoint(
+    const AxisMarks& marks, Axis axis, int which, PixelPoint at);
 std::optional<std::string> refusedValue(const AxisMarks& marks, Axis axis, int which, double value);
 
 struct ChartCurve {

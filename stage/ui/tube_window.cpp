@@ -7,6 +7,7 @@
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
+#include "stage/ui/chart_window.h"
 #include "stage/ui/sweep_window.h"
 #include "tubes/tube_library.h"
 
@@ -480,4 +481,7 @@ void addTubeMenu(Screen& screen, Shell& shell)
         QObject::connect(
             sweep, &QAction::triggered, &screen, [&shell] { SweepWindow::open(shell); });
     }
+    QAction* chart = menu->addAction(QStringLiteral("Снять характеристики с &графика…"));
+    chart->setObjectName(QStringLiteral("actionChartDigitiser"));
+    QObject::connect(chart, &QAction::triggered, &screen, [&shell] { ChartWindow::open(shell); });
 }

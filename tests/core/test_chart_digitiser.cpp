@@ -74,7 +74,9 @@ private Q_SLOTS:
         QFETCH(QString, says);
         const Axis a = axis == 0 ? Axis::Ua : Axis::Ia;
         AxisMarks m;
-        const auto at = [&](double p) { return a == Axis::Ua ? PixelPoint {p, 7} : PixelPoint {7, p}; };
+        const auto at = [&](double p) {
+            return a == Axis::Ua ? PixelPoint {p, 7} : PixelPoint {7, p};
+        };
         m.at = {at(p0), at(p1)};
         m.value = {v0, v1};
         const auto r = axisMap(m, a);
@@ -199,13 +201,27 @@ private Q_SLOTS:
             curve(-10, {{300, 380}, {400, 300}, {500, 200}, {450, 250}}),
             curve(-20, {{350, 390}, {450, 350}, {500, 300}})};
         switch (fault) {
-        case 0: s.ia = {}; break;
-        case 1: s.curves = {curve(0, {})}; break;
-        case 2: s.curves[1].points.resize(2); break;
-        case 3: s.curves.pop_back(); break;
-        case 4: s.curves[2].points[0].y = 405; break;
-        case 5: s.ug2 = 0; break;
-        case 6: s.curves[0].ug1 = 2; break;
+        case 0:
+            s.ia = {};
+            break;
+        case 1:
+            s.curves = {curve(0, {})};
+            break;
+        case 2:
+            s.curves[1].points.resize(2);
+            break;
+        case 3:
+            s.curves.pop_back();
+            break;
+        case 4:
+            s.curves[2].points[0].y = 405;
+            break;
+        case 5:
+            s.ug2 = 0;
+            break;
+        case 6:
+            s.curves[0].ug1 = 2;
+            break;
         }
         const auto r = fitInputOf(s);
         QVERIFY(std::holds_alternative<std::string>(r));
