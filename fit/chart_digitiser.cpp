@@ -268,13 +268,15 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
 
 namespace {
 
-// A run of dark rows in one column: its centre, darkness-weighted.
+// A run of dark rows in one column: its centre, darkness-weighted, its
+// ink and its length.
 struct Run {
     double centre = 0;
-    int darkest = 255;
+    double mass = 0;
+    int length = 0;
 };
 
-// The dark runs of column x between rows lo and hi; a run crossing either
+// The dark runs of column x that reach rows lo to hi; a run crossing either
 // edge is followed beyond it, so a steep line is measured whole.
 std::vector<Run> darkRuns(const GreyImage& image, int x, int lo, int hi)
 {
@@ -297,61 +299,69 @@ std::vector<Run> darkRuns(const GreyImage& image, int x, int lo, int hi)
         const int from = std::max(a - 1, 0);
         const int to = std::min(b + 1, image.height - 1);
         double sum = 0;
-        double weight = 0;
         Run run;
         for (int r = from; r <= to; ++r) {
             const double w = 255.0 - image.at(x, r);
             sum += w * (r + 0.5);
-            weight += w;
-            run.darkest = std::min(run.darkest, image.at(x, r));
+            run.mass += w;
         }
-        run.centre = weight > 0.0 ? sum / weight : (a + b + 1) / 2.0;
+        run.centre = run.mass > 0.0 ? sum / run.mass : (a + b + 1) / 2.0;
+        run.length = b - a + 1;
         runs.push_back(run);
         y = b + 1;
     }
     return runs;
 }
 
-std::optional<double> nearestRun(const GreyImage& image, int x, double y, int reach)
+// The line meant by a click at height y in column x. A run longer than a
+// few reaches is a vertical grid line the column lies on, not a curve. Of
+// the rest, the heavy ones are curves, drawn bolder than a chart's grid:
+// the nearest of those.
+std::optional<double> lineIn(const GreyImage& image, int x, double y, int reach)
 {
     if (x < 0 || x >= image.width || !image.pixels)
         return std::nullopt;
     const int row = int(std::floor(y));
-    std::optional<double> best;
+    std::vector<Run> runs;
+    double heaviest = 0;
     for (const Run& r : darkRuns(image, x, row - reach, row + reach))
-        if (std::abs(r.centre - y) <= reach + 0.5
-            && (!best || std::abs(r.centre - y) < std::abs(*best - y)))
+        if (std::abs(r.centre - y) <= reach + 0.5 && r.length <= 3 * reach) {
+            runs.push_back(r);
+            heaviest = std::max(heaviest, r.mass);
+        }
+    std::optional<double> best;
+    for (const Run& r : runs)
+        if (r.mass >= 0.6 * heaviest && (!best || std::abs(r.centre - y) < std::abs(*best - y)))
             best = r.centre;
     return best;
+}
+
+// The line near a click: in its column, or the nearest column beside it
+// when that one is on a vertical grid line.
+std::optional<PixelPoint> lineNear(const GreyImage& image, PixelPoint click, int reach)
+{
+    const int x = int(std::floor(click.x));
+    for (int dx : {0, -1, 1, -2, 2})
+        if (const auto y = lineIn(image, x + dx, click.y, reach))
+            return PixelPoint {x + dx + 0.5, *y};
+    return std::nullopt;
 }
 
 } // namespace
 
 PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach)
 {
-    const int x = int(std::floor(click.x));
-    if (const auto y = nearestRun(image, x, click.y, reach))
-        return {x + 0.5, *y};
-    return click;
+    return lineNear(image, click, reach).value_or(click);
 }
 
 std::vector<PixelPoint> traceLine(
     const GreyImage& image, PixelPoint from, int step, int reach, int most)
 {
     std::vector<PixelPoint> out;
-    const int x0 = int(std::floor(from.x));
-    const auto y0 = nearestRun(image, x0, from.y, reach);
-    if (!y0)
-        return out;
-    PixelPoint at {x0 + 0.5, *y0};
-    out.push_back(at);
-    while (int(out.size()) < most) {
-        const int x = int(std::floor(at.x)) + step;
-        const auto y = nearestRun(image, x, at.y, reach);
-        if (!y)
-            break;
-        at = {x + 0.5, *y};
-        out.push_back(at);
+    auto at = lineNear(image, from, reach);
+    while (at && int(out.size()) < most) {
+        out.push_back(*at);
+        at = lineNear(image, {at->x + step, at->y}, reach);
     }
     return out;
 }

@@ -229,37 +229,56 @@ private Q_SLOTS:
             std::get<std::string>(r).c_str());
     }
 
-    // A 3-pixel grey line y = 0.25 x + 20 with antialiased edges, a light
-    // grid line across, and a second line lower down.
+    // A 3-pixel dark line y = 0.25 x + 20 with antialiased edges, on a grid
+    // as data sheets draw it: a light line, a thin black one beside the
+    // curve, a vertical black one across everything; and a second thin
+    // line lower down.
     void followsADrawnLine()
     {
         const int w = 200;
         const int h = 150;
         std::vector<std::uint8_t> px(size_t(w * h), 255);
         const auto line = [](double x) { return 0.25 * x + 20.0; };
+        const auto set = [&](int x, int y, int v) {
+            auto& p = px[size_t(y * w + x)];
+            p = std::uint8_t(std::min<int>(p, v));
+        };
         for (int x = 0; x < 150; ++x)
             for (int y = 0; y < h; ++y) {
                 const double d = std::abs(y + 0.5 - line(x + 0.5));
-                const double ink = std::clamp(2.0 - d, 0.0, 1.0);
-                px[size_t(y * w + x)] = std::uint8_t(255 - 230 * ink);
+                set(x, y, int(255 - 230 * std::clamp(2.0 - d, 0.0, 1.0)));
                 if (y == 120)
-                    px[size_t(y * w + x)] = 20;
+                    set(x, y, 20);
                 if (y == 60)
-                    px[size_t(y * w + x)] = std::min<std::uint8_t>(px[size_t(y * w + x)], 200);
+                    set(x, y, 200);
+                if (y == 40 && x >= 30 && x <= 50)
+                    set(x, y, 40);
             }
+        for (int y = 0; y < h; ++y)
+            set(100, y, 30);
         const GreyImage img {w, h, px.data(), w};
-        const PixelPoint s = snapToLine(img, {40.3, 36.0}, 8);
+        const auto onLine = [&](PixelPoint p) { return std::abs(p.y - line(p.x)) < 0.1; };
+
+        // The curve, not the thin grid line nearer the click.
+        const PixelPoint s = snapToLine(img, {40.3, 37.0}, 8);
         QCOMPARE(s.x, 40.5);
-        QVERIFY2(std::abs(s.y - line(40.5)) < 0.1, qPrintable(QString::number(s.y)));
+        QVERIFY2(onLine(s), qPrintable(QString::number(s.y)));
+        // On the vertical grid line: the column beside it.
+        const PixelPoint v = snapToLine(img, {100.2, 47.0}, 8);
+        QCOMPARE(v.x, 99.5);
+        QVERIFY2(onLine(v), qPrintable(QString::number(v.y)));
         // Nothing dark in reach: the click stays.
         QCOMPARE(snapToLine(img, {40.3, 90.0}, 8), (PixelPoint {40.3, 90.0}));
-        // The nearer line wins.
+        // A thin line alone is a line.
         QVERIFY(std::abs(snapToLine(img, {40.3, 110.0}, 30).y - 120.5) < 0.1);
 
+        // Every 10 pixels to the line's end at 150, stepping round the
+        // vertical grid line.
         const auto traced = traceLine(img, {10, 24}, 10, 6, 100);
-        QCOMPARE(traced.size(), size_t(14)); // x 10 to 140: the line ends at 150
+        QCOMPARE(traced.size(), size_t(15));
+        QCOMPARE(traced.back().x, 149.5);
         for (const PixelPoint& p : traced)
-            QVERIFY2(std::abs(p.y - line(p.x)) < 0.1, qPrintable(QString::number(p.x)));
+            QVERIFY2(onLine(p), qPrintable(QString::number(p.x)));
         QVERIFY(traceLine(img, {10, 90}, 10, 6, 100).empty());
     }
 };
