@@ -313,11 +313,16 @@ std::vector<Run> darkRuns(const GreyImage& image, int x, int lo, int hi)
     return runs;
 }
 
+struct Found {
+    PixelPoint at;
+    double mass = 0;
+};
+
 // The line meant by a click at height y in column x. A run longer than a
 // few reaches is a vertical grid line the column lies on, not a curve. Of
 // the rest, the heavy ones are curves, drawn bolder than a chart's grid:
 // the nearest of those.
-std::optional<double> lineIn(const GreyImage& image, int x, double y, int reach)
+std::optional<Found> lineIn(const GreyImage& image, int x, double y, int reach)
 {
     if (x < 0 || x >= image.width || !image.pixels)
         return std::nullopt;
@@ -329,21 +334,22 @@ std::optional<double> lineIn(const GreyImage& image, int x, double y, int reach)
             runs.push_back(r);
             heaviest = std::max(heaviest, r.mass);
         }
-    std::optional<double> best;
+    std::optional<Found> best;
     for (const Run& r : runs)
-        if (r.mass >= 0.6 * heaviest && (!best || std::abs(r.centre - y) < std::abs(*best - y)))
-            best = r.centre;
+        if (r.mass >= 0.6 * heaviest
+            && (!best || std::abs(r.centre - y) < std::abs(best->at.y - y)))
+            best = Found {{x + 0.5, r.centre}, r.mass};
     return best;
 }
 
 // The line near a click: in its column, or the nearest column beside it
 // when that one is on a vertical grid line.
-std::optional<PixelPoint> lineNear(const GreyImage& image, PixelPoint click, int reach)
+std::optional<Found> lineNear(const GreyImage& image, PixelPoint click, int reach)
 {
     const int x = int(std::floor(click.x));
     for (int dx : {0, -1, 1, -2, 2})
-        if (const auto y = lineIn(image, x + dx, click.y, reach))
-            return PixelPoint {x + dx + 0.5, *y};
+        if (const auto found = lineIn(image, x + dx, click.y, reach))
+            return found;
     return std::nullopt;
 }
 
@@ -351,17 +357,20 @@ std::optional<PixelPoint> lineNear(const GreyImage& image, PixelPoint click, int
 
 PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach)
 {
-    return lineNear(image, click, reach).value_or(click);
+    const auto found = lineNear(image, click, reach);
+    return found ? found->at : click;
 }
 
 std::vector<PixelPoint> traceLine(
     const GreyImage& image, PixelPoint from, int step, int reach, int most)
 {
     std::vector<PixelPoint> out;
-    auto at = lineNear(image, from, reach);
-    while (at && int(out.size()) < most) {
-        out.push_back(*at);
-        at = lineNear(image, {at->x + step, at->y}, reach);
+    auto found = lineNear(image, from, reach);
+    // A much lighter line on the way is the grid where the curve has a gap.
+    const double mass = found ? found->mass : 0.0;
+    while (found && found->mass >= 0.5 * mass && int(out.size()) < most) {
+        out.push_back(found->at);
+        found = lineNear(image, {found->at.x + step, found->at.y}, reach);
     }
     return out;
 }

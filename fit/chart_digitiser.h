@@ -142,6 +142,7 @@ PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach);
 
 // Follows the dark line from a point to the right, one point every step
 // pixels, while each next column has the line within reach of the last;
-// stops at the image's edge, a gap, or after most points.
+// stops at the image's edge, a gap (or a much lighter grid line there), or
+// after most points.
 std::vector<PixelPoint> traceLine(
     const GreyImage& image, PixelPoint from, int step, int reach, int most);
