@@ -7,6 +7,7 @@
 #include "transformer/ui/check_window.h"
 #include "transformer/ui/core_window.h"
 #include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QJsonDocument>
 #include <QKeySequence>
 #include <QMenu>
 #include <QMessageBox>
@@ -81,6 +83,19 @@ const Tube* designTube(const DesignFile& design)
 {
     if (!design.tube)
         return nullptr;
+    if (const std::optional<QJsonObject>& model = design.tube->model) {
+        // The user's own tube, if it has this one; else the design's copy,
+        // kept for the run.
+        try {
+            const TubeFile file = tubeFileFromJson(*model, design.tube->id);
+            UserTubes& user = UserTubes::instance();
+            if (const UserTube* same = user.sameAs(file.tube))
+                return &same->tube;
+            return &user.carry(file).tube;
+        } catch (const TubeDataError& e) {
+            throw DesignFileError(e.what());
+        }
+    }
     const Tube* tube = tubeLibrary().find(design.tube->id);
     if (!tube)
         throw DesignFileError("в библиотеке нет лампы «" + design.tube->id + "»");
@@ -123,9 +138,20 @@ DesignFile DesignDocument::capture() const
     if (const Screen* front = shell_.front())
         design.front = front->id();
     TubeSession& session = shell_.tubeSession();
-    if (const Tube* tube = session.tube())
-        design.tube
-            = SavedTube {tube->id, session.connection(), session.screenVoltage(), session.point()};
+    if (const Tube* tube = session.tube()) {
+        design.tube = SavedTube {
+            tube->id, session.connection(), session.screenVoltage(), session.point(), {}};
+        // A user's tube goes with the design, with its fit while that is
+        // small beside the design's size limit.
+        if (const UserTube* own = UserTubes::instance().entryOf(tube)) {
+            TubeFile file = own->file();
+            if (file.fit
+                && QJsonDocument(fitJson(*file.fit)).toJson(QJsonDocument::Compact).size()
+                    > kDesignFileMaxBytes / 4)
+                file.fit.reset();
+            design.tube->model = tubeFileJson(file);
+        }
+    }
     if (const auto check = CheckWindow::changedSettings(shell_))
         design.check = SavedCheck {check->steel.toStdString(), check->saturation.toStdString()};
     design.state = shell_.state();
@@ -189,6 +215,35 @@ void DesignDocument::restore(const DesignFile& design)
     showInWindows(check);
 }
 
+void DesignDocument::offerCarriedTube(QWidget* parent)
+{
+    TubeSession& session = shell_.tubeSession();
+    const Tube* tube = session.tube();
+    if (!tube || tubeLibrary().find(tube->id) == tube)
+        return;
+    const UserTube* carried = UserTubes::instance().entryOf(tube);
+    if (!carried || carried->listed)
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
+        QStringLiteral("Расчёт сделан с лампой «%1», которой нет среди ваших ламп. Её модель "
+                       "сохранена в файле расчёта. Добавить лампу в ваши лампы?")
+            .arg(QString::fromStdString(tube->names.front())),
+        QMessageBox::Yes | QMessageBox::No, parent && parent->isVisible() ? parent : nullptr);
+    box.setObjectName(QStringLiteral("AddTubeQuestion"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Добавить"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Не добавлять"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    try {
+        const UserTube& added = UserTubes::instance().add(carried->file());
+        // The design goes on with the tube now in the user's list.
+        session.choose(&added.tube, session.connection());
+    } catch (const UserTubeError& e) {
+        shell_.showMessage(parent, QString::fromUtf8(e.what()));
+    }
+}
+
 void DesignDocument::showInWindows(const std::optional<CheckWindow::Settings>& check)
 {
     // After the record and the screens, from which both are computed. The
@@ -212,6 +267,7 @@ bool DesignDocument::open(QWidget* parent, const QString& path)
     try {
         const DesignFile design = loadDesignFile(path);
         restore(design);
+        offerCarriedTube(parent);
         // What the screens show now is the file's.
         saved_ = capture();
         path_ = path;

@@ -63,6 +63,9 @@ private:
     void forget(const QString& path);
     // The windows the menus open, made or not, shown or not, show the
     // design now in the run; the check's settings are the design's.
+    // The open design's tube is a user's tube this user lacks: offers to
+    // add it to their tubes.
+    void offerCarriedTube(QWidget* parent);
     void showInWindows(const std::optional<CheckWindow::Settings>& check);
     void showName();
     void titleScreen(Screen& screen) const;
@@ -77,8 +80,9 @@ private:
 // library lacks, a steel the table lacks).
 DesignFile loadDesignFile(const QString& path);
 
-// The library's tube a design names, nullptr for none. Throws
-// DesignFileError for a tube the library lacks.
+// The tube a design names, nullptr for none: the library's, or for a tube
+// the design carries, the user's same tube or else the design's copy, kept
+// for the run. Throws DesignFileError for a tube the library lacks.
 const Tube* designTube(const DesignFile& design);
 
 // Throws DesignFileError for check settings naming a steel the table lacks.

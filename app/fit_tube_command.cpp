@@ -4,13 +4,11 @@
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "fit/tube_fit.h"
+#include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 #include <QSaveFile>
 
 #include <charconv>
@@ -70,40 +68,6 @@ TracerPoints readPoints(const FitTubeRequest& r)
     return std::get<TracerPoints>(read);
 }
 
-// The library needs a typical point: the measured one with the most anode
-// dissipation within the limits, else the one with the most current.
-const FitPoint& typicalPoint(const std::vector<FitPoint>& points, const TubeLimits& limits)
-{
-    const FitPoint* best = nullptr;
-    for (const FitPoint& p : points)
-        if (p.ua <= limits.uaMax && p.ua * p.ia / 1000.0 <= limits.paMax
-            && (!best || p.ua * p.ia > best->ua * best->ia))
-            best = &p;
-    if (best)
-        return *best;
-    for (const FitPoint& p : points)
-        if (!best || p.ia > best->ia)
-            best = &p;
-    return *best;
-}
-
-QJsonObject modelJson(const TubeFit& fit, const QString& source)
-{
-    QJsonObject m;
-    if (fit.triode) {
-        const TriodeParameters& t = *fit.triode;
-        m = {{"type", "koren-triode"}, {"mu", t.mu}, {"ex", t.ex}, {"kg1", t.kg1}, {"kp", t.kp},
-            {"kvb", t.kvb}};
-    } else {
-        const ReefmanPentode& p = *fit.pentode;
-        m = {{"type", "reefman-pentode"}, {"mu", p.mu}, {"ex", p.ex}, {"kg1", p.kg1},
-            {"kg2", p.kg2}, {"kp", p.kp}, {"kvb", p.kvb}, {"a", p.a}, {"alphaS", p.alphaS},
-            {"beta", p.beta}};
-    }
-    m.insert(QStringLiteral("source"), source);
-    return m;
-}
-
 int fitAndWrite(const FitTubeRequest& r)
 {
     const bool pentode = r.kind == QLatin1String("pentode");
@@ -142,25 +106,14 @@ int fitAndWrite(const FitTubeRequest& r)
         = QStringLiteral("own fit to %1 (%2 points), %3").arg(fileName).arg(count).arg(figures);
 
     const QString id = QFileInfo(r.out).completeBaseName();
-    const QString name = r.name.isEmpty() ? id : r.name;
-    QJsonObject limitsJson {{"paMax", limits.paMax}, {"uaMax", limits.uaMax},
-        {"source", QStringLiteral("given on the command line")}};
-    if (pentode)
-        limitsJson.insert(QStringLiteral("pg2Max"), limits.pg2Max);
-    const FitPoint& typical = typicalPoint(input.points, limits);
-    QJsonObject point {{"connection", pentode ? "pentode" : "triode"}, {"ua", typical.ua},
-        {"ug1", typical.ug1}, {"ia", typical.ia},
-        {"source", QStringLiteral("measured point of %1").arg(fileName)}};
-    if (pentode) {
-        point.insert(QStringLiteral("ug2"), typical.ug2);
-        if (typical.ig2)
-            point.insert(QStringLiteral("ig2"), *typical.ig2);
-    }
-    const QJsonObject root {{"format", "odnotakt-tube"}, {"version", 1},
-        {"names", QJsonArray {name}}, {"kind", pentode ? "pentode" : "triode"},
-        {"model", modelJson(fit, modelSource)}, {"limits", limitsJson},
-        {"points", QJsonArray {point}}};
-    const QByteArray json = QJsonDocument(root).toJson(QJsonDocument::Indented);
+    FittedTubeDetails details;
+    details.names = {(r.name.isEmpty() ? id : r.name).toStdString()};
+    details.kind = pentode ? TubeKind::Pentode : TubeKind::Triode;
+    details.limits = limits;
+    details.modelSource = modelSource.toStdString();
+    details.limitsSource = "given on the command line";
+    details.pointSource = QStringLiteral("measured point of %1").arg(fileName).toStdString();
+    const QByteArray json = tubeFileBytes({fittedTube(fit, input, details), std::nullopt});
     // What is written must be what the library reads.
     try {
         parseTube(std::string_view(json.constData(), size_t(json.size())), id.toStdString());
@@ -176,29 +129,7 @@ int fitAndWrite(const FitTubeRequest& r)
     QString text = QStringLiteral("%1: %2, точек: %3\n")
                        .arg(fileName, pentode ? QStringLiteral("пентод") : QStringLiteral("триод"))
                        .arg(count);
-    text += QStringLiteral("ток анода: медиана ошибки %1 %, 90 % %2 %\n")
-                .arg(percent(report.ia.median), percent(report.ia.p90));
-    if (report.ig2.count > 0)
-        text += QStringLiteral("ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
-                    .arg(percent(report.ig2.median), percent(report.ig2.p90));
-    for (const CurveReport& c : report.curves) {
-        text += QStringLiteral("  кривая Ug1 %1 В")
-                    .arg(QString::fromStdString(fixedText(c.ug1, 3, '.')));
-        if (pentode)
-            text += QStringLiteral(", Ug2 %1 В")
-                        .arg(QString::fromStdString(fixedText(c.ug2, 3, '.')));
-        text += QStringLiteral(": Ia %1 %, 90 % %2 %").arg(percent(c.ia.median), percent(c.ia.p90));
-        if (c.ig2.count > 0)
-            text += QStringLiteral("; Ig2 %1 %, 90 % %2 %")
-                        .arg(percent(c.ig2.median), percent(c.ig2.p90));
-        text += QLatin1Char('\n');
-    }
-    for (const MissedPoint& m : report.missed)
-        text += QStringLiteral("не прослежена точка %1: Ia %2 %")
-                    .arg(QString::fromStdString(m.label), percent(m.iaError))
-            + (report.ig2.count > 0 ? QStringLiteral(", Ig2 %1 %").arg(percent(m.ig2Error))
-                                    : QString())
-            + QLatin1Char('\n');
+    text += QString::fromStdString(fitReportText(report, input.model, '.'));
     text += QStringLiteral("лампа записана в %1\n").arg(r.out);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;

@@ -3,6 +3,8 @@
 
 #include "stage/declarations.h"
 #include "transformer/declarations.h"
+#include "tubes/tube_file.h"
+#include "tubes/tube_library.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -208,6 +210,18 @@ SavedTube readTube(const QJsonObject& o)
     t.point.ua0 = number(o, QStringLiteral("ua0"), kPointLimit, where);
     t.point.ug0 = number(o, QStringLiteral("ug0"), kPointLimit, where);
     t.point.ra = number(o, QStringLiteral("ra"), kPointLimit, where);
+    const QJsonValue model = o.value(QStringLiteral("model"));
+    if (!model.isUndefined()) {
+        if (!model.isObject())
+            fail(QStringLiteral("ключ «model» %1 неверного типа").arg(where));
+        // Kept as the tube reader reads it, so that it is written back the
+        // same.
+        try {
+            t.model = tubeFileJson(tubeFileFromJson(model.toObject(), t.id));
+        } catch (const TubeDataError& e) {
+            fail(QStringLiteral("лампа в файле не читается: %1").arg(QString::fromUtf8(e.what())));
+        }
+    }
     return t;
 }
 
@@ -261,16 +275,22 @@ QByteArray writeDesign(const DesignFile& design)
     QJsonObject root {{QStringLiteral("format"), kFormat},
         // The lowest version that holds the design, so that earlier
         // programs open whatever they can show.
-        {QStringLiteral("version"), design.check ? 2 : 1}, {QStringLiteral("screens"), screens},
-        {QStringLiteral("state"), state}};
+        {QStringLiteral("version"),
+            design.tube && design.tube->model ? 3
+                : design.check                ? 2
+                                              : 1},
+        {QStringLiteral("screens"), screens}, {QStringLiteral("state"), state}};
     if (design.front)
         root.insert(QStringLiteral("front"), screenName(*design.front));
-    if (const std::optional<SavedTube>& t = design.tube)
-        root.insert(QStringLiteral("tube"),
-            QJsonObject {{QStringLiteral("id"), QString::fromStdString(t->id)},
-                {QStringLiteral("connection"), connectionName(t->connection)},
-                {QStringLiteral("ug2"), t->ug2}, {QStringLiteral("ua0"), t->point.ua0},
-                {QStringLiteral("ug0"), t->point.ug0}, {QStringLiteral("ra"), t->point.ra}});
+    if (const std::optional<SavedTube>& t = design.tube) {
+        QJsonObject tube {{QStringLiteral("id"), QString::fromStdString(t->id)},
+            {QStringLiteral("connection"), connectionName(t->connection)},
+            {QStringLiteral("ug2"), t->ug2}, {QStringLiteral("ua0"), t->point.ua0},
+            {QStringLiteral("ug0"), t->point.ug0}, {QStringLiteral("ra"), t->point.ra}};
+        if (t->model)
+            tube.insert(QStringLiteral("model"), *t->model);
+        root.insert(QStringLiteral("tube"), tube);
+    }
     if (const std::optional<SavedCheck>& c = design.check) {
         const QString where = QStringLiteral("в настройках проверки");
         root.insert(QStringLiteral("check"),
@@ -388,7 +408,8 @@ bool sameWork(const DesignFile& a, const DesignFile& b)
         const SavedTube& p = *a.tube;
         const SavedTube& q = *b.tube;
         if (p.id != q.id || p.connection != q.connection || p.ug2 != q.ug2
-            || p.point.ua0 != q.point.ua0 || p.point.ug0 != q.point.ug0 || p.point.ra != q.point.ra)
+            || p.point.ua0 != q.point.ua0 || p.point.ug0 != q.point.ug0 || p.point.ra != q.point.ra
+            || p.model != q.model)
             return false;
     }
     if (a.check != b.check)

@@ -7,6 +7,7 @@
 #include "core/screen_declaration.h"
 
 #include <QByteArray>
+#include <QJsonObject>
 
 #include <optional>
 #include <stdexcept>
@@ -18,7 +19,7 @@
 // texts as the screens hold them, so that opening a file shows exactly what
 // was saved. The format is described in docs/design-file.md.
 
-inline constexpr int kDesignFileVersion = 2;
+inline constexpr int kDesignFileVersion = 3;
 // Larger files are refused before they are parsed.
 inline constexpr qsizetype kDesignFileMaxBytes = 1024 * 1024;
 // Longest text of one field or result, in characters.
@@ -39,10 +40,13 @@ struct SavedScreen {
 };
 
 struct SavedTube {
-    std::string id; // the library's id of the tube, e.g. "el84"
+    std::string id; // the library's id of the tube, e.g. "el84", or the user's
     Connection connection = Connection::Pentode;
     double ug2 = 0; // V, pentode connection only
     OperatingPoint point;
+    // A user's tube travels whole: its file's JSON (the library's format
+    // and its fit), read with the tube reader. Absent for a library tube.
+    std::optional<QJsonObject> model; // since version 3
 };
 
 // The transformer check's own settings, as its window shows them; absent

@@ -6,6 +6,7 @@
 #include "files/design_file.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
+#include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
 #include <QBuffer>
@@ -146,7 +147,15 @@ const Tube* libraryTube(const std::string& id)
 QString tubeSection(const SavedTube& saved)
 {
     QString html = QStringLiteral("<h2>Лампа</h2>");
-    const Tube* tube = libraryTube(saved.id);
+    // A user's tube is the design's own copy, whoever opens it.
+    std::optional<Tube> own;
+    if (saved.model) {
+        try {
+            own = tubeFileFromJson(*saved.model, saved.id).tube;
+        } catch (const TubeDataError&) {
+        }
+    }
+    const Tube* tube = own ? &*own : saved.model ? nullptr : libraryTube(saved.id);
     if (!tube)
         return html
             + QStringLiteral("<p>Лампа «%1» выбрана, но её нет в библиотеке этой версии "
@@ -166,7 +175,8 @@ QString tubeSection(const SavedTube& saved)
         const SavedText t {Quantity {}, value.toStdString(), over};
         html += row(caption, &t);
     };
-    line(QStringLiteral("Лампа"), names.join(QStringLiteral(" / ")));
+    line(QStringLiteral("Лампа"),
+        names.join(QStringLiteral(" / ")) + (own ? QStringLiteral(" (своя модель)") : QString()));
     line(QStringLiteral("Включение"), connection);
     if (pentode)
         line(QStringLiteral("Uэ (V)"), shownNumber(saved.ug2, 1));

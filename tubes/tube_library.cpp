@@ -75,9 +75,11 @@ Tube parseTube(std::string_view json, const std::string& id)
         t.kind = TubeKind::BeamTetrode;
     else
         fail(id, "неизвестный вид «" + kind + "»");
-    t.sections = int(number(root, "sections", id, false));
-    if (t.sections == 0)
-        t.sections = 1;
+    // A double triode has two sections; a file may say so or not.
+    const double sections = number(root, "sections", id, false);
+    if (sections != 0 && sections != 1 && sections != 2)
+        fail(id, "число систем не 1 и не 2");
+    t.sections = sections == 0 ? 1 : int(sections);
 
     const QJsonObject model = root.value(QLatin1String("model")).toObject();
     const std::string type = text(model, "type", id);

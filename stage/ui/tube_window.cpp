@@ -10,16 +10,21 @@
 #include "stage/ui/chart_window.h"
 #include "stage/ui/sweep_window.h"
 #include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
 
 #include <QAbstractItemView>
 #include <QAbstractProxyModel>
 #include <QAction>
 #include <QComboBox>
 #include <QCompleter>
+#include <QDir>
 #include <QFormLayout>
+#include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -43,6 +48,11 @@ QString names(const Tube& tube)
     for (const std::string& n : tube.names)
         all << QString::fromStdString(n);
     return all.join(QStringLiteral(" / "));
+}
+
+QVariant tubeData(const Tube* tube)
+{
+    return QVariant::fromValue(quintptr(tube));
 }
 
 const TypicalPoint* typicalPoint(const Tube& tube, Connection connection)
@@ -104,13 +114,6 @@ void TubeWindow::buildFields()
     tubeList_->setEditable(true);
     tubeList_->setInsertPolicy(QComboBox::NoInsert);
     tubeList_->setMinimumContentsLength(28);
-    {
-        const QScopedValueRollback<bool> quiet(following_, true);
-        const std::vector<Tube>& tubes = tubeLibrary().tubes();
-        for (size_t i = 0; i < tubes.size(); ++i)
-            tubeList_->addItem(names(tubes[i]), qulonglong(i));
-        tubeList_->setCurrentIndex(-1);
-    }
     // Typing filters the list by any part of any name, any case.
     QCompleter* completer = tubeList_->completer();
     completer->setCompletionMode(QCompleter::PopupCompletion);
@@ -119,6 +122,27 @@ void TubeWindow::buildFields()
     tubeList_->lineEdit()->setPlaceholderText(QStringLiteral("название, например 6П14П или EL84"));
     add(QStringLiteral("&Лампа"), tubeList_, "tubeList");
     tubeList_->setAccessibleName(QStringLiteral("Лампа"));
+
+    // The user's own tubes: the library's cannot be renamed or deleted.
+    auto* own = new QHBoxLayout;
+    const auto button = [&](const QString& caption, const char* name, void (TubeWindow::*act)()) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(QLatin1String(name));
+        b->setAutoDefault(false);
+        b->setEnabled(false);
+        connect(b, &QPushButton::clicked, this, act);
+        own->addWidget(b);
+        return b;
+    };
+    rename_ = button(QStringLiteral("Переименовать…"), "renameTube", &TubeWindow::renameChosen);
+    refit_ = button(QStringLiteral("Подогнать заново"), "refitTube", &TubeWindow::refitChosen);
+    delete_ = button(QStringLiteral("Удалить…"), "deleteTube", &TubeWindow::deleteChosen);
+    rename_->setToolTip(QStringLiteral("Только для ваших ламп"));
+    form->addRow(QString(), own);
+    userProblems_ = new QLabel(this);
+    userProblems_->setObjectName(QStringLiteral("userTubeProblems"));
+    userProblems_->setWordWrap(true);
+    form->addRow(userProblems_);
 
     limits_ = new QLabel(this);
     limits_->setObjectName(QStringLiteral("limits"));
@@ -159,6 +183,7 @@ void TubeWindow::buildFields()
     source_->setFixedHeight(source_->fontMetrics().lineSpacing() * 7);
     source_->setAccessibleName(QStringLiteral("Источники данных"));
 
+    fillList();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(take);
@@ -201,9 +226,171 @@ const Tube* TubeWindow::tubeAt(int index) const
 {
     if (index < 0)
         return nullptr;
-    const std::vector<Tube>& tubes = tubeLibrary().tubes();
-    const auto i = size_t(tubeList_->itemData(index).toULongLong());
-    return i < tubes.size() ? &tubes[i] : nullptr;
+    return reinterpret_cast<const Tube*>(tubeList_->itemData(index).value<quintptr>());
+}
+
+void TubeWindow::fillList()
+{
+    const QScopedValueRollback<bool> quiet(following_, true);
+    tubeList_->clear();
+    for (const Tube& t : tubeLibrary().tubes())
+        tubeList_->addItem(names(t), tubeData(&t));
+    UserTubes& user = UserTubes::instance();
+    userRevision_ = user.revision();
+    const QString folder = QDir::toNativeSeparators(user.folder());
+    for (const UserTube* u : user.tubes()) {
+        tubeList_->addItem(names(u->tube) + QStringLiteral(" (моя)"), tubeData(&u->tube));
+        QString from = QStringLiteral("Ваша лампа, файл %1/%2.json")
+                           .arg(folder, QString::fromStdString(u->tube.id));
+        if (u->fit && !u->fit->source.origin.empty())
+            from += QStringLiteral("; подогнана: ") + QString::fromStdString(u->fit->source.origin);
+        tubeList_->setItemData(tubeList_->count() - 1, from, Qt::ToolTipRole);
+    }
+    const Tube* chosen = session_.tube();
+    if (chosen && tubeList_->findData(tubeData(chosen)) < 0) {
+        tubeList_->addItem(names(*chosen) + QStringLiteral(" (из расчёта)"), tubeData(chosen));
+        tubeList_->setItemData(tubeList_->count() - 1,
+            QStringLiteral("Лампа из открытого расчёта, её нет среди ваших ламп"), Qt::ToolTipRole);
+    }
+    tubeList_->setCurrentIndex(chosen ? tubeList_->findData(tubeData(chosen)) : -1);
+    userProblems_->setText(user.problems().isEmpty()
+            ? QString()
+            : QStringLiteral("Не прочитаны файлы ваших ламп в %1:\n%2")
+                  .arg(folder, user.problems().join(QLatin1Char('\n'))));
+    userProblems_->setVisible(!user.problems().isEmpty());
+    showWarning(userProblems_, !user.problems().isEmpty());
+    // The names and sources are shown again.
+    shownTube_ = nullptr;
+}
+
+const UserTube* TubeWindow::chosenUserTube() const
+{
+    const UserTube* u = UserTubes::instance().entryOf(session_.tube());
+    return u && u->listed ? u : nullptr;
+}
+
+void TubeWindow::updateUserButtons()
+{
+    const UserTube* u = chosenUserTube();
+    rename_->setEnabled(u);
+    delete_->setEnabled(u);
+    refit_->setEnabled(u && u->fit);
+}
+
+void TubeWindow::renameChosen()
+{
+    const UserTube* u = chosenUserTube();
+    if (!u)
+        return;
+    QStringList current;
+    for (const std::string& n : u->tube.names)
+        current << QString::fromStdString(n);
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("RenameTubeDialog"));
+    dialog.setWindowTitle(QStringLiteral("Переименовать лампу"));
+    dialog.setLabelText(QStringLiteral("Названия через запятую, первое главное:"));
+    dialog.setTextValue(current.join(QStringLiteral(", ")));
+    dialog.setOkButtonText(QStringLiteral("Переименовать"));
+    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    std::vector<std::string> names;
+    for (const QString& n : dialog.textValue().split(QLatin1Char(','))) {
+        const QString name = n.simplified();
+        if (!name.isEmpty())
+            names.push_back(name.toStdString());
+    }
+    if (names.empty()) {
+        shell_.showMessage(this, QStringLiteral("Введите название лампы; она не переименована."),
+            Shell::MessageKind::Warning);
+        return;
+    }
+    try {
+        UserTubes::instance().rename(u->tube.id, names);
+    } catch (const UserTubeError& e) {
+        shell_.showMessage(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    fillList();
+    follow();
+}
+
+void TubeWindow::refitChosen()
+{
+    const UserTube* u = chosenUserTube();
+    if (!u)
+        return;
+    std::variant<const UserTube*, FitFailure> result = FitFailure {};
+    try {
+        result = UserTubes::instance().refit(u->tube.id);
+    } catch (const UserTubeError& e) {
+        shell_.showMessage(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    if (const auto* failure = std::get_if<FitFailure>(&result)) {
+        shell_.showMessage(this,
+            QStringLiteral("Лампа не подогнана заново: %1")
+                .arg(QString::fromStdString(failure->message)),
+            Shell::MessageKind::Warning);
+        return;
+    }
+    const UserTube* fresh = std::get<const UserTube*>(result);
+    fillList();
+    // The design goes on with the new model at the same point.
+    session_.choose(&fresh->tube, session_.connection());
+    const QString report = QString::fromStdString(fitReportText(
+        fresh->fit->report, fresh->fit->source.input.model, shell_.decimalSeparator()));
+    shell_.showMessage(this, QStringLiteral("Лампа подогнана заново.\n") + report,
+        Shell::MessageKind::Information);
+}
+
+void TubeWindow::deleteChosen()
+{
+    const UserTube* u = chosenUserTube();
+    if (!u)
+        return;
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
+        QStringLiteral("Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.")
+            .arg(QString::fromStdString(u->tube.names.front()), QString::fromStdString(u->tube.id)),
+        QMessageBox::Yes | QMessageBox::No, this);
+    box.setObjectName(QStringLiteral("DeleteTubeQuestion"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Удалить"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    box.setDefaultButton(QMessageBox::No);
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    try {
+        UserTubes::instance().remove(u->tube.id);
+    } catch (const UserTubeError& e) {
+        shell_.showMessage(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    // The design keeps its tube; the list says it is no longer the user's.
+    fillList();
+    follow();
+}
+
+void TubeWindow::showTube(Shell& shell, const Tube* tube)
+{
+    open(shell, tube && tube->hasScreen() ? Connection::Pentode : Connection::Triode);
+    auto* w = static_cast<TubeWindow*>(shell.findWindow(kName));
+    if (!w || !tube)
+        return;
+    w->fillList();
+    if (w->session_.tube() != tube) {
+        w->session_.choose(tube, w->road_);
+        w->fillTypicalPoint();
+    } else {
+        w->follow();
+    }
+}
+
+void TubeWindow::userTubesChanged(Shell& shell)
+{
+    if (auto* w = static_cast<TubeWindow*>(shell.findWindow(kName))) {
+        w->fillList();
+        w->follow();
+    }
 }
 
 void TubeWindow::chooseTube(int index)
@@ -341,10 +528,12 @@ void TubeWindow::follow()
         showWarning(status_, false);
     }
     shownConnection_ = session_.connection();
+    if (userRevision_ != UserTubes::instance().revision()
+        || (tube && tubeList_->findData(tubeData(tube)) < 0))
+        fillList();
     if (tube != shownTube_) {
         shownTube_ = tube;
-        const int index = tube ? int(tube - tubeLibrary().tubes().data()) : -1;
-        const int row = tubeList_->findData(qulonglong(index));
+        const int row = tube ? tubeList_->findData(tubeData(tube)) : -1;
         if (tubeList_->currentIndex() != row)
             tubeList_->setCurrentIndex(row);
         fillConnections(tube);
@@ -366,7 +555,14 @@ void TubeWindow::follow()
             for (const TypicalPoint& p : tube->points)
                 sources
                     << QStringLiteral("Типовой режим: %1").arg(QString::fromStdString(p.source));
+            if (const UserTube* u = UserTubes::instance().entryOf(tube); u && u->fit)
+                sources << QStringLiteral("Подгонка (%1):")
+                               .arg(QString::fromStdString(u->fit->source.origin))
+                        << QString::fromStdString(
+                               fitReportText(u->fit->report, u->fit->source.input.model, separator))
+                               .trimmed();
         }
+        updateUserButtons();
         limits_->setText(limits.join(QStringLiteral(", ")));
         limits_->setAccessibleName(QStringLiteral("Пределы: ") + limits_->text());
         source_->setPlainText(sources.join(QLatin1Char('\n')));

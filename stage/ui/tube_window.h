@@ -9,10 +9,12 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QLineEdit;
+class QPushButton;
 class Screen;
 class Shell;
 class TubeSession;
 struct Tube;
+struct UserTube;
 
 // «Лампа»: the tube, its connection and operating point, and the readings
 // taken off its model into the stage screens' fields. One per run, made at
@@ -33,6 +35,11 @@ public:
     // picture is dragged, in the window's status line only.
     bool writeReadings(bool interactive);
 
+    // Opens the tube window with that tube chosen, on the road of its kind.
+    static void showTube(Shell& shell, const Tube* tube);
+    // The user's tubes changed elsewhere: the list of a window made shows it.
+    static void userTubesChanged(Shell& shell);
+
 private:
     void buildFields();
     // Follows the session, whoever changed it; a field whose text already
@@ -51,6 +58,15 @@ private:
     void fillConnections(const Tube* tube);
     void takeRoad(Connection road);
     const Tube* tubeAt(int index) const;
+    // The library's tubes, then the user's, then the session's if neither
+    // has it (a tube a design carried, or one deleted since).
+    void fillList();
+    void showTubeTexts(const Tube* tube);
+    void updateUserButtons();
+    const UserTube* chosenUserTube() const;
+    void renameChosen();
+    void refitChosen();
+    void deleteChosen();
 
     Shell& shell_;
     TubeSession& session_;
@@ -64,6 +80,11 @@ private:
     QLabel* quiescent_ = nullptr;
     QLabel* status_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
+    QLabel* userProblems_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* refit_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    int userRevision_ = -1;
     const Tube* shownTube_ = nullptr;
     Connection shownConnection_ = Connection::Pentode;
     bool following_ = false;

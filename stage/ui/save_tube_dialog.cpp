@@ -1,0 +1,213 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "stage/ui/save_tube_dialog.h"
+
+#include "core/numbers.h"
+#include "framework/shell.h"
+#include "stage/ui/tube_window.h"
+#include "tubes/tube_library.h"
+
+#include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+namespace {
+
+// Names a user reads in the list; longer ones are a paste gone wrong.
+constexpr int kMaxNameLength = 60;
+
+struct Refusal {
+    QString message;
+};
+
+// A limit as the program reads every field; empty is "none" where allowed.
+double limitIn(const QLineEdit* edit, const QString& caption, bool optional)
+{
+    const std::string text = edit->text().trimmed().toStdString();
+    if (text.empty() && optional)
+        return 0;
+    if (!readsAsNumber(text))
+        throw Refusal {QStringLiteral("Введите %1 числом.").arg(caption)};
+    const double v = parseTyped(text);
+    if (!std::isfinite(v) || v <= 0 || v > 1e6)
+        throw Refusal {QStringLiteral("%1 должно быть больше нуля.").arg(caption)};
+    return v;
+}
+
+QString checkedName(const QString& text, bool first)
+{
+    const QString name = text.simplified();
+    if (name.isEmpty() && first)
+        throw Refusal {QStringLiteral("Введите название лампы.")};
+    if (name.size() > kMaxNameLength)
+        throw Refusal {QStringLiteral("Название «%1…» длиннее %2 знаков.")
+                           .arg(name.left(20))
+                           .arg(kMaxNameLength)};
+    for (const QChar c : name)
+        if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
+            throw Refusal {QStringLiteral("В названии есть управляющий символ.")};
+    return name;
+}
+
+QString percent(double fraction)
+{
+    return QString::fromStdString(fixedText(100.0 * fraction, 1, '.'));
+}
+
+class SaveTubeDialog : public QDialog {
+public:
+    SaveTubeDialog(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source)
+        : QDialog(parent)
+        , shell_(shell)
+        , fit_(fit)
+        , source_(source)
+    {
+        setObjectName(QStringLiteral("SaveTubeDialog"));
+        setWindowTitle(QStringLiteral("Сохранить в мои лампы"));
+        const bool screen = fit.model != FitModel::Triode;
+        auto* form = new QFormLayout;
+        const auto field = [&](const QString& caption, const char* name) {
+            auto* edit = new QLineEdit(this);
+            edit->setObjectName(QLatin1String(name));
+            edit->setAccessibleName(caption);
+            auto* label = new QLabel(caption, this);
+            label->setBuddy(edit);
+            form->addRow(label, edit);
+            return edit;
+        };
+        name_ = field(QStringLiteral("&Название"), "tubeName");
+        name_->setPlaceholderText(QStringLiteral("например EL34 моя"));
+        others_ = field(QStringLiteral("Другие &названия"), "otherNames");
+        others_->setPlaceholderText(QStringLiteral("через запятую, например 6CA7, 6П27С"));
+        if (screen) {
+            kind_ = new QComboBox(this);
+            kind_->setObjectName(QStringLiteral("tubeKind"));
+            kind_->addItem(QStringLiteral("пентод"), int(TubeKind::Pentode));
+            kind_->addItem(QStringLiteral("лучевой тетрод"), int(TubeKind::BeamTetrode));
+            kind_->setAccessibleName(QStringLiteral("Вид лампы"));
+            form->addRow(QStringLiteral("Вид"), kind_);
+        }
+        paMax_ = field(QStringLiteral("Pa max (W)"), "paMax");
+        uaMax_ = field(QStringLiteral("Ua max (V)"), "uaMax");
+        if (screen)
+            pg2Max_ = field(QStringLiteral("Pэ max (W)"), "pg2Max");
+        ikMax_ = field(QStringLiteral("Ik max (mA)"), "ikMax");
+        ikMax_->setPlaceholderText(QStringLiteral("необязательно"));
+
+        auto* about
+            = new QLabel(QStringLiteral("Подогнано: %1, точек %2; медиана ошибки тока "
+                                        "анода %3 %, 90 % %4 %.")
+                             .arg(QString::fromStdString(source.origin))
+                             .arg(source.input.points.size())
+                             .arg(percent(fit.report.ia.median), percent(fit.report.ia.p90)),
+                this);
+        about->setWordWrap(true);
+        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сохранить"));
+        buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("saveTube"));
+        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+        connect(buttons, &QDialogButtonBox::accepted, this, &SaveTubeDialog::save);
+        connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+        auto* layout = new QVBoxLayout(this);
+        layout->addWidget(about);
+        layout->addLayout(form);
+        layout->addWidget(buttons);
+    }
+
+    const UserTube* saved() const { return saved_; }
+
+private:
+    FittedTubeDetails details() const
+    {
+        FittedTubeDetails d;
+        d.names.push_back(checkedName(name_->text(), true).toStdString());
+        for (const QString& other : others_->text().split(QLatin1Char(','))) {
+            const QString n = checkedName(other, false);
+            if (!n.isEmpty()
+                && std::find(d.names.begin(), d.names.end(), n.toStdString()) == d.names.end())
+                d.names.push_back(n.toStdString());
+        }
+        if (kind_)
+            d.kind = TubeKind(kind_->currentData().toInt());
+        d.limits.paMax = limitIn(paMax_, QStringLiteral("Pa max"), false);
+        d.limits.uaMax = limitIn(uaMax_, QStringLiteral("Ua max"), false);
+        if (pg2Max_)
+            d.limits.pg2Max = limitIn(pg2Max_, QStringLiteral("Pэ max"), false);
+        d.limits.ikMax = limitIn(ikMax_, QStringLiteral("Ik max"), true);
+        const FitReport& r = fit_.report;
+        d.modelSource = QStringLiteral("своя подгонка: %1, точек %2; медиана ошибки тока анода "
+                                       "%3 %, 90 % %4 %")
+                            .arg(QString::fromStdString(source_.origin))
+                            .arg(source_.input.points.size())
+                            .arg(percent(r.ia.median), percent(r.ia.p90))
+                            .toStdString();
+        d.limitsSource = "введены пользователем";
+        d.pointSource = "измеренная точка: " + source_.origin;
+        return d;
+    }
+
+    void save()
+    {
+        try {
+            const FittedTubeDetails d = details();
+            const TubeFile file {
+                fittedTube(fit_, source_.input, d), TubeFileFit {source_, fit_.report}};
+            saved_ = &UserTubes::instance().add(file);
+            accept();
+        } catch (const Refusal& r) {
+            shell_.showMessage(this, r.message, Shell::MessageKind::Warning);
+        } catch (const UserTubeError& e) {
+            shell_.showMessage(this, QString::fromUtf8(e.what()));
+        } catch (const TubeDataError& e) {
+            shell_.showMessage(this, QString::fromUtf8(e.what()));
+        }
+    }
+
+    Shell& shell_;
+    const TubeFit& fit_;
+    const TubeFitSource& source_;
+    QLineEdit* name_ = nullptr;
+    QLineEdit* others_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QLineEdit* paMax_ = nullptr;
+    QLineEdit* uaMax_ = nullptr;
+    QLineEdit* pg2Max_ = nullptr;
+    QLineEdit* ikMax_ = nullptr;
+    const UserTube* saved_ = nullptr;
+};
+
+} // namespace
+
+bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source)
+{
+    if (source.input.points.empty()
+        || (fit.model == FitModel::Triode ? !fit.triode : !fit.pentode)) {
+        shell.showMessage(parent, QStringLiteral("Нет подогнанной модели: сохранять нечего."));
+        return false;
+    }
+    SaveTubeDialog dialog(parent, shell, fit, source);
+    if (dialog.exec() != QDialog::Accepted || !dialog.saved())
+        return false;
+    const UserTube& saved = *dialog.saved();
+    TubeWindow::userTubesChanged(shell);
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
+        QStringLiteral("Лампа «%1» сохранена в ваши лампы. Выбрать её в окне «Лампа»?")
+            .arg(QString::fromStdString(saved.tube.names.front())),
+        QMessageBox::Yes | QMessageBox::No, parent && parent->isVisible() ? parent : nullptr);
+    box.setObjectName(QStringLiteral("ChooseSavedTube"));
+    box.button(QMessageBox::Yes)->setText(QStringLiteral("Выбрать"));
+    box.button(QMessageBox::No)->setText(QStringLiteral("Не сейчас"));
+    box.setDefaultButton(QMessageBox::Yes);
+    if (box.exec() == QMessageBox::Yes)
+        TubeWindow::showTube(shell, &saved.tube);
+    return true;
+}
