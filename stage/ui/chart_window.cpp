@@ -4,6 +4,7 @@
 #include "core/numbers.h"
 #include "framework/shell.h"
 #include "stage/ui/chart_files.h"
+#include "stage/ui/save_tube_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -860,9 +861,11 @@ void ChartWindow::fitModel()
 
 void ChartWindow::saveTube()
 {
-    // The user's tube library comes with its own save dialog.
     if (!fit_ || !fitInput_)
         return;
+    const QString origin = QStringLiteral("график %1").arg(QFileInfo(path_).fileName())
+        + (pageSpin_->isEnabled() ? QStringLiteral(", стр. %1").arg(page_ + 1) : QString());
+    saveFittedTube(this, shell_, *fit_, {*fitInput_, origin.toStdString()});
 }
 
 void ChartWindow::changed()
@@ -931,8 +934,8 @@ void ChartWindow::showState()
         if (!(readsAsNumber(typed) && parseTyped(typed) == ug1))
             ug1_->setText(text(ug1));
     }
-    saveButton_->setEnabled(false);
-    saveButton_->setToolTip(fit_ ? QStringLiteral("Библиотека ламп пользователя ещё не подключена")
+    saveButton_->setEnabled(fit_.has_value());
+    saveButton_->setToolTip(fit_ ? QStringLiteral("Подобранная модель — в ваши лампы")
                                  : QStringLiteral("Сначала подберите модель"));
     showing_ = false;
     view_->update();

@@ -10,12 +10,14 @@
 #include "stage/ui/chart_window.h"
 #include "support/gui_driver.h"
 #include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
 
 #include <QTest>
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
@@ -27,6 +29,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <cmath>
 
@@ -150,9 +153,10 @@ private Q_SLOTS:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
     void init()
     {
-        QDir(QStandardPaths::writableLocation(QStandardPaths::AppDataLocation)
-            + QStringLiteral("/charts"))
-            .removeRecursively();
+        const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QDir(data + QStringLiteral("/charts")).removeRecursively();
+        QDir(data + QStringLiteral("/tubes")).removeRecursively();
+        UserTubes::instance().reload();
     }
 
     void openedFromTheMenu()
@@ -240,6 +244,32 @@ private Q_SLOTS:
                                    .arg(got)
                                    .arg(want)));
             }
+
+        // Saved among the user's tubes with where it came from.
+        QTimer fill;
+        QObject::connect(&fill, &QTimer::timeout, &fill, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+                return;
+            part<QLineEdit>(dialog, "tubeName")->setText(tube + QStringLiteral(" с графика"));
+            part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("25"));
+            part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("500"));
+            if (auto* pg2 = dialog->findChild<QLineEdit*>(QStringLiteral("pg2Max")))
+                pg2->setText(QStringLiteral("5"));
+            part<QPushButton>(dialog, "saveTube")->click();
+        });
+        fill.start(5);
+        part<QPushButton>(w, "saveTube")->click();
+        fill.stop();
+        QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+        QCOMPARE(UserTubes::instance().tubes().size(), size_t(1));
+        const UserTube& saved = *UserTubes::instance().tubes().front();
+        QCOMPARE(
+            QString::fromStdString(saved.tube.names.front()), tube + QStringLiteral(" с графика"));
+        QVERIFY(saved.fit);
+        QCOMPARE(QString::fromStdString(saved.fit->source.origin),
+            QStringLiteral("график ") + QFileInfo(file).fileName());
+        QCOMPARE(saved.fit->source.input.points.size(), in.points.size());
 
         // The points come back with the image, and only with it.
         const ChartState kept = w->document().state();
