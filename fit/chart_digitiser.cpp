@@ -365,12 +365,28 @@ std::vector<PixelPoint> traceLine(
     const GreyImage& image, PixelPoint from, int step, int reach, int most)
 {
     std::vector<PixelPoint> out;
+    std::vector<double> masses;
     auto found = lineNear(image, from, reach);
-    // A much lighter line on the way is the grid where the curve has a gap.
-    const double mass = found ? found->mass : 0.0;
-    while (found && found->mass >= 0.5 * mass && int(out.size()) < most) {
+    while (found && int(out.size()) < most) {
+        // A much lighter line than the curve's usual weight is the grid where
+        // the curve has a gap; the median leaves out a crossing's spike.
+        if (!masses.empty()) {
+            std::vector<double> recent(
+                masses.end() - std::min<std::ptrdiff_t>(8, std::ssize(masses)), masses.end());
+            std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
+            if (found->mass < 0.5 * recent[recent.size() / 2])
+                break;
+        }
         out.push_back(found->at);
-        found = lineNear(image, {found->at.x + step, found->at.y}, reach);
+        masses.push_back(found->mass);
+        // A steep stretch leaves reach within a step: shorter steps there.
+        std::optional<Found> next;
+        for (int s = step; s >= 1 && !next; s /= 2) {
+            next = lineNear(image, {found->at.x + s, found->at.y}, reach);
+            if (next && next->at.x <= found->at.x)
+                next.reset();
+        }
+        found = next;
     }
     return out;
 }

@@ -17,6 +17,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -397,11 +398,12 @@ ChartWindow::ChartWindow(Shell& shell)
     curves_->setAccessibleName(QStringLiteral("Кривые"));
     ug1_ = new QLineEdit(family);
     ug1_->setObjectName(QStringLiteral("ug1Edit"));
-    ug1_->setAccessibleName(QStringLiteral("Ug1 кривой, V"));
+    ug1_->setAccessibleName(QStringLiteral("Ug1 новой кривой, V"));
     ug1_->setPlaceholderText(QStringLiteral("напр. −5"));
     auto* addCurveButton = new QPushButton(QStringLiteral("Добавить кривую"), family);
     addCurveButton->setObjectName(QStringLiteral("addCurve"));
-    addCurveButton->setToolTip(QStringLiteral("Новая кривая с Ug1 из поля"));
+    addCurveButton->setToolTip(QStringLiteral("Новая кривая с Ug1 из поля (Enter в поле); "
+                                              "Ug1 готовой кривой — двойной щелчок в списке"));
     auto* removeCurveButton = new QPushButton(QStringLiteral("Удалить кривую"), family);
     removeCurveButton->setObjectName(QStringLiteral("removeCurve"));
     snap_ = new QCheckBox(QStringLiteral("Притягивать к линии"), family);
@@ -416,7 +418,7 @@ ChartWindow::ChartWindow(Shell& shell)
     curveButtons->addWidget(addCurveButton);
     curveButtons->addWidget(removeCurveButton);
     auto* ug1Row = new QFormLayout;
-    ug1Row->addRow(QStringLiteral("Ug1, V"), ug1_);
+    ug1Row->addRow(QStringLiteral("Ug1 новой, V"), ug1_);
     auto* familyLayout = new QVBoxLayout(family);
     familyLayout->addLayout(familyForm);
     familyLayout->addWidget(curves_, 1);
@@ -491,11 +493,9 @@ ChartWindow::ChartWindow(Shell& shell)
     connect(kind_, &QComboBox::currentIndexChanged, this, &ChartWindow::kindChosen);
     connect(ug2_, &QLineEdit::editingFinished, this, &ChartWindow::ug2Edited);
     connect(curves_, &QListWidget::currentRowChanged, this, &ChartWindow::curveChosen);
-    connect(ug1_, &QLineEdit::editingFinished, this, &ChartWindow::ug1Edited);
-    connect(ug1_, &QLineEdit::returnPressed, this, [this] {
-        if (doc_.state().current < 0)
-            addCurve();
-    });
+    connect(ug1_, &QLineEdit::returnPressed, this, &ChartWindow::addCurve);
+    connect(curves_, &QListWidget::itemDoubleClicked, this,
+        [this](QListWidgetItem* item) { editUg1(curves_->row(item)); });
     connect(addCurveButton, &QPushButton::clicked, this, &ChartWindow::addCurve);
     connect(removeCurveButton, &QPushButton::clicked, this, &ChartWindow::removeCurve);
     connect(fitButton_, &QPushButton::clicked, this, &ChartWindow::fitModel);
@@ -608,6 +608,9 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         changed();
         // Its value is typed next.
         axisValues_[size_t(which)]->setFocus();
+        axisValues_[size_t(which)]->selectAll();
+        say(QStringLiteral("Введите значение точки %1 и нажмите Enter.")
+                .arg(QLatin1String(kAxisPointNames[which])));
         return;
     }
     if (doc_.state().current < 0) {
@@ -743,7 +746,10 @@ void ChartWindow::addCurve()
     doc_.addCurve(ug1);
     changed();
     view_->setFocus();
-    say(QStringLiteral("Щёлкайте точки вдоль кривой Ug1 = %1 V.").arg(ug1_->text()));
+    say(QStringLiteral("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию "
+                       "вправо).")
+            .arg(ug1_->text()));
+    ug1_->clear();
 }
 
 void ChartWindow::removeCurve()
@@ -763,22 +769,27 @@ void ChartWindow::curveChosen(int row)
     keep();
 }
 
-void ChartWindow::ug1Edited()
+void ChartWindow::editUg1(int row)
 {
-    if (showing_ || doc_.state().current < 0)
+    if (row < 0 || row >= int(doc_.state().curves.size()))
         return;
-    const std::string text = replaceMinus(ug1_->text().toStdString());
-    if (!readsAsNumber(text))
+    const char sep = shell_.decimalSeparator();
+    bool ok = false;
+    const QString typed = QInputDialog::getText(this, QStringLiteral("Ug1 кривой"),
+        QStringLiteral("Напряжение первой сетки этой кривой, V:"), QLineEdit::Normal,
+        QString::fromStdString(fixedText(doc_.state().curves[size_t(row)].ug1, 6, sep)), &ok);
+    const std::string text = replaceMinus(typed.toStdString());
+    if (!ok || !readsAsNumber(text))
         return;
     const double v = parseTyped(text);
     if (!(v <= 0.0) || !std::isfinite(v)) {
         shell_.showMessage(this,
             QStringLiteral("Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.")
-                .arg(ug1_->text()),
+                .arg(typed),
             Shell::MessageKind::Warning);
         return;
     }
-    doc_.setCurveUg1(doc_.state().current, v);
+    doc_.setCurveUg1(row, v);
     changed();
 }
 
@@ -928,12 +939,6 @@ void ChartWindow::showState()
         curves_->addItem(
             QStringLiteral("Ug1 = %1 V — %2 точ.").arg(text(c.ug1)).arg(c.points.size()));
     curves_->setCurrentRow(s.current);
-    if (s.current >= 0 && !ug1_->hasFocus()) {
-        const std::string typed = replaceMinus(ug1_->text().toStdString());
-        const double ug1 = s.curves[size_t(s.current)].ug1;
-        if (!(readsAsNumber(typed) && parseTyped(typed) == ug1))
-            ug1_->setText(text(ug1));
-    }
     saveButton_->setEnabled(fit_.has_value());
     saveButton_->setToolTip(fit_ ? QStringLiteral("Подобранная модель — в ваши лампы")
                                  : QStringLiteral("Сначала подберите модель"));

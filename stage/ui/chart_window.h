@@ -61,7 +61,8 @@ private:
     void addCurve();
     void removeCurve();
     void curveChosen(int row);
-    void ug1Edited();
+    // Asks the curve's Ug1 anew.
+    void editUg1(int row);
     void ug2Edited();
     void kindChosen(int index);
     void choosePage(int page);
