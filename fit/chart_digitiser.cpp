@@ -316,6 +316,7 @@ std::vector<Run> darkRuns(const GreyImage& image, int x, int lo, int hi)
 struct Found {
     PixelPoint at;
     double mass = 0;
+    int length = 0; // of its run in the column
 };
 
 // The line meant by a click at height y in column x. A run longer than a
@@ -338,7 +339,7 @@ std::optional<Found> lineIn(const GreyImage& image, int x, double y, int reach)
     for (const Run& r : runs)
         if (r.mass >= 0.6 * heaviest
             && (!best || std::abs(r.centre - y) < std::abs(best->at.y - y)))
-            best = Found {{x + 0.5, r.centre}, r.mass};
+            best = Found {{x + 0.5, r.centre}, r.mass, r.length};
     return best;
 }
 
@@ -366,24 +367,27 @@ std::vector<PixelPoint> traceLine(
 {
     std::vector<PixelPoint> out;
     std::vector<double> masses;
+    // A much lighter line than the curve's usual weight is the grid where
+    // the curve has a gap or bends away; the median leaves out a crossing's
+    // spike.
+    const auto usual = [&] {
+        std::vector<double> recent(
+            masses.end() - std::min<std::ptrdiff_t>(8, std::ssize(masses)), masses.end());
+        std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
+        return recent[recent.size() / 2];
+    };
     auto found = lineNear(image, from, reach);
     while (found && int(out.size()) < most) {
-        // A much lighter line than the curve's usual weight is the grid where
-        // the curve has a gap; the median leaves out a crossing's spike.
-        if (!masses.empty()) {
-            std::vector<double> recent(
-                masses.end() - std::min<std::ptrdiff_t>(8, std::ssize(masses)), masses.end());
-            std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
-            if (found->mass < 0.5 * recent[recent.size() / 2])
-                break;
-        }
         out.push_back(found->at);
         masses.push_back(found->mass);
-        // A steep stretch leaves reach within a step: shorter steps there.
+        // A steep stretch leaves reach within a step: shorter steps there,
+        // down to the next column, where the line goes on as far as its run
+        // in this one reaches.
         std::optional<Found> next;
         for (int s = step; s >= 1 && !next; s /= 2) {
-            next = lineNear(image, {found->at.x + s, found->at.y}, reach);
-            if (next && next->at.x <= found->at.x)
+            const int r = s == 1 ? std::max(reach, found->length + 2) : reach;
+            next = lineNear(image, {found->at.x + s, found->at.y}, r);
+            if (next && (next->at.x <= found->at.x || next->mass < 0.5 * usual()))
                 next.reset();
         }
         found = next;

@@ -621,7 +621,8 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         const GreyImage g {
             grey_.width(), grey_.height(), grey_.constBits(), int(grey_.bytesPerLine())};
         const int step = std::max(4, image_.width() / 60);
-        const auto pts = traceLine(g, at, step, std::max(3, step), 200);
+        const int reach = std::max(3, int(std::lround(kSnapReach / view_->zoom())));
+        const auto pts = traceLine(g, at, step, reach, 200);
         if (pts.empty()) {
             say(QStringLiteral("У щелчка нет тёмной линии, которую можно провести."));
             return;

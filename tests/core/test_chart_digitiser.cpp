@@ -280,11 +280,14 @@ private Q_SLOTS:
         for (const PixelPoint& p : traced)
             QVERIFY2(onLine(p), qPrintable(QString::number(p.x)));
         QVERIFY(traceLine(img, {10, 90}, 10, 6, 100).empty());
-        // A gap in the curve with a thin grid line in reach ends the trace.
+        // A gap in the curve with a thin grid line in reach: the trace ends
+        // at the gap, not on the grid.
         for (int x = 60; x < 70; ++x)
             for (int y = 0; y < h; ++y)
                 px[size_t(y * w + x)] = y == 38 ? 40 : 255;
-        QCOMPARE(traceLine(img, {10, 24}, 10, 6, 100).size(), size_t(5));
+        const auto cut = traceLine(img, {10, 24}, 10, 6, 100);
+        QCOMPARE(cut.back().x, 59.5);
+        QVERIFY(std::all_of(cut.begin(), cut.end(), onLine));
     }
 };
 
