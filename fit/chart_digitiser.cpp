@@ -345,12 +345,15 @@ std::optional<Found> lineIn(const GreyImage& image, int x, double y, int reach)
 
 // The line near a click: in its column, or the nearest column beside it
 // when that one is on a vertical grid line.
-std::optional<Found> lineNear(const GreyImage& image, PixelPoint click, int reach)
+// A trace looks ahead only.
+std::optional<Found> lineNear(
+    const GreyImage& image, PixelPoint click, int reach, bool ahead = false)
 {
     const int x = int(std::floor(click.x));
     for (int dx : {0, -1, 1, -2, 2})
-        if (const auto found = lineIn(image, x + dx, click.y, reach))
-            return found;
+        if (!ahead || dx >= 0)
+            if (const auto found = lineIn(image, x + dx, click.y, reach))
+                return found;
     return std::nullopt;
 }
 
@@ -386,7 +389,7 @@ std::vector<PixelPoint> traceLine(
         std::optional<Found> next;
         for (int s = step; s >= 1 && !next; s /= 2) {
             const int r = s == 1 ? std::max(reach, found->length + 2) : reach;
-            next = lineNear(image, {found->at.x + s, found->at.y}, r);
+            next = lineNear(image, {found->at.x + s, found->at.y}, r, true);
             if (next && (next->at.x <= found->at.x || next->mass < 0.5 * usual()))
                 next.reset();
         }
