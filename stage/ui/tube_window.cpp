@@ -8,6 +8,7 @@
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
+#include "stage/ui/chart_window.h"
 #include "stage/ui/sweep_window.h"
 #include "stage/ui/tube_points_window.h"
 #include "tubes/spice_file.h"
@@ -717,4 +718,7 @@ void addTubeMenu(Screen& screen, Shell& shell)
     points->setObjectName(QStringLiteral("actionTubePoints"));
     QObject::connect(
         points, &QAction::triggered, &screen, [&shell] { TubePointsWindow::open(shell); });
+    QAction* chart = menu->addAction(QStringLiteral("Снять характеристики с &графика…"));
+    chart->setObjectName(QStringLiteral("actionChartDigitiser"));
+    QObject::connect(chart, &QAction::triggered, &screen, [&shell] { ChartWindow::open(shell); });
 }

@@ -1,0 +1,399 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "fit/chart_digitiser.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+
+namespace {
+
+std::string number(double v)
+{
+    char buf[32];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 6);
+    return std::string(buf, r.ptr);
+}
+
+const char* axisName(Axis axis)
+{
+    return axis == Axis::Ua ? "Ua (ось X)" : "Ia (ось Y)";
+}
+
+double along(Axis axis, PixelPoint p)
+{
+    return axis == Axis::Ua ? p.x : p.y;
+}
+
+std::optional<std::string> pointsTooClose(Axis axis, PixelPoint a, PixelPoint b)
+{
+    if (std::abs(along(axis, a) - along(axis, b)) < kAxisMinPixels)
+        return std::string("Точки оси ") + axisName(axis)
+            + " совпадают по этой оси: поставьте вторую точку дальше от первой, "
+              "лучше у другого конца шкалы.";
+    return std::nullopt;
+}
+
+std::optional<std::string> valuesEqual(Axis axis, double a, double b)
+{
+    if (!std::isfinite(a) || !std::isfinite(b))
+        return std::string("Значение на оси ") + axisName(axis) + " не число.";
+    if (a == b)
+        return std::string("Обе точки оси ") + axisName(axis) + " имеют значение " + number(a)
+            + ": у двух точек шкалы значения должны различаться.";
+    return std::nullopt;
+}
+
+} // namespace
+
+std::variant<AxisMap, std::string> axisMap(const AxisMarks& marks, Axis axis)
+{
+    if (!marks.at[0] || !marks.at[1])
+        return std::string("Ось ") + axisName(axis)
+            + " не откалибрована: отметьте на ней две точки и введите их значения.";
+    if (!marks.value[0] || !marks.value[1])
+        return std::string("Введите значения обеих точек оси ") + axisName(axis) + ".";
+    if (auto why = pointsTooClose(axis, *marks.at[0], *marks.at[1]))
+        return *why;
+    if (auto why = valuesEqual(axis, *marks.value[0], *marks.value[1]))
+        return *why;
+    const double p0 = along(axis, *marks.at[0]);
+    const double p1 = along(axis, *marks.at[1]);
+    return AxisMap {p0, *marks.value[0], (*marks.value[1] - *marks.value[0]) / (p1 - p0)};
+}
+
+std::optional<std::string> refusedPoint(const AxisMarks& marks, Axis axis, int which, PixelPoint at)
+{
+    const auto& other = marks.at[1 - which];
+    return other ? pointsTooClose(axis, *other, at) : std::nullopt;
+}
+
+std::optional<std::string> refusedValue(const AxisMarks& marks, Axis axis, int which, double value)
+{
+    const auto& other = marks.value[1 - which];
+    if (!std::isfinite(value))
+        return valuesEqual(axis, value, 0.0);
+    return other ? valuesEqual(axis, *other, value) : std::nullopt;
+}
+
+void ChartDocument::remember()
+{
+    undo_.push_back(state_);
+}
+
+void ChartDocument::change(const ChartState& next)
+{
+    if (next == state_)
+        return;
+    remember();
+    state_ = next;
+}
+
+void ChartDocument::reset(const ChartState& state)
+{
+    state_ = state;
+    undo_.clear();
+}
+
+bool ChartDocument::undo()
+{
+    if (undo_.empty())
+        return false;
+    state_ = undo_.back();
+    undo_.pop_back();
+    return true;
+}
+
+void ChartDocument::setAxisPoint(Axis axis, int which, PixelPoint at)
+{
+    remember();
+    (axis == Axis::Ua ? state_.ua : state_.ia).at[size_t(which)] = at;
+}
+
+void ChartDocument::setAxisValue(Axis axis, int which, double value)
+{
+    auto& v = (axis == Axis::Ua ? state_.ua : state_.ia).value[size_t(which)];
+    if (v == value)
+        return;
+    remember();
+    v = value;
+}
+
+void ChartDocument::addCurve(double ug1)
+{
+    remember();
+    state_.curves.push_back({ug1, {}});
+    state_.current = int(state_.curves.size()) - 1;
+}
+
+void ChartDocument::removeCurve(int index)
+{
+    if (index < 0 || index >= int(state_.curves.size()))
+        return;
+    remember();
+    state_.curves.erase(state_.curves.begin() + index);
+    if (state_.current >= int(state_.curves.size()) || state_.current > index)
+        --state_.current;
+    if (state_.current < 0 && !state_.curves.empty())
+        state_.current = 0;
+}
+
+void ChartDocument::setCurrent(int index)
+{
+    // Choosing a curve is no change to undo.
+    if (index >= 0 && index < int(state_.curves.size()))
+        state_.current = index;
+}
+
+void ChartDocument::setCurveUg1(int index, double ug1)
+{
+    if (index < 0 || index >= int(state_.curves.size()) || state_.curves[size_t(index)].ug1 == ug1)
+        return;
+    remember();
+    state_.curves[size_t(index)].ug1 = ug1;
+}
+
+int ChartDocument::addPoint(PixelPoint at)
+{
+    if (state_.current < 0 || state_.current >= int(state_.curves.size()))
+        return -1;
+    remember();
+    auto& pts = state_.curves[size_t(state_.current)].points;
+    const auto where = std::upper_bound(
+        pts.begin(), pts.end(), at, [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
+    const auto index = where - pts.begin();
+    pts.insert(where, at);
+    return int(index);
+}
+
+void ChartDocument::removePoint(int curve, int index)
+{
+    if (curve < 0 || curve >= int(state_.curves.size()))
+        return;
+    auto& pts = state_.curves[size_t(curve)].points;
+    if (index < 0 || index >= int(pts.size()))
+        return;
+    remember();
+    pts.erase(pts.begin() + index);
+}
+
+void ChartDocument::beginMove()
+{
+    remember();
+}
+
+void ChartDocument::movePoint(int curve, int index, PixelPoint at)
+{
+    if (curve < 0 || curve >= int(state_.curves.size()))
+        return;
+    auto& pts = state_.curves[size_t(curve)].points;
+    if (index >= 0 && index < int(pts.size()))
+        pts[size_t(index)] = at;
+}
+
+std::optional<std::pair<int, int>> pointNear(const ChartState& state, PixelPoint at, double reach)
+{
+    std::optional<std::pair<int, int>> best;
+    double bestDistance = reach;
+    for (size_t c = 0; c < state.curves.size(); ++c) {
+        const auto& pts = state.curves[c].points;
+        for (size_t i = 0; i < pts.size(); ++i) {
+            const double d = std::hypot(pts[i].x - at.x, pts[i].y - at.y);
+            // The current curve's points win a tie: they are the ones being worked on.
+            if (d < bestDistance || (d == bestDistance && int(c) == state.current)) {
+                bestDistance = d;
+                best = std::pair {int(c), int(i)};
+            }
+        }
+    }
+    return best;
+}
+
+int leastPointsPerCurve()
+{
+    return 3;
+}
+
+int leastPoints(FitModel model)
+{
+    // One more than the model has parameters.
+    return model == FitModel::Triode ? 6 : 10;
+}
+
+std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
+{
+    const auto ua = axisMap(state.ua, Axis::Ua);
+    if (auto* why = std::get_if<std::string>(&ua))
+        return *why;
+    const auto ia = axisMap(state.ia, Axis::Ia);
+    if (auto* why = std::get_if<std::string>(&ia))
+        return *why;
+    const AxisMap& x = std::get<AxisMap>(ua);
+    const AxisMap& y = std::get<AxisMap>(ia);
+    const bool pentode = state.model == FitModel::Pentode;
+    if (pentode && !(state.ug2 > 0.0 && std::isfinite(state.ug2)))
+        return std::string("Введите напряжение второй сетки Ug2 семейства (больше нуля).");
+
+    FitInput in;
+    in.model = state.model;
+    for (const ChartCurve& c : state.curves) {
+        const std::string name = "Кривая Ug1 = " + number(c.ug1) + " V";
+        if (c.points.empty())
+            continue;
+        if (int(c.points.size()) < leastPointsPerCurve())
+            return name + ": " + std::to_string(c.points.size())
+                + " точ. — отметьте на ней хотя бы " + std::to_string(leastPointsPerCurve())
+                + " точки.";
+        if (!std::isfinite(c.ug1) || c.ug1 > 0.0)
+            return name + ": напряжение первой сетки должно быть не больше нуля.";
+        for (const PixelPoint& p : c.points) {
+            FitPoint f;
+            f.ua = x.value(p.x);
+            f.ia = y.value(p.y);
+            f.ug1 = c.ug1;
+            f.ug2 = pentode ? state.ug2 : 0.0;
+            if (f.ua < 0.0 || f.ia < 0.0)
+                return name + ": точка Ua " + number(f.ua) + " V, Ia " + number(f.ia)
+                    + " mA ниже нуля шкалы. Проверьте калибровку осей или удалите точку.";
+            in.points.push_back(f);
+        }
+    }
+    if (in.points.empty())
+        return std::string("Нет ни одной кривой с точками: добавьте кривую, введите её Ug1 и "
+                           "отметьте точки вдоль неё.");
+    if (int(in.points.size()) < leastPoints(state.model))
+        return "Для этой модели нужно хотя бы " + std::to_string(leastPoints(state.model))
+            + " точек, отмечено " + std::to_string(in.points.size()) + ".";
+    return in;
+}
+
+namespace {
+
+// A run of dark rows in one column: its centre, darkness-weighted, its
+// ink and its length.
+struct Run {
+    double centre = 0;
+    double mass = 0;
+    int length = 0;
+};
+
+// The dark runs of column x that reach rows lo to hi; a run crossing either
+// edge is followed beyond it, so a steep line is measured whole.
+std::vector<Run> darkRuns(const GreyImage& image, int x, int lo, int hi)
+{
+    std::vector<Run> runs;
+    const auto dark = [&](int y) { return image.at(x, y) < kLineDarkness; };
+    int y = std::max(lo, 0);
+    hi = std::min(hi, image.height - 1);
+    while (y <= hi) {
+        if (!dark(y)) {
+            ++y;
+            continue;
+        }
+        int a = y;
+        while (a > 0 && dark(a - 1))
+            --a;
+        int b = y;
+        while (b + 1 < image.height && dark(b + 1))
+            ++b;
+        // An antialiased edge holds part of the line too: one row either side.
+        const int from = std::max(a - 1, 0);
+        const int to = std::min(b + 1, image.height - 1);
+        double sum = 0;
+        Run run;
+        for (int r = from; r <= to; ++r) {
+            const double w = 255.0 - image.at(x, r);
+            sum += w * (r + 0.5);
+            run.mass += w;
+        }
+        run.centre = run.mass > 0.0 ? sum / run.mass : (a + b + 1) / 2.0;
+        run.length = b - a + 1;
+        runs.push_back(run);
+        y = b + 1;
+    }
+    return runs;
+}
+
+struct Found {
+    PixelPoint at;
+    double mass = 0;
+    int length = 0; // of its run in the column
+};
+
+// The line meant by a click at height y in column x. A run longer than a
+// few reaches is a vertical grid line the column lies on, not a curve. Of
+// the rest, the heavy ones are curves, drawn bolder than a chart's grid:
+// the nearest of those.
+std::optional<Found> lineIn(const GreyImage& image, int x, double y, int reach)
+{
+    if (x < 0 || x >= image.width || !image.pixels)
+        return std::nullopt;
+    const int row = int(std::floor(y));
+    std::vector<Run> runs;
+    double heaviest = 0;
+    for (const Run& r : darkRuns(image, x, row - reach, row + reach))
+        if (std::abs(r.centre - y) <= reach + 0.5 && r.length <= 3 * reach) {
+            runs.push_back(r);
+            heaviest = std::max(heaviest, r.mass);
+        }
+    std::optional<Found> best;
+    for (const Run& r : runs)
+        if (r.mass >= 0.6 * heaviest
+            && (!best || std::abs(r.centre - y) < std::abs(best->at.y - y)))
+            best = Found {{x + 0.5, r.centre}, r.mass, r.length};
+    return best;
+}
+
+// The line near a click: in its column, or the nearest column beside it
+// when that one is on a vertical grid line.
+// A trace looks ahead only.
+std::optional<Found> lineNear(
+    const GreyImage& image, PixelPoint click, int reach, bool ahead = false)
+{
+    const int x = int(std::floor(click.x));
+    for (int dx : {0, -1, 1, -2, 2})
+        if (!ahead || dx >= 0)
+            if (const auto found = lineIn(image, x + dx, click.y, reach))
+                return found;
+    return std::nullopt;
+}
+
+} // namespace
+
+PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach)
+{
+    const auto found = lineNear(image, click, reach);
+    return found ? found->at : click;
+}
+
+std::vector<PixelPoint> traceLine(
+    const GreyImage& image, PixelPoint from, int step, int reach, int most)
+{
+    std::vector<PixelPoint> out;
+    std::vector<double> masses;
+    // A much lighter line than the curve's usual weight is the grid where
+    // the curve has a gap or bends away; the median leaves out a crossing's
+    // spike.
+    const auto usual = [&] {
+        std::vector<double> recent(
+            masses.end() - std::min<std::ptrdiff_t>(8, std::ssize(masses)), masses.end());
+        std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
+        return recent[recent.size() / 2];
+    };
+    auto found = lineNear(image, from, reach);
+    while (found && int(out.size()) < most) {
+        out.push_back(found->at);
+        masses.push_back(found->mass);
+        // A steep stretch leaves reach within a step: shorter steps there,
+        // down to the next column, where the line goes on as far as its run
+        // in this one reaches.
+        std::optional<Found> next;
+        for (int s = step; s >= 1 && !next; s /= 2) {
+            const int r = s == 1 ? std::max(reach, found->length + 2) : reach;
+            next = lineNear(image, {found->at.x + s, found->at.y}, r, true);
+            if (next && (next->at.x <= found->at.x || next->mass < 0.5 * usual()))
+                next.reset();
+        }
+        found = next;
+    }
+    return out;
+}

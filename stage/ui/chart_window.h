@@ -1,0 +1,141 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "fit/chart_digitiser.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <array>
+#include <optional>
+
+class QAbstractButton;
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPlainTextEdit;
+class QPushButton;
+class QSpinBox;
+class Shell;
+class ChartView;
+
+// «Снять характеристики с графика»: a data sheet's chart (a picture or a
+// PDF page), its axes calibrated by two clicked points each, curves clicked
+// along, a model fitted to them and drawn over the chart, and the fitted
+// tube saved among the user's tubes. One per run, made at its first
+// opening. The points are kept under the image's name in the user's data
+// folder and come back when the same image is opened again.
+class ChartWindow : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartWindow(Shell& shell);
+
+    static void open(Shell& shell);
+
+    // Opens an image, or that page (from 0) of a PDF, with its kept points;
+    // an unreadable file is said in one message and changes nothing.
+    bool openFile(const QString& path, int page = 0);
+
+    const ChartDocument& document() const { return doc_; }
+    const std::optional<TubeFit>& fit() const { return fit_; }
+    const QImage& image() const { return image_; }
+    ChartView* view() const { return view_; }
+
+    // What the view's clicks do, in the image's pixels.
+    void clicked(PixelPoint at, bool trace);
+    void beginMove(int curve, int index);
+    void movePoint(int curve, int index, PixelPoint at, bool last);
+    void removePoint(int curve, int index);
+    // The axis point the next click places: 0, 1 on Ua, 2, 3 on Ia; -1 none.
+    int picking() const { return picking_; }
+
+    void undo();
+    void fitModel();
+    void saveTube();
+
+private:
+    void pick(int which, bool on);
+    void axisValueEdited(int which);
+    void addCurve();
+    void removeCurve();
+    void curveChosen(int row);
+    // Asks the curve's Ug1 anew.
+    void editUg1(int row);
+    void ug2Edited();
+    void kindChosen(int index);
+    void choosePage(int page);
+    // Shows the document in every control and keeps it on disk.
+    void changed();
+    void keep();
+    void showState();
+    void say(const QString& text);
+    PixelPoint snapped(PixelPoint at) const;
+
+    Shell& shell_;
+    ChartDocument doc_;
+    QImage image_;
+    QImage grey_;
+    QString path_;
+    int page_ = 0;
+    std::optional<TubeFit> fit_;
+    std::optional<FitInput> fitInput_;
+    int picking_ = -1;
+    bool showing_ = false;
+
+    ChartView* view_ = nullptr;
+    QLabel* imageName_ = nullptr;
+    QSpinBox* pageSpin_ = nullptr;
+    std::array<QPushButton*, 4> pickButtons_ {};
+    std::array<QLineEdit*, 4> axisValues_ {};
+    QLabel* calibration_ = nullptr;
+    QComboBox* kind_ = nullptr;
+    QLineEdit* ug2_ = nullptr;
+    QListWidget* curves_ = nullptr;
+    QLineEdit* ug1_ = nullptr;
+    QCheckBox* snap_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPlainTextEdit* report_ = nullptr;
+    QLabel* status_ = nullptr;
+};
+
+// The chart with its marks: zoom with the wheel or + and -, pan with the
+// middle button or space and drag; a left click places a point (an axis
+// point while one is picked), a drag moves one, a right click removes one.
+class ChartView : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChartView(ChartWindow& window);
+
+    // The whole image in view.
+    void fitToView();
+    void zoomBy(double factor, QPointF around);
+    double zoom() const { return scale_; }
+    QPointF toWidget(PixelPoint p) const;
+    PixelPoint toImage(QPointF w) const;
+
+    QSize sizeHint() const override { return {760, 620}; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void paintOverlay(QPainter& p);
+
+    ChartWindow& window_;
+    double scale_ = 1;
+    QPointF offset_;
+    bool fitted_ = true; // follows the window's size until zoomed or panned
+    bool space_ = false;
+    std::optional<QPointF> panFrom_;
+    std::optional<std::pair<int, int>> dragging_;
+};

@@ -1,0 +1,296 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The chart digitiser's rules without a window: axis calibration and its
+// refusals, the points' undo and moves, the fit's input and its refusals,
+// and following a drawn line.
+#include "fit/chart_digitiser.h"
+
+#include <QTest>
+
+#include <cmath>
+
+namespace {
+
+// An axis along x from pixel 100 (0 V) to 500 (400 V); along y from pixel
+// 400 (0 mA) up to 100 (150 mA).
+ChartState calibrated()
+{
+    ChartState s;
+    s.ua.at = {PixelPoint {100, 420}, PixelPoint {500, 420}};
+    s.ua.value = {0.0, 400.0};
+    s.ia.at = {PixelPoint {80, 400}, PixelPoint {80, 100}};
+    s.ia.value = {0.0, 150.0};
+    return s;
+}
+
+ChartCurve curve(double ug1, std::initializer_list<PixelPoint> pts)
+{
+    return {ug1, pts};
+}
+
+} // namespace
+
+class TestChartDigitiser : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void mapsBothWays()
+    {
+        const ChartState s = calibrated();
+        const auto x = std::get<AxisMap>(axisMap(s.ua, Axis::Ua));
+        const auto y = std::get<AxisMap>(axisMap(s.ia, Axis::Ia));
+        QCOMPARE(x.value(300.0), 200.0);
+        QCOMPARE(y.value(250.0), 75.0);
+        QCOMPARE(y.value(100.0), 150.0);
+        QCOMPARE(x.pixel(x.value(123.25)), 123.25);
+        QCOMPARE(y.pixel(37.5), 325.0);
+        // The Ua axis reads x only: a tilted click does not move it.
+        AxisMarks tilted = s.ua;
+        tilted.at[1]->y = 300;
+        QCOMPARE(std::get<AxisMap>(axisMap(tilted, Axis::Ua)).value(300.0), 200.0);
+    }
+
+    void refusesCalibration_data()
+    {
+        QTest::addColumn<int>("axis");
+        QTest::addColumn<double>("p0");
+        QTest::addColumn<double>("p1");
+        QTest::addColumn<double>("v0");
+        QTest::addColumn<double>("v1");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("equal values x") << 0 << 100.0 << 500.0 << 50.0 << 50.0 << "значение 50";
+        QTest::newRow("equal values y") << 1 << 400.0 << 100.0 << 0.0 << 0.0 << "значение 0";
+        QTest::newRow("same pixel x") << 0 << 100.0 << 100.0 << 0.0 << 400.0 << "совпадают";
+        QTest::newRow("within a slip y") << 1 << 400.0 << 396.0 << 0.0 << 150.0 << "совпадают";
+        QTest::newRow("no number") << 0 << 100.0 << 500.0 << 0.0 << qInf() << "не число";
+    }
+
+    void refusesCalibration()
+    {
+        QFETCH(int, axis);
+        QFETCH(double, p0);
+        QFETCH(double, p1);
+        QFETCH(double, v0);
+        QFETCH(double, v1);
+        QFETCH(QString, says);
+        const Axis a = axis == 0 ? Axis::Ua : Axis::Ia;
+        AxisMarks m;
+        const auto at = [&](double p) {
+            return a == Axis::Ua ? PixelPoint {p, 7} : PixelPoint {7, p};
+        };
+        m.at = {at(p0), at(p1)};
+        m.value = {v0, v1};
+        const auto r = axisMap(m, a);
+        QVERIFY(std::holds_alternative<std::string>(r));
+        QVERIFY2(QString::fromStdString(std::get<std::string>(r)).contains(says),
+            std::get<std::string>(r).c_str());
+
+        // The same refusal comes when the second point or value is given.
+        AxisMarks first;
+        first.at[0] = at(p0);
+        first.value[0] = v0;
+        const bool badPoint = std::abs(p1 - p0) < kAxisMinPixels;
+        QCOMPARE(refusedPoint(first, a, 1, at(p1)).has_value(), badPoint);
+        QCOMPARE(refusedValue(first, a, 1, v1).has_value(), !badPoint);
+        // Alone, any point or value is fine.
+        QVERIFY(!refusedPoint(AxisMarks {}, a, 1, at(p1)));
+    }
+
+    void undoesEveryChange()
+    {
+        ChartDocument d;
+        d.reset(calibrated());
+        QVERIFY(!d.canUndo());
+        QCOMPARE(d.addPoint({150, 300}), -1); // no curve yet
+        QVERIFY(!d.canUndo());
+        d.addCurve(-5.0);
+        QCOMPARE(d.addPoint({300, 200}), 0);
+        QCOMPARE(d.addPoint({150, 300}), 0); // kept in order of x
+        QCOMPARE(d.addPoint({450, 180}), 2);
+        const ChartState three = d.state();
+
+        d.beginMove();
+        d.movePoint(0, 1, {310, 210});
+        d.movePoint(0, 1, {320, 190});
+        QCOMPARE(d.state().curves[0].points[1], (PixelPoint {320, 190}));
+        QVERIFY(d.undo()); // the whole drag is one step
+        QCOMPARE(d.state(), three);
+
+        d.removePoint(0, 0);
+        d.setCurveUg1(0, -7.5);
+        d.setAxisValue(Axis::Ua, 1, 500.0);
+        d.setAxisValue(Axis::Ua, 1, 500.0); // no change, no step
+        QVERIFY(d.undo());
+        QCOMPARE(d.state().ua.value[1], std::optional(400.0));
+        QVERIFY(d.undo());
+        QCOMPARE(d.state().curves[0].ug1, -5.0);
+        QVERIFY(d.undo());
+        QCOMPARE(d.state(), three);
+        while (d.undo()) { }
+        QCOMPARE(d.state(), calibrated());
+    }
+
+    void removingCurvesKeepsTheCurrentOne()
+    {
+        ChartDocument d;
+        d.addCurve(0);
+        d.addCurve(-5);
+        d.addCurve(-10);
+        d.setCurrent(1);
+        d.removeCurve(0);
+        QCOMPARE(d.state().current, 0);
+        QCOMPARE(d.state().curves[0].ug1, -5.0);
+        d.removeCurve(1);
+        QCOMPARE(d.state().current, 0);
+        d.removeCurve(0);
+        QCOMPARE(d.state().current, -1);
+    }
+
+    void findsThePointUnderTheMouse()
+    {
+        ChartState s = calibrated();
+        s.curves = {curve(0, {{100, 100}, {200, 200}}), curve(-5, {{203, 203}})};
+        s.current = 0;
+        QCOMPARE(pointNear(s, {202, 202}, 6), (std::optional(std::pair {1, 0})));
+        QCOMPARE(pointNear(s, {199, 199}, 6), (std::optional(std::pair {0, 1})));
+        QVERIFY(!pointNear(s, {150, 150}, 6));
+    }
+
+    void makesTheFitInput()
+    {
+        ChartState s = calibrated();
+        s.model = FitModel::Triode;
+        s.curves = {curve(0, {{200, 350}, {300, 250}, {400, 150}}),
+            curve(-10, {{300, 380}, {400, 300}, {500, 200}}), curve(-20, {})};
+        const auto r = fitInputOf(s);
+        QVERIFY(std::holds_alternative<FitInput>(r));
+        const FitInput& in = std::get<FitInput>(r);
+        QCOMPARE(in.model, FitModel::Triode);
+        QCOMPARE(in.points.size(), size_t(6)); // the empty curve is left out
+        QCOMPARE(in.points[1].ua, 200.0);
+        QCOMPARE(in.points[1].ia, 75.0);
+        QCOMPARE(in.points[4].ug1, -10.0);
+        QCOMPARE(in.points[4].ug2, 0.0);
+
+        s.model = FitModel::Pentode;
+        s.ug2 = 250;
+        s.curves.push_back(curve(-30, {{400, 390}, {450, 385}, {500, 380}, {480, 382}}));
+        const auto p = fitInputOf(s);
+        QVERIFY(std::holds_alternative<FitInput>(p));
+        QCOMPARE(std::get<FitInput>(p).points[0].ug2, 250.0);
+    }
+
+    void refusesTheFitInput_data()
+    {
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("says");
+        QTest::newRow("no Ia axis") << 0 << "Ia (ось Y) не откалибрована";
+        QTest::newRow("no points") << 1 << "Нет ни одной кривой";
+        QTest::newRow("two points on a curve") << 2 << "хотя бы 3";
+        QTest::newRow("too few for the model") << 3 << "хотя бы 10";
+        QTest::newRow("below zero") << 4 << "ниже нуля";
+        QTest::newRow("no screen voltage") << 5 << "Ug2";
+        QTest::newRow("positive grid") << 6 << "не больше нуля";
+    }
+
+    void refusesTheFitInput()
+    {
+        QFETCH(int, fault);
+        QFETCH(QString, says);
+        ChartState s = calibrated();
+        s.curves = {curve(0, {{200, 350}, {300, 250}, {400, 150}}),
+            curve(-10, {{300, 380}, {400, 300}, {500, 200}, {450, 250}}),
+            curve(-20, {{350, 390}, {450, 350}, {500, 300}})};
+        switch (fault) {
+        case 0:
+            s.ia = {};
+            break;
+        case 1:
+            s.curves = {curve(0, {})};
+            break;
+        case 2:
+            s.curves[1].points.resize(2);
+            break;
+        case 3:
+            s.curves.pop_back();
+            break;
+        case 4:
+            s.curves[2].points[0].y = 405;
+            break;
+        case 5:
+            s.ug2 = 0;
+            break;
+        case 6:
+            s.curves[0].ug1 = 2;
+            break;
+        }
+        const auto r = fitInputOf(s);
+        QVERIFY(std::holds_alternative<std::string>(r));
+        QVERIFY2(QString::fromStdString(std::get<std::string>(r)).contains(says),
+            std::get<std::string>(r).c_str());
+    }
+
+    // A 3-pixel dark line y = 0.25 x + 20 with antialiased edges, on a grid
+    // as data sheets draw it: a light line, a thin black one beside the
+    // curve, a vertical black one across everything; and a second thin
+    // line lower down.
+    void followsADrawnLine()
+    {
+        const int w = 200;
+        const int h = 150;
+        std::vector<std::uint8_t> px(size_t(w * h), 255);
+        const auto line = [](double x) { return 0.25 * x + 20.0; };
+        const auto set = [&](int x, int y, int v) {
+            auto& p = px[size_t(y * w + x)];
+            p = std::uint8_t(std::min<int>(p, v));
+        };
+        for (int x = 0; x < 150; ++x)
+            for (int y = 0; y < h; ++y) {
+                const double d = std::abs(y + 0.5 - line(x + 0.5));
+                set(x, y, int(255 - 230 * std::clamp(2.0 - d, 0.0, 1.0)));
+                if (y == 120)
+                    set(x, y, 20);
+                if (y == 60)
+                    set(x, y, 200);
+                if (y == 40 && x >= 30 && x <= 50)
+                    set(x, y, 40);
+            }
+        for (int y = 0; y < h; ++y)
+            set(100, y, 30);
+        const GreyImage img {w, h, px.data(), w};
+        const auto onLine = [&](PixelPoint p) { return std::abs(p.y - line(p.x)) < 0.1; };
+
+        // The curve, not the thin grid line nearer the click.
+        const PixelPoint s = snapToLine(img, {40.3, 37.0}, 8);
+        QCOMPARE(s.x, 40.5);
+        QVERIFY2(onLine(s), qPrintable(QString::number(s.y)));
+        // On the vertical grid line: the column beside it.
+        const PixelPoint v = snapToLine(img, {100.2, 47.0}, 8);
+        QCOMPARE(v.x, 99.5);
+        QVERIFY2(onLine(v), qPrintable(QString::number(v.y)));
+        // Nothing dark in reach: the click stays.
+        QCOMPARE(snapToLine(img, {40.3, 90.0}, 8), (PixelPoint {40.3, 90.0}));
+        // A thin line alone is a line.
+        QVERIFY(std::abs(snapToLine(img, {40.3, 110.0}, 30).y - 120.5) < 0.1);
+
+        // Every 10 pixels to the line's end at 150 (shorter steps at the
+        // end), stepping past the vertical grid line.
+        const auto traced = traceLine(img, {10, 24}, 10, 6, 100);
+        QVERIFY(traced.size() >= 14);
+        QCOMPARE(traced[9].x, 101.5);
+        QCOMPARE(traced.back().x, 149.5);
+        for (const PixelPoint& p : traced)
+            QVERIFY2(onLine(p), qPrintable(QString::number(p.x)));
+        QVERIFY(traceLine(img, {10, 90}, 10, 6, 100).empty());
+        // A gap in the curve with a thin grid line in reach: the trace ends
+        // at the gap, not on the grid.
+        for (int x = 60; x < 70; ++x)
+            for (int y = 0; y < h; ++y)
+                px[size_t(y * w + x)] = y == 38 ? 40 : 255;
+        const auto cut = traceLine(img, {10, 24}, 10, 6, 100);
+        QCOMPARE(cut.back().x, 59.5);
+        QVERIFY(std::all_of(cut.begin(), cut.end(), onLine));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestChartDigitiser)
+#include "test_chart_digitiser.moc"
