@@ -182,6 +182,18 @@ std::vector<int> freeParameters(const FitInput& in)
     return free;
 }
 
+// A measured point's error as the solver sees it: itself while it is
+// within the scatter of a good fit, growing only as its square root beyond
+// (soft L1), so that a few stray points (a trace run onto a label, a
+// tracer's glitch) cannot bend every curve; the report names them instead.
+constexpr double robustScale = 0.1;
+
+double robust(double e)
+{
+    const double q = e / robustScale;
+    return std::copysign(robustScale * std::sqrt(2.0 * (std::sqrt(1.0 + q * q) - 1.0)), e);
+}
+
 // The residuals, weighted: (model - measured) / max(measured, floor) for
 // every current, (model - given) / given for every figure, and the pull
 // towards the start.
@@ -192,6 +204,13 @@ struct Problem : Eigen::DenseFunctor<double> {
     double iaFloor;
     double ig2Floor;
     Eigen::VectorXd anchor;
+    // Plain squares far from the data, where every point is a stray one and
+    // soft L1 would only slow the way in; soft L1 for the last stretch.
+    bool robustErrors = false;
+    // Points left out as strays, by index; empty for none.
+    std::vector<char> strayed;
+
+    double error(double e) const { return robustErrors ? robust(e) : e; }
 
     Problem(const FitInput& input, std::vector<int> free_, const Values& base_, int values,
         double iaFloor_, double ig2Floor_, Eigen::VectorXd anchor_)
@@ -219,12 +238,14 @@ struct Problem : Eigen::DenseFunctor<double> {
     {
         const Model m = modelAt(x);
         Eigen::Index k = 0;
+        size_t index = 0;
         for (const FitPoint& p : in.points) {
             const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2, p.triodeConnected);
-            const double w = std::sqrt(p.weight);
-            r[k++] = w * (ia - p.ia) / std::max(p.ia, iaFloor);
+            const double w = index < strayed.size() && strayed[index] ? 0.0 : std::sqrt(p.weight);
+            ++index;
+            r[k++] = w * error((ia - p.ia) / std::max(p.ia, iaFloor));
             if (screenFitted(in, p))
-                r[k++] = w * screenWeight * (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
+                r[k++] = w * screenWeight * error((ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor));
         }
         for (const FitFigure& f : in.figures) {
             const double value = m.figure(f);
@@ -405,6 +426,31 @@ Values scaled(FitModel model, Values v, double muFactor, double kpFactor)
     return v;
 }
 
+// A start whose currents are off by a large factor from the data sends the
+// solver into a poor basin (a curve family far from the start's own, or a
+// few stray points): the current's scale (KG1, and KG2 with it) is set so
+// that the start carries the largest measured current, where it is free.
+Values matchedScale(const FitInput& in, Values v, const std::vector<int>& free)
+{
+    if (std::find(free.begin(), free.end(), 2) == free.end())
+        return v;
+    const FitPoint* top = nullptr;
+    for (const FitPoint& p : in.points)
+        if (!top || p.ia > top->ia)
+            top = &p;
+    if (!top || !(top->ia > 0.0))
+        return v;
+    const double modelled
+        = Model {in.model, v}.currents(top->ua, top->ug1, top->ug2, top->triodeConnected).first;
+    if (!(modelled > 0.0) || !std::isfinite(modelled))
+        return v;
+    const double factor = modelled / top->ia;
+    v[2] *= factor;
+    if (in.model != FitModel::Triode && std::find(free.begin(), free.end(), 3) != free.end())
+        v[3] *= factor;
+    return v;
+}
+
 bool converged(Eigen::LevenbergMarquardtSpace::Status s)
 {
     using namespace Eigen::LevenbergMarquardtSpace;
@@ -454,36 +500,110 @@ FitResult fitTube(const FitInput& in)
 
     const std::array<std::pair<double, double>, 4> spreads {
         {{1.0, 1.0}, {0.4, 1.0}, {2.5, 1.0}, {1.0, 0.2}}};
-    // Every start gets a short run; the best one goes on to convergence.
+    // Every start gets a short run, as given and with its current's scale
+    // matched to the data; the best few go on to convergence, because the
+    // best after a short run is not always the one that converges best.
     const int shortRun = 8 * (n + 1);
     TubeFit fit;
     fit.model = in.model;
+    std::vector<std::pair<double, Eigen::VectorXd>> candidates;
+    for (const auto& [mu, kp] : spreads) {
+        const Values start = scaled(in.model, given, mu, kp);
+        for (const bool matched : {false, true}) {
+            Eigen::VectorXd x = solverPoint(matched ? matchedScale(in, start, free) : start);
+            Eigen::LevenbergMarquardt<Problem> lm(problem);
+            lm.setMaxfev(shortRun);
+            lm.minimize(x);
+            fit.iterations += static_cast<int>(lm.iterations());
+            ++fit.starts;
+            const double cost = 0.5 * lm.fvec().squaredNorm();
+            if (std::isfinite(cost))
+                candidates.emplace_back(cost, x);
+        }
+    }
+    if (candidates.empty())
+        return FitFailure {"Модель не удалось подстроить: ни одно начальное приближение не дало "
+                           "конечных токов."};
+    std::sort(candidates.begin(), candidates.end(),
+        [](const auto& a, const auto& b) { return a.first < b.first; });
+    // Soft L1 from x to its end; the cost, or NaN when it did not settle.
+    const auto settle = [&](Eigen::VectorXd& x) {
+        problem.robustErrors = true;
+        Eigen::LevenbergMarquardt<Problem> lm(problem);
+        lm.setMaxfev(100 * (n + 1));
+        const auto status = lm.minimize(x);
+        fit.iterations += static_cast<int>(lm.iterations());
+        double cost = 0.5 * lm.fvec().squaredNorm();
+        bool settled = converged(status);
+        if (status == Eigen::LevenbergMarquardtSpace::TooManyFunctionEvaluation) {
+            // Creeping along a flat valley (stray points pulling against the
+            // family): settled when a further stretch gains nothing that
+            // shows in the currents.
+            Eigen::LevenbergMarquardt<Problem> more(problem);
+            more.setMaxfev(20 * (n + 1));
+            more.minimize(x);
+            fit.iterations += static_cast<int>(more.iterations());
+            const double after = 0.5 * more.fvec().squaredNorm();
+            settled = std::isfinite(after) && after > cost * (1.0 - 1e-3);
+            cost = after;
+        }
+        return settled && std::isfinite(cost) ? cost : std::numeric_limits<double>::quiet_NaN();
+    };
+    constexpr size_t finals = 2;
     Eigen::VectorXd best;
     double bestCost = std::numeric_limits<double>::infinity();
-    for (const auto& [mu, kp] : spreads) {
-        Eigen::VectorXd x = solverPoint(scaled(in.model, given, mu, kp));
-        Eigen::LevenbergMarquardt<Problem> lm(problem);
-        lm.setMaxfev(shortRun);
-        lm.minimize(x);
-        fit.iterations += static_cast<int>(lm.iterations());
-        ++fit.starts;
-        const double cost = 0.5 * lm.fvec().squaredNorm();
-        if (std::isfinite(cost) && cost < bestCost) {
+    for (size_t i = 0; i < std::min(finals, candidates.size()); ++i) {
+        Eigen::VectorXd x = candidates[i].second;
+        // Plain squares into the basin, then soft L1 from there: straight
+        // from a start, soft L1 can settle where a part of the family is
+        // given up as stray.
+        problem.robustErrors = false;
+        Eigen::LevenbergMarquardt<Problem> plain(problem);
+        plain.setMaxfev(100 * (n + 1));
+        plain.minimize(x);
+        fit.iterations += static_cast<int>(plain.iterations());
+        const double cost = settle(x);
+        if (cost < bestCost) {
             bestCost = cost;
             best = x;
         }
     }
+    // Soft L1 still feels a run of stray points (a trace gone on onto a
+    // label) enough to bend the family: points far outside the scatter of
+    // the rest are left out and the fit settled again, at most twice, and
+    // never more than a fifth of them; the report still names them.
+    for (int round = 0; round < 2 && std::isfinite(bestCost); ++round) {
+        const Model m = problem.modelAt(best);
+        std::vector<double> errors;
+        for (const FitPoint& p : in.points)
+            errors.push_back(
+                std::fabs((m.currents(p.ua, p.ug1, p.ug2, p.triodeConnected).first - p.ia)
+                    / std::max(p.ia, iaFloor)));
+        std::vector<double> sorted = errors;
+        std::nth_element(
+            sorted.begin(), sorted.begin() + std::ptrdiff_t(sorted.size() / 2), sorted.end());
+        const double limit = std::max(2.0 * robustScale, 6.0 * sorted[sorted.size() / 2]);
+        std::vector<char> strayed(errors.size());
+        size_t count = 0;
+        for (size_t i = 0; i < errors.size(); ++i)
+            count += (strayed[i] = errors[i] > limit ? 1 : 0);
+        if (strayed == problem.strayed || count == 0 || 5 * count > errors.size())
+            break;
+        const std::vector<char> before = problem.strayed;
+        problem.strayed = strayed;
+        Eigen::VectorXd x = best;
+        const double cost = settle(x);
+        if (!std::isfinite(cost)) {
+            problem.strayed = before;
+            break;
+        }
+        best = x;
+        bestCost = cost;
+    }
     if (!std::isfinite(bestCost))
-        return FitFailure {"Модель не удалось подстроить: ни одно начальное приближение не дало "
-                           "конечных токов."};
-    Eigen::LevenbergMarquardt<Problem> lm(problem);
-    lm.setMaxfev(200 * (n + 1));
-    const auto status = lm.minimize(best);
-    fit.iterations += static_cast<int>(lm.iterations());
-    if (!converged(status))
         return FitFailure {
             "Подбор модели не сошёлся за " + std::to_string(fit.iterations) + " шагов."};
-    fit.cost = 0.5 * lm.fvec().squaredNorm();
+    fit.cost = bestCost;
     const Model model = problem.modelAt(best);
     if (in.model == FitModel::Triode)
         fit.triode = triodeOf(model.v);

@@ -102,6 +102,8 @@ private Q_SLOTS:
     void noiseStaysNoise();
     void namesTheOutlier_data();
     void namesTheOutlier();
+    void strayRunLeavesTheFamily_data();
+    void strayRunLeavesTheFamily();
     void curveReportFindsTheCurve();
     void cutOffTailLeavesTheWorkingRegion_data();
     void cutOffTailLeavesTheWorkingRegion();
@@ -203,6 +205,42 @@ void TestTubeFit::namesTheOutlier()
     QVERIFY(fit.report.ia.p90 < 0.01);
 }
 
+// A digitiser's trace that ran on past a curve's end onto its label, or a
+// tracer's glitch: a run of points at a third of the true current. Counted
+// by plain squares it bent the whole family (44 % off here, a median of
+// 41 % on a digitised EL34); the family must hold and the run be named.
+void TestTubeFit::strayRunLeavesTheFamily_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::newRow("pentode") << "pentode";
+    QTest::newRow("power triode") << "power triode";
+}
+
+void TestTubeFit::strayRunLeavesTheFamily()
+{
+    QFETCH(QString, name);
+    const Family clean = family(name);
+    Family f = clean;
+    // On from the end of the curve of the least bias.
+    FitPoint base = f.input.points.front();
+    for (const FitPoint& p : f.input.points)
+        if (p.ug1 > base.ug1 || (p.ug1 == base.ug1 && p.ug2 == base.ug2 && p.ua > base.ua))
+            base = p;
+    const size_t strays = f.input.points.size() / 12;
+    for (size_t i = 1; i <= strays; ++i) {
+        FitPoint p = base;
+        p.ua = base.ua + 5.0 * double(i);
+        p.ia = truthAt(clean, p) / 3.0;
+        p.ig2.reset();
+        f.input.points.push_back(p);
+    }
+    const TubeFit fit = fitOf(fitTube(f.input));
+    const double worst = worstCurveError(clean, fit);
+    QVERIFY2(worst < 0.01, qPrintable(QString::number(worst)));
+    QVERIFY2(fit.report.missed.size() >= strays,
+        qPrintable(QStringLiteral("%1 of %2 named").arg(fit.report.missed.size()).arg(strays)));
+}
+
 // One curve traced 8 % high: its own figures show it, the others' do not.
 void TestTubeFit::curveReportFindsTheCurve()
 {
@@ -253,7 +291,9 @@ void TestTubeFit::cutOffTailLeavesTheWorkingRegion()
     FitInput relative = f.input;
     relative.currentFloor = 1e-3;
     const double without = worstAbove10mA(relative);
-    QVERIFY2(without > 0.05, qPrintable(QString::number(without)));
+    // Soft L1 takes part of the floor's work, not all of it.
+    QVERIFY2(without > 1.5 * withFloor,
+        qPrintable(QStringLiteral("%1 against %2").arg(without).arg(withFloor)));
 }
 
 // S, Ri and mu of a triode at 300 V, -40 V, read off a current function.
