@@ -150,7 +150,9 @@ void addCurve(ChartWindow* w, double ug1)
 class TestChartWindow : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    // A data folder of this run's own: the tests of both locales run at
+    // once, and a shared one had each wipe the other's kept points.
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
     void init()
     {
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -407,6 +409,9 @@ private Q_SLOTS:
         QVERIFY(d.messages[0].contains(QStringLiteral("страницы 6")));
         QCOMPARE(page->value(), 2);
     }
+
+private:
+    QTemporaryDir data_;
 };
 
 QTEST_MAIN(TestChartWindow)
