@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 
 namespace {
@@ -275,11 +275,13 @@ struct Problem : Eigen::DenseFunctor<double> {
     }
 };
 
+// With a point whatever the locale: printf's %g took the comma of the
+// locale a Qt program sets.
 std::string volts(double v)
 {
     char text[32];
-    std::snprintf(text, sizeof text, "%g", v);
-    return text;
+    const auto end = std::to_chars(text, text + sizeof text, v, std::chars_format::general, 6).ptr;
+    return std::string(text, end);
 }
 
 std::string pointLabel(

@@ -6,6 +6,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <random>
 
@@ -182,6 +183,9 @@ void TestTubeFit::namesTheOutlier_data()
     QTest::addColumn<QString>("label");
     QTest::newRow("pentode") << "pentode" << 200.0 << -5.0 << "Ua 200 В, Ug1 -5 В, Ug2 250 В";
     QTest::newRow("triode") << "power triode" << 300.0 << -40.0 << "Ua 300 В, Ug1 -40 В";
+    // Named with a point under a comma locale, as a Qt program runs.
+    QTest::newRow("pentode, a fraction")
+        << "pentode" << 200.0 << -7.5 << "Ua 200 В, Ug1 -7.5 В, Ug2 250 В";
 }
 
 void TestTubeFit::namesTheOutlier()
@@ -196,7 +200,9 @@ void TestTubeFit::namesTheOutlier()
     QVERIFY(outlier != f.input.points.end());
     QVERIFY(outlier->ia > 10.0);
     outlier->ia *= 1.5;
+    QVERIFY(std::setlocale(LC_NUMERIC, "ru_RU.UTF-8"));
     const TubeFit fit = fitOf(fitTube(f.input));
+    std::setlocale(LC_NUMERIC, "C");
     QCOMPARE(fit.report.missed.size(), size_t(1));
     const MissedPoint& m = fit.report.missed.front();
     QCOMPARE(QString::fromStdString(m.label), label);
