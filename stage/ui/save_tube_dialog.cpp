@@ -58,9 +58,11 @@ QString checkedName(const QString& text, bool first)
     return name;
 }
 
-QString percent(double fraction)
+// The file's texts keep a point, as the library's do; what the dialog
+// shows takes the user's separator.
+QString percent(double fraction, char separator = '.')
 {
-    return QString::fromStdString(fixedText(100.0 * fraction, 1, '.'));
+    return QString::fromStdString(fixedText(100.0 * fraction, 1, separator));
 }
 
 class SaveTubeDialog : public QDialog {
@@ -103,13 +105,13 @@ public:
         ikMax_ = field(QStringLiteral("Ik max (mA)"), "ikMax");
         ikMax_->setPlaceholderText(QStringLiteral("необязательно"));
 
-        auto* about
-            = new QLabel(QStringLiteral("Подогнано: %1, точек %2; медиана ошибки тока "
-                                        "анода %3 %, 90 % %4 %.")
-                             .arg(QString::fromStdString(source.origin))
-                             .arg(source.input.points.size())
-                             .arg(percent(fit.report.ia.median), percent(fit.report.ia.p90)),
-                this);
+        auto* about = new QLabel(QStringLiteral("Подогнано: %1, точек %2; медиана ошибки тока "
+                                                "анода %3 %, 90 % %4 %.")
+                                     .arg(QString::fromStdString(source.origin))
+                                     .arg(source.input.points.size())
+                                     .arg(percent(fit.report.ia.median, shell.decimalSeparator()),
+                                         percent(fit.report.ia.p90, shell.decimalSeparator())),
+            this);
         about->setWordWrap(true);
         auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
         buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сохранить"));
