@@ -379,6 +379,16 @@ std::vector<PixelPoint> traceLine(
         std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
         return recent[recent.size() / 2];
     };
+    std::vector<int> lengths;
+    std::vector<PixelPoint> clean;
+    const auto usualLength = [&] {
+        std::vector<int> recent(
+            lengths.end() - std::min<std::ptrdiff_t>(8, std::ssize(lengths)), lengths.end());
+        if (recent.empty())
+            return 1 << 20;
+        std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
+        return recent[recent.size() / 2];
+    };
     auto found = lineNear(image, from, reach);
     while (found && int(out.size()) < most) {
         out.push_back(found->at);
@@ -386,10 +396,27 @@ std::vector<PixelPoint> traceLine(
         // A steep stretch leaves reach within a step: shorter steps there,
         // down to the next column, where the line goes on as far as its run
         // in this one reaches.
+        // Looked for where the line's own slope leads: where a curve crosses
+        // a grid line of about its weight at a shallow angle, the nearest
+        // line to a level look is as often the grid's. The slope is taken
+        // between the last two points that sat on the line alone: where
+        // the two run into one dark band, its centre lies between them.
+        if (clean.empty() || 2 * found->length <= 3 * usualLength())
+            clean.push_back(found->at);
+        lengths.push_back(found->length);
+        double slope = 0.0;
+        if (clean.size() >= 2) {
+            const PixelPoint& a = clean[clean.size() - 2];
+            const PixelPoint& b = clean.back();
+            if (b.x > a.x)
+                slope = (b.y - a.y) / (b.x - a.x);
+        }
+        const double ahead = found->at.x - clean.back().x;
+        const double level = clean.empty() ? found->at.y : clean.back().y + slope * ahead;
         std::optional<Found> next;
         for (int s = step; s >= 1 && !next; s /= 2) {
             const int r = s == 1 ? std::max(reach, found->length + 2) : reach;
-            next = lineNear(image, {found->at.x + s, found->at.y}, r, true);
+            next = lineNear(image, {found->at.x + s, level + slope * s}, r, true);
             if (next && (next->at.x <= found->at.x || next->mass < 0.5 * usual()))
                 next.reset();
         }

@@ -290,6 +290,36 @@ private Q_SLOTS:
         QCOMPARE(cut.back().x, 59.5);
         QVERIFY(std::all_of(cut.begin(), cut.end(), onLine));
     }
+
+    // A curve crossing a grid line of its own weight at a shallow angle, as
+    // on a scanned sheet whose grid is printed bold: past the crossing the
+    // grid line is the nearer one to a level look, the curve the one its
+    // slope leads to.
+    void keepsToTheCurveAcrossABoldGridLine()
+    {
+        const int w = 220;
+        const int h = 120;
+        std::vector<std::uint8_t> px(size_t(w * h), 255);
+        const auto line = [](double x) { return 0.2 * x + 25.0; };
+        for (int x = 0; x < 200; ++x)
+            for (int y = 0; y < h; ++y) {
+                const double d = std::abs(y + 0.5 - line(x + 0.5));
+                const double grid = std::abs(y + 0.5 - 45.5);
+                const double ink
+                    = std::max(std::clamp(2.0 - d, 0.0, 1.0), std::clamp(2.0 - grid, 0.0, 1.0));
+                px[size_t(y * w + x)] = std::uint8_t(255 - 230 * ink);
+            }
+        const GreyImage img {w, h, px.data(), w};
+        const auto traced = traceLine(img, {10, 27}, 10, 6, 100);
+        QVERIFY(!traced.empty());
+        QVERIFY2(traced.back().x > 190.0, qPrintable(QString::number(traced.back().x)));
+        // Where the two run into one dark band (within 20 px of the
+        // crossing at 103) a point may sit between them; nowhere else.
+        for (const PixelPoint& p : traced)
+            if (std::abs(p.x - 103.0) > 20.0)
+                QVERIFY2(std::abs(p.y - line(p.x)) < 0.6,
+                    qPrintable(QStringLiteral("%1, %2").arg(p.x).arg(p.y)));
+    }
 };
 
 QTEST_APPLESS_MAIN(TestChartDigitiser)
