@@ -14,6 +14,7 @@
 #include "core/numbers.h"
 #include "stage/ui/chart_window.h"
 #include "support/gui_driver.h"
+#include "tubes/user_tubes.h"
 
 #include <QTest>
 
@@ -1590,6 +1591,10 @@ void TestMonkey::randomUse()
     qInfo().noquote() << QStringLiteral("monkey: dialogs answered %1, closed unanswered %2")
                              .arg(monkey.dialogsAnswered())
                              .arg(monkey.dialogsClosed());
+    // Saved, renamed, refitted, deleted: how far the user's tubes were taken.
+    qInfo().noquote() << QStringLiteral("monkey: user tubes %1 at the end, %2 changes")
+                             .arg(UserTubes::instance().tubes().size())
+                             .arg(UserTubes::instance().revision());
     // A run long enough must have walked every road to its end.
     if (actions >= 2000) {
         for (int i = 1; i <= kScreenCount; ++i)
