@@ -2,7 +2,9 @@
 // Random use: a seeded monkey types, clicks and closes windows on whatever
 // screens are visible, opens the windows of their menus and uses those too
 // (fields, lists, charts, keys, drags on the live pictures), and checks after
-// every action what must always hold. A watchdog turns an action that does
+// every action what must always hold. Every modal dialog the windows open
+// (file dialogs, the save and rename dialogs, questions) is answered or
+// closed by the monkey, never left waiting for a user. A watchdog turns an action that does
 // not come back within MONKEY_WATCHDOG seconds (5) into a failure: a hang is
 // a crash. MONKEY_ACTIONS and MONKEY_SEED set the length and the seed of
 // the run.
@@ -10,18 +12,32 @@
 #include "assets/live_pictures.h"
 #include "assets/pictures.h"
 #include "core/numbers.h"
+#include "stage/ui/chart_window.h"
 #include "support/gui_driver.h"
+#include "tubes/user_tubes.h"
 
 #include <QTest>
 
 #include <QAction>
+#include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QHash>
+#include <QInputDialog>
 #include <QListWidget>
+#include <QPainter>
+#include <QPainterPath>
 #include <QRegularExpression>
 #include <QSet>
+#include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QWheelEvent>
 
 #include <array>
 #include <atomic>
@@ -149,8 +165,8 @@ private:
 };
 
 // The windows the screens' menus open, by object name.
-const std::array<const char*, 5> kWindows {
-    "TubeForm", "SweepForm", "CoreForm", "CheckForm", "HelpWindow"};
+const std::array<const char*, 7> kWindows {
+    "TubeForm", "SweepForm", "CoreForm", "CheckForm", "HelpWindow", "TubePointsForm", "ChartForm"};
 
 enum class Kind {
     Type,
@@ -185,12 +201,92 @@ struct Action {
     }
 };
 
+// The drawn chart the monkey digitises: a triode's family Ia = k (Ua +
+// mu Ug1)^1.5 in black on a grey grid, Ua 0..400 V across 500 pixels from
+// x 60, Ia 0..150 mA up 360 pixels from y 420.
+struct DrawnChart {
+    double mu;
+    static constexpr double k = 0.054;
+    static constexpr std::array<double, 4> grids {0, -20, -40, -60};
+    static QPointF pixel(double ua, double ia) { return {60 + ua * 1.25, 420 - ia * 2.4}; }
+    double current(double ua, double ug1) const
+    {
+        const double drive = ua + mu * ug1;
+        return drive > 0 ? k * std::pow(drive, 1.5) : 0.0;
+    }
+    QImage image() const
+    {
+        QImage img(640, 480, QImage::Format_RGB32);
+        img.fill(Qt::white);
+        QPainter p(&img);
+        p.setPen(QPen(QColor(200, 200, 200), 1));
+        for (int ua = 0; ua <= 400; ua += 50)
+            p.drawLine(pixel(ua, 0), pixel(ua, 150));
+        for (int ia = 0; ia <= 150; ia += 25)
+            p.drawLine(pixel(0, ia), pixel(400, ia));
+        p.setPen(QPen(Qt::black, 2));
+        p.drawLine(pixel(0, 0), pixel(400, 0));
+        p.drawLine(pixel(0, 0), pixel(0, 150));
+        for (const double ug1 : grids) {
+            QPainterPath path;
+            bool first = true;
+            for (double ua = 0; ua <= 400; ua += 2) {
+                const double ia = current(ua, ug1);
+                if (ia > 150)
+                    break;
+                const QPointF at = pixel(ua, ia);
+                if (first)
+                    path.moveTo(at);
+                else
+                    path.lineTo(at);
+                first = false;
+            }
+            p.drawPath(path);
+        }
+        return img;
+    }
+};
+const std::array<DrawnChart, 2> kCharts {DrawnChart {4.0}, DrawnChart {6.0}};
+
+// Rows of a triode's points as a spreadsheet copies them (Ua, Ug1, Ia).
+QString familyRows(const DrawnChart& chart, char separator)
+{
+    QString rows;
+    for (const double ug1 : DrawnChart::grids)
+        for (double ua = 50; ua <= 400; ua += 50)
+            if (const double ia = chart.current(ua, ug1); ia > 0.5 && ia < 150)
+                rows += QStringLiteral("%1\t%2\t%3\n")
+                            .arg(fmt(float(ua), separator), fmt(float(ug1), separator),
+                                fmt(float(ia), separator));
+    return rows;
+}
+
 class Monkey {
 public:
     explicit Monkey(unsigned seed)
         : rng_(seed)
         , watch_(seed, envNumber("MONKEY_WATCHDOG", 5))
     {
+        // What the file dialogs are given: the charts, a file that is no
+        // picture, tracer files with and without a header.
+        for (size_t i = 0; i < kCharts.size(); ++i) {
+            charts_ << files_.filePath(QStringLiteral("chart%1.png").arg(i + 1));
+            kCharts[i].image().save(charts_.back());
+        }
+        const auto write = [this](const QString& name, const QByteArray& bytes) {
+            QFile f(files_.filePath(name));
+            if (f.open(QIODevice::WriteOnly))
+                f.write(bytes);
+            return f.fileName();
+        };
+        broken_ = write(QStringLiteral("broken.png"), "not a picture\n");
+        tracers_ << write(QStringLiteral("traced.csv"),
+            "Ua;Ug1;Ia\n" + familyRows(kCharts[0], '.').replace('\t', ';').toUtf8())
+                 << write(QStringLiteral("bare.txt"), familyRows(kCharts[1], '.').toUtf8())
+                 << write(QStringLiteral("junk.csv"), "Ua;Ia\nabc;\n;;;\n1e999;-5\n");
+        modals_.setInterval(5);
+        QObject::connect(&modals_, &QTimer::timeout, &modals_, [this] { answerModal(); });
+        modals_.start();
     }
 
     // Runs the given number of actions; returns an empty string or the first
@@ -222,6 +318,10 @@ public:
     const std::array<long, kScreenCount + 1>& seen() const { return seen_; }
     // Actions taken in each menu window, by name.
     const std::map<QString, long>& windowActions() const { return windowActions_; }
+    // Modal dialogs answered (a file given, a name typed, the form filled)
+    // and closed unanswered.
+    long dialogsAnswered() const { return dialogsAnswered_; }
+    long dialogsClosed() const { return dialogsClosed_; }
 
 private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
@@ -241,6 +341,15 @@ private:
         expected_.clear();
         for (int i = 1; i <= kScreenCount; ++i)
             known_[size_t(i)] = driver_->find(S(i));
+        // The questions of the user's tubes are answered either way.
+        driver_->answer = [this](QMessageBox* box) {
+            static const QSet<QString> questions {QStringLiteral("DeleteTubeQuestion"),
+                QStringLiteral("ChooseSavedTube"), QStringLiteral("ReplacePointsQuestion")};
+            if (!questions.contains(box->objectName()))
+                return false;
+            box->done(chance(50) ? QMessageBox::Yes : QMessageBox::No);
+            return true;
+        };
         // A fault message is dismissed as soon as it is up, and recorded.
         Driver* d = driver_.get();
         QObject::connect(d->shell.get(), &Shell::faultReported, d->shell.get(), [d] {
@@ -420,12 +529,16 @@ private:
         static const QSet<QString> opening {QStringLiteral("actionTube"),
             QStringLiteral("actionSweep"), QStringLiteral("actionCore"),
             QStringLiteral("actionCoreSuggest"), QStringLiteral("actionCheck"),
-            QStringLiteral("actionHelp")};
-        // Help is on every screen: the other windows are asked for more.
+            QStringLiteral("actionHelp"), QStringLiteral("actionTubePoints"),
+            QStringLiteral("actionChartDigitiser")};
+        // Help is on every screen, the new tube's windows on every stage
+        // screen: the other windows are asked for more.
+        static const QSet<QString> seldom {QStringLiteral("actionHelp"),
+            QStringLiteral("actionTubePoints"), QStringLiteral("actionChartDigitiser")};
         QList<QAction*> entries;
         for (QAction* a : screen.findChildren<QAction*>())
             if (opening.contains(a->objectName()))
-                for (int n = a->objectName() == QLatin1String("actionHelp") ? 1 : 3; n > 0; --n)
+                for (int n = seldom.contains(a->objectName()) ? 1 : 3; n > 0; --n)
                     entries << a;
         if (entries.isEmpty())
             return false;
@@ -446,6 +559,69 @@ private:
     {
         w->activateWindow();
         QApplication::setActiveWindow(w);
+    }
+
+    // A modal dialog up (message boxes are the driver's): half are closed
+    // unanswered, half answered as a user would; one answered and still up
+    // (its answer refused) is closed next time.
+    void answerModal()
+    {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || qobject_cast<QMessageBox*>(modal))
+            return;
+        auto* dialog = qobject_cast<QDialog*>(modal);
+        if (!dialog || modal == answered_ || chance(50)) {
+            ++dialogsClosed_;
+            if (dialog)
+                dialog->reject();
+            else
+                modal->close();
+            return;
+        }
+        answered_ = modal;
+        ++dialogsAnswered_;
+        if (auto* files = qobject_cast<QFileDialog*>(dialog)) {
+            QString file;
+            if (files->acceptMode() == QFileDialog::AcceptSave)
+                file = files_.filePath(QStringLiteral("export%1.inc").arg(++exports_));
+            else if (files->windowTitle().contains(QStringLiteral("трассограф")))
+                file = tracers_[pick(int(tracers_.size()))];
+            else if (chance(15))
+                file = broken_;
+            else
+                file = charts_[chartShown_ = pick(int(charts_.size()))];
+            files->selectFile(file);
+            dialog->accept(); // QFileDialog's own, through QDialog
+        } else if (auto* input = qobject_cast<QInputDialog*>(dialog)) {
+            // The tube's new names, or a curve's Ug1.
+            input->setTextValue(chance(40) ? randomText()
+                    : input->objectName().isEmpty()
+                    ? QStringLiteral("-%1").arg(pick(80))
+                    : QStringLiteral("Обезьяна %1").arg(pick(1000)));
+            input->accept();
+        } else if (dialog->objectName() == QLatin1String("SaveTubeDialog")) {
+            fillSaveDialog(dialog);
+        } else {
+            auto* box = dialog->findChild<QDialogButtonBox*>();
+            if (QPushButton* ok = box ? box->button(QDialogButtonBox::Ok) : nullptr)
+                ok->click();
+            else
+                dialog->reject();
+        }
+    }
+
+    // Names and limits, mostly good, now and then absurd or missing.
+    void fillSaveDialog(QDialog* dialog)
+    {
+        static const std::pair<const char*, const char*> fields[] {
+            {"paMax", "25"}, {"uaMax", "500"}, {"pg2Max", "8"}, {"ikMax", ""}};
+        auto* name = part<QLineEdit>(dialog, "tubeName");
+        name->setText(chance(80) ? QStringLiteral("Обезьяна %1").arg(pick(1000)) : randomText());
+        part<QLineEdit>(dialog, "otherNames")->setText(chance(70) ? QString() : randomText());
+        for (const auto& [field, good] : fields)
+            if (auto* edit = dialog->findChild<QLineEdit*>(QLatin1String(field)))
+                edit->setText(chance(85) ? QString::fromUtf8(good) : randomText());
+        part<QPushButton>(dialog, "saveTube")->click();
     }
 
     // Anywhere in the widget, or a little beyond its edges.
@@ -586,6 +762,10 @@ private:
             actInCoreWindow(w);
         else if (name == QLatin1String("CheckForm"))
             actInCheckWindow(w);
+        else if (name == QLatin1String("TubePointsForm"))
+            actInPointsWindow(w);
+        else if (name == QLatin1String("ChartForm"))
+            actInChartWindow(w);
         else
             actInHelp(w);
     }
@@ -626,9 +806,346 @@ private:
                 watch_.starting(actions_ + 1, last_.describe());
                 QTest::keyClick(edit, Qt::Key_Return);
             }
+        } else if (roll < 93) {
+            // The user's own tubes: enabled on one of them alone.
+            static const char* own[] = {"renameTube", "refitTube", "deleteTube", "exportSpice"};
+            auto* b = part<QPushButton>(w, own[pick(4)]);
+            if (!b->isEnabled())
+                b = part<QPushButton>(w, "exportSpice");
+            click(b, w->objectName(), b->rect().center());
         } else {
             auto* take = part<QPushButton>(w, "takeReadings");
             click(take, w->objectName(), take->rect().center());
+        }
+    }
+
+    void clickButton(QWidget* w, const char* name)
+    {
+        auto* b = part<QPushButton>(w, name);
+        click(b, w->objectName(), b->rect().center());
+    }
+
+    // Typed into a cell as a user does: the cell's editor opened, the text
+    // typed, then Enter or Tab keep it, Escape drops it.
+    void typeCell(QWidget* w, QTableWidget* table)
+    {
+        QList<int> columns;
+        for (int c = 0; c < table->columnCount(); ++c)
+            if (!table->isColumnHidden(c))
+                columns << c;
+        const int row = pick(table->rowCount());
+        const int column = columns[pick(int(columns.size()))];
+        const QString text = chance(60) ? sensible() : randomText();
+        announce({Kind::WindowType, S::Form1, QStringLiteral("cell %1,%2").arg(row).arg(column),
+            text, w->objectName()});
+        activate(w);
+        const QModelIndex index = table->model()->index(row, column);
+        table->setCurrentIndex(index);
+        table->edit(index);
+        auto* editor = qobject_cast<QLineEdit*>(table->indexWidget(index));
+        if (!editor)
+            return;
+        typeInto(editor, text);
+        const QString typed = editor->text();
+        const int end = pick(100);
+        if (end < 15) {
+            last_.text += QStringLiteral(" + Escape");
+            QTest::keyClick(editor, Qt::Key_Escape);
+            return;
+        }
+        last_.text += end < 80 ? QStringLiteral(" + Enter") : QStringLiteral(" + Tab");
+        QTest::keyClick(editor, end < 80 ? Qt::Key_Return : Qt::Key_Tab);
+        typedCell_ = {table, row, column, typed};
+    }
+
+    void actInPointsWindow(QWidget* w)
+    {
+        auto* table = part<QTableWidget>(w, "pointsTable");
+        // A fit that came out is often saved: the user's tubes start there.
+        if (part<QPushButton>(w, "saveTube")->isEnabled() && chance(40)) {
+            clickButton(w, "saveTube");
+            return;
+        }
+        const int roll = pick(100);
+        if (roll < 40 && table->rowCount() > 0) {
+            typeCell(w, table);
+        } else if (roll < 47) {
+            clickButton(w, "addPointRow");
+        } else if (roll < 53) {
+            // A row or a few chosen, then taken away.
+            if (table->rowCount() > 0) {
+                const int first = pick(table->rowCount());
+                const int last = std::min(table->rowCount() - 1, first + pick(3));
+                table->clearSelection();
+                table->setRangeSelected(
+                    QTableWidgetSelectionRange(first, 0, last, table->columnCount() - 1), true);
+            }
+            clickButton(w, "removePointRows");
+        } else if (roll < 60) {
+            auto* kind = part<QComboBox>(w, "tubeKind");
+            pickRow(w->objectName(), kind, pick(kind->count()));
+        } else if (roll < 70) {
+            // A family copied from a spreadsheet, else anything at all, at
+            // the first cell or anywhere.
+            const bool family = chance(60);
+            const QString text = family
+                ? familyRows(kCharts[size_t(pick(2))], chance(50) ? '.' : ',')
+                : QStringLiteral("%1\t%2;%3\n%4")
+                      .arg(randomText(), randomText(), randomText(), randomText());
+            QGuiApplication::clipboard()->setText(text);
+            if (family && chance(70)) {
+                // Into a cleared table, as a triode's.
+                part<QComboBox>(w, "tubeKind")->setCurrentIndex(0);
+                activate(w);
+                table->setFocus();
+                table->selectAll();
+                QTest::keyClick(table, Qt::Key_Delete);
+                table->setCurrentCell(0, 0);
+            } else if (table->rowCount() > 0) {
+                table->setCurrentCell(pick(table->rowCount()), pick(table->columnCount()));
+            }
+            if (chance(50)) {
+                clickButton(w, "pastePoints");
+            } else {
+                announce({Kind::WindowKey, S::Form1, table->objectName(), QStringLiteral("Ctrl+V"),
+                    w->objectName()});
+                activate(w);
+                table->setFocus();
+                QTest::keyClick(table, Qt::Key_V, Qt::ControlModifier);
+            }
+            last_.text += QStringLiteral(" '%1'").arg(text.left(40));
+        } else if (roll < 74) {
+            announce({Kind::WindowKey, S::Form1, table->objectName(), QStringLiteral("Delete"),
+                w->objectName()});
+            activate(w);
+            table->setFocus();
+            QTest::keyClick(table, Qt::Key_Delete);
+        } else if (roll < 78) {
+            clickButton(w, "loadTracer");
+        } else if (roll < 92) {
+            clickButton(w, "fitModel");
+        } else {
+            clickButton(w, part<QPushButton>(w, "saveTube")->isEnabled() ? "saveTube" : "fitModel");
+        }
+    }
+
+    // Somewhere on the chart: on a drawn curve, an axis's tick, a point
+    // placed before, or anywhere.
+    QPoint onChart(ChartWindow* cw)
+    {
+        const ChartView* view = cw->view();
+        const DrawnChart& chart = kCharts[size_t(chartShown_)];
+        const int roll = pick(100);
+        QPointF at;
+        if (roll < 40) {
+            const double ug1 = DrawnChart::grids[size_t(pick(4))];
+            const double ua = uniform(0, 400);
+            at = DrawnChart::pixel(ua, std::min(150.0, chart.current(ua, ug1)));
+        } else if (roll < 55) {
+            at = DrawnChart::pixel(50.0 * pick(9), chance(50) ? 0 : 25.0 * pick(7));
+        } else if (roll < 75 && !cw->document().state().curves.empty()) {
+            const auto& curves = cw->document().state().curves;
+            const auto& points = curves[size_t(pick(int(curves.size())))].points;
+            if (points.empty())
+                return somewhere(view, 20);
+            const PixelPoint p = points[size_t(pick(int(points.size())))];
+            at = {p.x, p.y};
+        } else {
+            return somewhere(view, 20);
+        }
+        return view->toWidget({at.x(), at.y()}).toPoint() + QPoint(pick(5) - 2, pick(5) - 2);
+    }
+
+    // The chart's axes set as a user does: a tick clicked and its value
+    // typed, for each of the four points.
+    void calibrate(ChartWindow* cw)
+    {
+        static const char* picks[] = {"pickUa1", "pickUa2", "pickIa1", "pickIa2"};
+        static const char* values[] = {"ua1Value", "ua2Value", "ia1Value", "ia2Value"};
+        const std::array<std::pair<double, double>, 4> ticks {
+            {{50, 0}, {400, 0}, {0, 25}, {0, 150}}};
+        announce({Kind::WindowClick, S::Form1, QStringLiteral("axes"), {}, cw->objectName()});
+        activate(cw);
+        for (size_t k = 0; k < 4; ++k) {
+            part<QPushButton>(cw, picks[k])->click();
+            const QPointF at = DrawnChart::pixel(ticks[k].first, ticks[k].second);
+            QTest::mouseClick(
+                cw->view(), Qt::LeftButton, {}, cw->view()->toWidget({at.x(), at.y()}).toPoint());
+            auto* edit = part<QLineEdit>(cw, values[k]);
+            typeInto(edit,
+                fmt(float(k < 2 ? ticks[k].first : ticks[k].second),
+                    driver_->shell->decimalSeparator()));
+            QTest::keyClick(edit, Qt::Key_Return);
+        }
+    }
+
+    // A curve added by its Ug1 and clicked along, as a user does.
+    void traceCurve(ChartWindow* cw)
+    {
+        const DrawnChart& chart = kCharts[size_t(chartShown_)];
+        const double ug1 = DrawnChart::grids[size_t(pick(4))];
+        announce({Kind::WindowClick, S::Form1, QStringLiteral("curve"),
+            QStringLiteral("Ug1 %1").arg(ug1), cw->objectName()});
+        activate(cw);
+        auto* edit = part<QLineEdit>(cw, "ug1Edit");
+        typeInto(edit, fmt(float(ug1), driver_->shell->decimalSeparator()));
+        QTest::keyClick(edit, Qt::Key_Return);
+        for (double ua = 20 + pick(30); ua <= 400; ua += 30 + pick(30)) {
+            const double ia = chart.current(ua, ug1);
+            if (ia < 1 || ia > 145)
+                continue;
+            const QPointF at = DrawnChart::pixel(ua, ia);
+            QTest::mouseClick(
+                cw->view(), Qt::LeftButton, {}, cw->view()->toWidget({at.x(), at.y()}).toPoint());
+        }
+    }
+
+    void openChart(ChartWindow* cw)
+    {
+        chartShown_ = pick(int(charts_.size()));
+        announce({Kind::WindowPick, S::Form1, QStringLiteral("openFile"),
+            QFileInfo(charts_[chartShown_]).fileName(), cw->objectName()});
+        cw->openFile(charts_[chartShown_]);
+    }
+
+    void actInChartWindow(QWidget* w)
+    {
+        auto* cw = qobject_cast<ChartWindow*>(w);
+        if (!cw)
+            throw std::logic_error("ChartForm is no ChartWindow");
+        // No file dialog for the monkey to use: the picture is given.
+        if (cw->image().isNull() || chance(2)) {
+            openChart(cw);
+            return;
+        }
+        ChartView* view = cw->view();
+        const QString name = w->objectName();
+        if (part<QPushButton>(w, "saveTube")->isEnabled() && chance(25)) {
+            clickButton(w, "saveTube");
+            return;
+        }
+        const int roll = pick(100);
+        if (roll < 28) {
+            const QPoint at = onChart(cw);
+            const int how = pick(100);
+            const Qt::MouseButton button = how < 80 ? Qt::LeftButton
+                : how < 95                          ? Qt::RightButton
+                                                    : Qt::MiddleButton;
+            const Qt::KeyboardModifiers mods
+                = button == Qt::LeftButton && chance(15) ? Qt::ShiftModifier : Qt::NoModifier;
+            announce({Kind::WindowClick, S::Form1, view->objectName(),
+                QStringLiteral("%1 %2,%3%4")
+                    .arg(button == Qt::LeftButton       ? "left"
+                            : button == Qt::RightButton ? "right"
+                                                        : "middle")
+                    .arg(at.x())
+                    .arg(at.y())
+                    .arg(mods ? " shift" : ""),
+                name});
+            QTest::mouseClick(view, button, mods, at);
+        } else if (roll < 36) {
+            QList<QPoint> path {onChart(cw)};
+            for (int n = 1 + pick(5); n > 0; --n)
+                path << (chance(70) ? path.back() + QPoint(pick(41) - 20, pick(41) - 20)
+                                    : somewhere(view, 40));
+            const Qt::MouseButton button = chance(80) ? Qt::LeftButton : Qt::MiddleButton;
+            QStringList shown;
+            for (const QPoint& p : path)
+                shown << QStringLiteral("%1,%2").arg(p.x()).arg(p.y());
+            announce({Kind::WindowClick, S::Form1, view->objectName(),
+                QStringLiteral("drag ") + shown.join(QLatin1Char(' ')), name});
+            QTest::mousePress(view, button, {}, path.front());
+            for (qsizetype i = 1; i < path.size(); ++i) {
+                QMouseEvent move(QEvent::MouseMove, path[i], view->mapToGlobal(path[i]),
+                    Qt::NoButton, button, Qt::NoModifier);
+                QApplication::sendEvent(view, &move);
+            }
+            QTest::mouseRelease(view, button, {}, path.back());
+        } else if (roll < 43) {
+            const QPoint at = somewhere(view);
+            const int steps = (pick(7) - 3) * 120 + (chance(10) ? pick(200) - 100 : 0);
+            announce({Kind::WindowKey, S::Form1, view->objectName(),
+                QStringLiteral("wheel %1 at %2,%3").arg(steps).arg(at.x()).arg(at.y()), name});
+            QWheelEvent wheel(at, view->mapToGlobal(at), {}, {0, steps}, Qt::NoButton,
+                Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(view, &wheel);
+        } else if (roll < 52) {
+            static const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] {
+                {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_Plus, {}}, {Qt::Key_Minus, {}},
+                {Qt::Key_0, {}}, {Qt::Key_Equal, {}}, {Qt::Key_Space, {}},
+                {Qt::Key_O, Qt::ControlModifier}};
+            const auto& [k, mods] = keys[pick(int(std::size(keys)))];
+            announce({Kind::WindowKey, S::Form1, view->objectName(),
+                QKeySequence(int(k) | int(mods)).toString(), name});
+            activate(w);
+            view->setFocus();
+            QTest::keyClick(view, k, mods);
+        } else if (roll < 57) {
+            static const char* picks[] = {"pickUa1", "pickUa2", "pickIa1", "pickIa2"};
+            clickButton(w, picks[pick(4)]);
+        } else if (roll < 64) {
+            static const char* values[] = {"ua1Value", "ua2Value", "ia1Value", "ia2Value"};
+            auto* edit = part<QLineEdit>(w, values[pick(4)]);
+            typeAndRemember(name, edit, chance(50) ? QString::number(25 * pick(17)) : randomText());
+            last_.text += QStringLiteral(" + Enter");
+            watch_.starting(actions_ + 1, last_.describe());
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (roll < 70) {
+            auto* edit = part<QLineEdit>(w, "ug1Edit");
+            typeAndRemember(
+                name, edit, chance(50) ? QStringLiteral("-%1").arg(10 * pick(8)) : randomText());
+            typed_ = {}; // Enter adds the curve and clears the field
+            if (chance(50)) {
+                QTest::keyClick(edit, Qt::Key_Return);
+                last_.text += QStringLiteral(" + Enter");
+            } else {
+                part<QPushButton>(w, "addCurve")->click();
+                last_.text += QStringLiteral(" + addCurve");
+            }
+        } else if (roll < 73) {
+            clickButton(w, "removeCurve");
+        } else if (roll < 76) {
+            auto* kind = part<QComboBox>(w, "tubeKind");
+            pickRow(name, kind, pick(kind->count()));
+        } else if (roll < 79) {
+            auto* edit = part<QLineEdit>(w, "ug2Edit");
+            if (!edit->isEnabled()) {
+                clickButton(w, "fitModel");
+                return;
+            }
+            typeAndRemember(name, edit, chance(50) ? QString::number(50 * pick(9)) : randomText());
+            last_.text += QStringLiteral(" + Enter");
+            watch_.starting(actions_ + 1, last_.describe());
+            QTest::keyClick(edit, Qt::Key_Return);
+        } else if (roll < 83) {
+            auto* list = part<QListWidget>(w, "curveList");
+            if (list->count() == 0) {
+                traceCurve(cw);
+                return;
+            }
+            const int row = pick(list->count());
+            // A double click asks the curve's Ug1 anew.
+            const QPoint at = list->visualItemRect(list->item(row)).center();
+            announce({Kind::WindowClick, S::Form1, list->objectName(),
+                QStringLiteral("%1 %2").arg(chance(50) ? "double" : "single").arg(row), name});
+            if (last_.text.startsWith(QLatin1String("double")))
+                QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, at);
+            else
+                QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, at);
+        } else if (roll < 85) {
+            auto* snap = part<QCheckBox>(w, "snapToLine");
+            announce({Kind::WindowClick, S::Form1, snap->objectName(), {}, name});
+            snap->toggle();
+        } else if (roll < 87) {
+            clickButton(w, "openImage");
+        } else if (roll < 90) {
+            calibrate(cw);
+        } else if (roll < 93) {
+            traceCurve(cw);
+        } else if (roll < 98) {
+            clickButton(w, "fitModel");
+        } else {
+            clickButton(w, part<QPushButton>(w, "saveTube")->isEnabled() ? "saveTube" : "fitModel");
         }
     }
 
@@ -744,10 +1261,25 @@ private:
             QStringLiteral("Требуемый объём сердечника Vc ещё не рассчитан"),
             QStringLiteral("В таблице нет сердечника объёмом от Vc")};
         const bool byWindows = last_.kind >= Kind::Menu;
+        // The windows of the user's tubes answer their input in their own
+        // words; no number in them is infinite or not a number.
+        static const QSet<QString> ownButtons {QStringLiteral("renameTube"),
+            QStringLiteral("refitTube"), QStringLiteral("deleteTube"),
+            QStringLiteral("exportSpice")};
+        const bool ownWords = last_.window == QLatin1String("TubePointsForm")
+            || last_.window == QLatin1String("ChartForm")
+            || (last_.window == QLatin1String("TubeForm") && ownButtons.contains(last_.control));
+        static const QRegularExpression notANumber(
+            QStringLiteral("\\b(inf|nan)\\b"), QRegularExpression::CaseInsensitiveOption);
         QString quantity;
         qsizetype faultMessages = 0;
         for (qsizetype i = messagesBefore; i < d.messages.size(); ++i) {
             const QString& m = d.messages[i];
+            if (ownWords && !m.startsWith(QStringLiteral("Ошибка вычисления: "))) {
+                if (notANumber.match(m).hasMatch())
+                    return QStringLiteral("the message shows a non-finite number: ") + m;
+                continue;
+            }
             if (byWindows && std::any_of(notices.begin(), notices.end(), [&m](const QString& n) {
                     return m.startsWith(n);
                 }))
@@ -788,6 +1320,8 @@ private:
                 return e;
         if (const QString e = checkTyped(); !e.isEmpty())
             return e;
+        if (const QString e = checkTypedCell(); !e.isEmpty())
+            return e;
         if (const QString e = checkWindows(); !e.isEmpty())
             return e;
         return checkTexts();
@@ -827,6 +1361,22 @@ private:
             return {};
         return QStringLiteral("%1 holds '%2' after '%3' was typed")
             .arg(typed.edit->objectName(), typed.edit->text().left(60), typed.text.left(60));
+    }
+
+    // A cell typed and kept holds what was typed.
+    QString checkTypedCell()
+    {
+        const TypedCell cell = std::exchange(typedCell_, {});
+        if (!cell.table)
+            return {};
+        const QTableWidgetItem* item = cell.table->item(cell.row, cell.column);
+        const QString now = item ? item->text() : QString();
+        if (now == cell.text)
+            return {};
+        return QStringLiteral("pointsTable cell %1,%2 holds '%3' after '%4' was typed")
+            .arg(cell.row)
+            .arg(cell.column)
+            .arg(now.left(60), cell.text.left(60));
     }
 
     // One of each menu window on view, and no label of one shows a value
@@ -971,6 +1521,24 @@ private:
     long windingLoads_ = 0;
     std::array<long, kScreenCount + 1> seen_ {};
     std::map<QString, long> windowActions_;
+    // The files the dialogs are given, in a folder of the run's own.
+    QTemporaryDir files_;
+    QStringList charts_;
+    QStringList tracers_;
+    QString broken_;
+    int chartShown_ = 0; // which of kCharts the chart window shows
+    int exports_ = 0;
+    QTimer modals_;
+    QPointer<QWidget> answered_;
+    long dialogsAnswered_ = 0;
+    long dialogsClosed_ = 0;
+    // A cell typed and committed: it must hold the text.
+    struct TypedCell {
+        QPointer<QTableWidget> table;
+        int row = -1;
+        int column = -1;
+        QString text;
+    } typedCell_;
 };
 
 } // namespace
@@ -985,6 +1553,12 @@ void TestMonkey::randomUse()
 {
     const long actions = envNumber("MONKEY_ACTIONS", 5000);
     const auto seed = unsigned(envNumber("MONKEY_SEED", 7));
+    // The user's tubes, kept charts and settings go to a folder of the run's
+    // own, never the user's.
+    QTemporaryDir home;
+    QVERIFY(home.isValid());
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toUtf8());
     Monkey monkey(seed);
     QElapsedTimer clock;
     clock.start();
@@ -1014,6 +1588,13 @@ void TestMonkey::randomUse()
                             ? monkey.windowActions().at(QLatin1String(name))
                             : 0);
     qInfo().noquote() << "monkey: actions in the menu windows:" << used.join(QStringLiteral(", "));
+    qInfo().noquote() << QStringLiteral("monkey: dialogs answered %1, closed unanswered %2")
+                             .arg(monkey.dialogsAnswered())
+                             .arg(monkey.dialogsClosed());
+    // Saved, renamed, refitted, deleted: how far the user's tubes were taken.
+    qInfo().noquote() << QStringLiteral("monkey: user tubes %1 at the end, %2 changes")
+                             .arg(UserTubes::instance().tubes().size())
+                             .arg(UserTubes::instance().revision());
     // A run long enough must have walked every road to its end.
     if (actions >= 2000) {
         for (int i = 1; i <= kScreenCount; ++i)
