@@ -97,6 +97,8 @@ export QT_QPA_PLATFORM=xcb
 # What the file dialogs save and the recent files list stay in the run's
 # own directory.
 export XDG_CONFIG_HOME=$work/config
+# Tubes saved and charts digitised go to a data folder of the run's own.
+export XDG_DATA_HOME=$work/data
 mkdir -p "$work/files"
 
 # Where the buttons and fields are, in client pixels, for each screen (known
