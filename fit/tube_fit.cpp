@@ -638,3 +638,24 @@ double fittedFigure(const TubeFit& fit, const FitFigure& figure)
 {
     return modelOf(fit).figure(figure);
 }
+
+const char* fitModelName(FitModel model)
+{
+    switch (model) {
+    case FitModel::Triode:
+        return "triode";
+    case FitModel::Pentode:
+        return "pentode";
+    case FitModel::TriodeConnectedPentode:
+        return "triode-connected-pentode";
+    }
+    return "pentode";
+}
+
+std::optional<FitModel> fitModelNamed(std::string_view name)
+{
+    for (const FitModel m : {FitModel::Triode, FitModel::Pentode, FitModel::TriodeConnectedPentode})
+        if (name == fitModelName(m))
+            return m;
+    return std::nullopt;
+}

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
@@ -110,6 +111,11 @@ struct FitFailure {
 using FitResult = std::variant<TubeFit, FitFailure>;
 
 FitResult fitTube(const FitInput& input);
+
+// A model's name in the files that keep a fit (a user's tube, a chart's
+// points): "triode", "pentode", "triode-connected-pentode".
+const char* fitModelName(FitModel model);
+std::optional<FitModel> fitModelNamed(std::string_view name);
 
 // The load current (mA) and screen current of a model at a point, as the
 // fit sees them; what a caller compares its data with.

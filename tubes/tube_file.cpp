@@ -39,19 +39,6 @@ const char* kindName(TubeKind kind)
     return "pentode";
 }
 
-const char* modelName(FitModel model)
-{
-    switch (model) {
-    case FitModel::Triode:
-        return "triode";
-    case FitModel::Pentode:
-        return "pentode";
-    case FitModel::TriodeConnectedPentode:
-        return "triode-connected-pentode";
-    }
-    return "pentode";
-}
-
 const char* figureName(FigureKind kind)
 {
     switch (kind) {
@@ -238,7 +225,7 @@ QJsonObject fitJson(const TubeFileFit& fit)
     for (const MissedPoint& m : r.missed)
         missed.append(QJsonObject {{"ua", m.ua}, {"ug1", m.ug1}, {"ug2", m.ug2},
             {"iaError", m.iaError}, {"ig2Error", m.ig2Error}, {"label", q(m.label)}});
-    QJsonObject o {{"model", modelName(in.model)}, {"origin", q(fit.source.origin)},
+    QJsonObject o {{"model", fitModelName(in.model)}, {"origin", q(fit.source.origin)},
         {"points", points}, {"figures", figures},
         {"report",
             QJsonObject {{"ia", spreadJson(r.ia)}, {"ig2", spreadJson(r.ig2)}, {"curves", curves},
@@ -265,15 +252,11 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
 {
     TubeFileFit fit;
     FitInput& in = fit.source.input;
-    const QString model = member(o, "model", QJsonValue::String, id).toString();
-    if (model == QLatin1String("triode"))
-        in.model = FitModel::Triode;
-    else if (model == QLatin1String("pentode"))
-        in.model = FitModel::Pentode;
-    else if (model == QLatin1String("triode-connected-pentode"))
-        in.model = FitModel::TriodeConnectedPentode;
-    else
+    const auto named
+        = fitModelNamed(member(o, "model", QJsonValue::String, id).toString().toStdString());
+    if (!named)
         fail(id, "в подгонке неизвестная модель");
+    in.model = *named;
     fit.source.origin = member(o, "origin", QJsonValue::String, id, false).toString().toStdString();
     const auto weight = [&](const QJsonObject& p) {
         const double w = number(p, "weight", id, 1, false);

@@ -108,19 +108,6 @@ AxisMarks axisOf(const QJsonValue& v, const QString& what)
     return m;
 }
 
-const char* modelName(FitModel m)
-{
-    switch (m) {
-    case FitModel::Triode:
-        return "triode";
-    case FitModel::Pentode:
-        return "pentode";
-    case FitModel::TriodeConnectedPentode:
-        return "triode-connected-pentode";
-    }
-    return "pentode";
-}
-
 } // namespace
 
 std::variant<ChartImage, QString> readChartImage(const QString& path, int page)
@@ -169,7 +156,7 @@ QByteArray keptPointsJson(const ChartState& s, const QString& imagePath, int pag
     o[QStringLiteral("version")] = kVersion;
     o[QStringLiteral("image")] = QFileInfo(imagePath).absoluteFilePath();
     o[QStringLiteral("page")] = page + 1;
-    o[QStringLiteral("model")] = QLatin1String(modelName(s.model));
+    o[QStringLiteral("model")] = QLatin1String(fitModelName(s.model));
     o[QStringLiteral("ug2")] = s.ug2;
     o[QStringLiteral("ua")] = axisJson(s.ua);
     o[QStringLiteral("ia")] = axisJson(s.ia);
@@ -201,14 +188,10 @@ std::variant<ChartState, QString> parseKeptPoints(const QByteArray& json)
     try {
         ChartState s;
         const QString model = o[QStringLiteral("model")].toString();
-        if (model == QLatin1String("triode"))
-            s.model = FitModel::Triode;
-        else if (model == QLatin1String("pentode"))
-            s.model = FitModel::Pentode;
-        else if (model == QLatin1String("triode-connected-pentode"))
-            s.model = FitModel::TriodeConnectedPentode;
-        else
+        const auto named = fitModelNamed(model.toStdString());
+        if (!named)
             throw BadFile {QStringLiteral("неизвестный тип лампы «%1»").arg(model)};
+        s.model = *named;
         s.ug2 = numberIn(o[QStringLiteral("ug2")], QStringLiteral("Ug2"));
         s.ua = axisOf(o[QStringLiteral("ua")], QStringLiteral("ось Ua"));
         s.ia = axisOf(o[QStringLiteral("ia")], QStringLiteral("ось Ia"));
