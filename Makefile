@@ -5,6 +5,7 @@
 # make monkey - the long random-use run (MONKEY_ACTIONS, MONKEY_SEED)
 # make xmonkey - the long random-use run under Xvfb with real input events
 #              (XMONKEY_ACTIONS, XMONKEY_SEED, XMONKEY_WM: openbox or none)
+# make translations - collect new texts into i18n/odnotakt_en.ts for translating
 # make fit-tubes - refit the tube library's models, rewrite data/tubes and its residuals
 # make fuzz  - fuzz the number rules for FUZZ_SECONDS (default 60)
 # make bench - Release build; the cost of every calculation, handler and report
@@ -22,7 +23,7 @@ XMONKEY_SEED ?= 7
 XMONKEY_WM ?= openbox
 FUZZ_SECONDS ?= 60
 
-.PHONY: all deps configure build run test monkey xmonkey fuzz fit-tubes package clean
+.PHONY: all deps configure build run test monkey xmonkey fuzz fit-tubes translations package clean
 
 all: build
 
@@ -34,6 +35,9 @@ configure: deps
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc) -- --no-print-directory
+
+translations: configure
+	@cmake --build $(BUILD_DIR) --target translations -- --no-print-directory
 
 run: build
 	$(BUILD_DIR)/odnotakt

@@ -5,6 +5,7 @@
 #include "app/fit_tube_command.h"
 #include "app/spice_command.h"
 #include "app/start.h"
+#include "framework/language.h"
 #include "framework/shell.h"
 #include "report/report.h"
 
@@ -58,6 +59,7 @@ int runOdnotakt(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
     QCoreApplication::setApplicationVersion(QStringLiteral(ODNOTAKT_VERSION));
+    applyLanguage(preferredLanguage());
 
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral(

@@ -42,7 +42,7 @@ void PictureView::refresh()
 {
     const std::optional<LiveInput> live = liveInput();
     setAccessibleDescription(
-        live ? liveDescription(id_, *live) : QString::fromUtf8(pictureDescription(id_)));
+        live ? liveDescription(id_, *live) : pictureDescription(id_));
     update();
 }
 

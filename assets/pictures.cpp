@@ -5,6 +5,7 @@
 #include "assets/picture_labels.h"
 #include "assets/picture_painters.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QString>
 
@@ -84,14 +85,14 @@ const char* pictureName(PictureId id)
     return info(id).name;
 }
 
-const char* pictureAccessibleName(PictureId id)
+QString pictureAccessibleName(PictureId id)
 {
-    return info(id).accessibleName;
+    return QCoreApplication::translate("Pictures", info(id).accessibleName);
 }
 
-const char* pictureDescription(PictureId id)
+QString pictureDescription(PictureId id)
 {
-    return info(id).description;
+    return QCoreApplication::translate("Pictures", info(id).description);
 }
 
 QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)

@@ -22,8 +22,8 @@ const char* pictureName(PictureId id);
 
 // What a screen reader says of a picture: a short name, and what a sighted
 // user reads off it.
-const char* pictureAccessibleName(PictureId id);
-const char* pictureDescription(PictureId id);
+QString pictureAccessibleName(PictureId id);
+QString pictureDescription(PictureId id);
 
 // Paints the picture into the rectangle (0, 0, pictureSize(id)) of the
 // painter's current coordinate system.

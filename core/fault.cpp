@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/fault.h"
 
+#include "core/translate.h"
+
 const char* Fault::what() const noexcept
 {
     return faultKindText(kind_);
@@ -10,11 +12,11 @@ const char* faultKindText(FaultKind kind) noexcept
 {
     switch (kind) {
     case FaultKind::DivisionByZero:
-        return "деление на ноль";
+        return QT_TRANSLATE_NOOP("Fault", "деление на ноль");
     case FaultKind::Overflow:
-        return "переполнение";
+        return QT_TRANSLATE_NOOP("Fault", "переполнение");
     case FaultKind::InvalidArgument:
-        return "недопустимый аргумент";
+        return QT_TRANSLATE_NOOP("Fault", "недопустимый аргумент");
     }
     return "";
 }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/screen_declaration.h"
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <cmath>
 #include <set>
@@ -61,6 +63,11 @@ const ControlDeclaration& ScreenDeclaration::bound(Quantity quantity) const
     throw DeclarationError(where(*this) + " binds no control to " + describe(quantity).name);
 }
 
+std::string declaredText(const char* text)
+{
+    return *text ? lang::translate("Screens", text) : std::string();
+}
+
 std::string ScreenDeclaration::captionOf(const ControlDeclaration& control) const
 {
     // A field or result is declared right after the label that names it.
@@ -68,7 +75,7 @@ std::string ScreenDeclaration::captionOf(const ControlDeclaration& control) cons
     for (const ControlDeclaration& c : controls) {
         if (&c == &control)
             return previous && previous->kind == ControlKind::Label && *previous->caption
-                ? trimmed(previous->caption)
+                ? trimmed(declaredText(previous->caption))
                 : std::string();
         previous = &c;
     }

@@ -74,6 +74,10 @@ struct ScreenDeclaration {
     const ControlDeclaration* enterButtonOf(const ControlDeclaration& field) const;
 };
 
+// A declared caption or title in the interface's language. The
+// declarations mark their texts with QT_TRANSLATE_NOOP("Screens", ...).
+std::string declaredText(const char* text);
+
 // A declaration that names a control it lacks, binds a quantity twice or
 // leaves a field or result unbound. Thrown, never caught: it is a bug.
 class DeclarationError : public std::logic_error {

@@ -3,11 +3,13 @@
 
 #include "assets/pictures.h"
 #include "core/numbers.h"
+#include "framework/language.h"
 #include "framework/live_curves.h"
 #include "framework/placing.h"
 #include "framework/shell.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -25,13 +27,17 @@
 #include <QStyleOptionFrame>
 
 #include <limits>
+#include <tuple>
 #include <utility>
 
 namespace {
 
 // What a field that holds no number says, in its tooltip and to a screen
 // reader.
-constexpr const char* kNotANumberText = "не число — читается как 0";
+QString notANumberText()
+{
+    return QCoreApplication::translate("Screen", "не число — читается как 0");
+}
 
 // MS Sans Serif where the system has it, else the first of the substitutes
 // set at start-up that it has. Asking Qt for a family the system lacks sends
@@ -102,11 +108,11 @@ Screen::Screen(Shell& shell, const ScreenDeclaration& declaration)
     , shell_(shell)
 {
     setObjectName(QStringLiteral("Form%1").arg(int(declaration.id)));
-    setWindowTitle(QString::fromUtf8(declaration.title));
     buildMenus();
     client_ = new QWidget(this);
     client_->setObjectName(QStringLiteral("clientArea"));
     build();
+    retranslate();
     makeCurvePicturesLive(*this, shell_.tubeSession());
     place();
 }
@@ -131,22 +137,92 @@ void Screen::buildMenus()
     // The captions' face, already loaded, not a second one for two words.
     menuBar_->setFont(captionFont(9));
 
-    fileMenu_ = menuBar_->addMenu(QStringLiteral("&Файл"));
+    fileMenu_ = menuBar_->addMenu(QString());
     fileMenu_->setObjectName(QStringLiteral("menuFile"));
-    QAction* exit = fileMenu_->addAction(QStringLiteral("В&ыход"));
-    exit->setObjectName(QStringLiteral("actionExit"));
-    exit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    connect(exit, &QAction::triggered, this, [this] { shell_.endRun(); });
+    exitAction_ = fileMenu_->addAction(QString());
+    exitAction_->setObjectName(QStringLiteral("actionExit"));
+    exitAction_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    connect(exitAction_, &QAction::triggered, this, [this] { shell_.endRun(); });
 
-    QMenu* help = menuBar_->addMenu(QStringLiteral("&Справка"));
-    help->setObjectName(QStringLiteral("menuHelp"));
-    QAction* howTo = help->addAction(QStringLiteral("&Как пользоваться"));
-    howTo->setObjectName(QStringLiteral("actionHelp"));
-    howTo->setShortcut(QKeySequence(Qt::Key_F1));
-    connect(howTo, &QAction::triggered, this, [this] { shell_.showHelp(id()); });
-    QAction* about = help->addAction(QStringLiteral("&О программе"));
-    about->setObjectName(QStringLiteral("actionAbout"));
-    connect(about, &QAction::triggered, this, [this] { shell_.showAbout(this); });
+    viewMenu_ = menuBar_->addMenu(QString());
+    viewMenu_->setObjectName(QStringLiteral("menuView"));
+    languageMenu_ = viewMenu_->addMenu(QString());
+    languageMenu_->setObjectName(QStringLiteral("menuLanguage"));
+    auto* languages = new QActionGroup(languageMenu_);
+    // Each language is named in itself, so that a user who cannot read the
+    // other finds their own.
+    for (const auto& [language, name, objectName] :
+        {std::tuple {
+             Language::Russian, QStringLiteral("Русский"), QStringLiteral("actionLanguageRussian")},
+            std::tuple {Language::English, QStringLiteral("English"),
+                QStringLiteral("actionLanguageEnglish")}}) {
+        QAction* a = languageMenu_->addAction(name);
+        a->setObjectName(objectName);
+        a->setCheckable(true);
+        a->setData(int(language));
+        languages->addAction(a);
+        connect(
+            a, &QAction::triggered, this, [this, language] { shell_.chooseLanguage(language); });
+    }
+
+    helpMenu_ = menuBar_->addMenu(QString());
+    helpMenu_->setObjectName(QStringLiteral("menuHelp"));
+    helpAction_ = helpMenu_->addAction(QString());
+    helpAction_->setObjectName(QStringLiteral("actionHelp"));
+    helpAction_->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(helpAction_, &QAction::triggered, this, [this] { shell_.showHelp(id()); });
+    aboutAction_ = helpMenu_->addAction(QString());
+    aboutAction_->setObjectName(QStringLiteral("actionAbout"));
+    connect(aboutAction_, &QAction::triggered, this, [this] { shell_.showAbout(this); });
+}
+
+void Screen::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void Screen::retranslate()
+{
+    setWindowTitle(QString::fromStdString(declaredText(declaration().title)));
+    fileMenu_->setTitle(tr("&Файл"));
+    exitAction_->setText(tr("В&ыход"));
+    viewMenu_->setTitle(tr("&Вид"));
+    languageMenu_->setTitle(tr("&Язык"));
+    for (QAction* a : languageMenu_->actions())
+        a->setChecked(a->data().toInt() == int(currentLanguage()));
+    helpMenu_->setTitle(tr("&Справка"));
+    helpAction_->setText(tr("&Как пользоваться"));
+    aboutAction_->setText(tr("&О программе"));
+
+    for (const ControlDeclaration& c : declaration().controls) {
+        QWidget* w = control(c.name);
+        const QString caption = QString::fromStdString(declaredText(c.caption));
+        if (c.kind == ControlKind::Button) {
+            static_cast<QPushButton*>(w)->setText(caption);
+        } else if (c.kind == ControlKind::Label && c.quantity.isNone()) {
+            static_cast<QLabel*>(w)->setText(caption);
+        } else if (c.kind == ControlKind::Image || c.kind == ControlKind::Picture) {
+            w->setAccessibleName(pictureAccessibleName(c.picture));
+            w->setAccessibleDescription(pictureDescription(c.picture));
+        } else {
+            // A field or a result: its name for a screen reader, its marks.
+            captions_.insert(w, QString::fromStdString(declaration().captionOf(c)));
+            const bool warnedNow = warned(c);
+            if (auto* e = qobject_cast<QLineEdit*>(w)) {
+                describeValue(e, e->text());
+                if (markedNotANumber(e))
+                    e->setToolTip(notANumberText());
+            } else if (auto* l = qobject_cast<QLabel*>(w)) {
+                describeValue(l, l->text());
+            }
+            if (warnedNow)
+                showWarning(w, true);
+        }
+    }
+    if (readAsZeroNote_)
+        showReadAsZeroNote();
 }
 
 QMenu* Screen::addMenu(const QString& title, const QString& objectName)
@@ -162,19 +238,14 @@ void Screen::build()
 {
     for (const ControlDeclaration& c : declaration().controls) {
         QWidget* w = nullptr;
-        const QString caption = QString::fromUtf8(c.caption);
-        // A screen reader names a field or result by the caption before it.
-        const QString quantityCaption = QString::fromStdString(declaration().captionOf(c));
+        // The texts, and what a screen reader says, are set by
+        // retranslate().
         switch (c.kind) {
         case ControlKind::Label: {
-            auto* l = new QLabel(caption, client_);
+            auto* l = new QLabel(client_);
             l->setTextFormat(Qt::PlainText);
             l->setWordWrap(true);
             l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-            if (!c.quantity.isNone()) {
-                captions_.insert(l, quantityCaption);
-                l->setAccessibleName(quantityCaption);
-            }
             w = l;
             break;
         }
@@ -182,15 +253,13 @@ void Screen::build()
             auto* e = new QLineEdit(client_);
             // Nothing typed is cut off, however long.
             e->setMaxLength(std::numeric_limits<int>::max());
-            captions_.insert(e, quantityCaption);
-            e->setAccessibleName(quantityCaption);
             connect(e, &QLineEdit::textChanged, this,
                 [this, e](const QString& text) { describeValue(e, text); });
             w = e;
             break;
         }
         case ControlKind::Button: {
-            auto* b = new QPushButton(caption, client_);
+            auto* b = new QPushButton(client_);
             b->setAutoDefault(false);
             b->setDefault(false);
             w = b;
@@ -206,8 +275,6 @@ void Screen::build()
             } else {
                 p->setFrameStyle(QFrame::NoFrame);
             }
-            p->setAccessibleName(QString::fromUtf8(pictureAccessibleName(c.picture)));
-            p->setAccessibleDescription(QString::fromUtf8(pictureDescription(c.picture)));
             w = p;
             break;
         }
@@ -321,7 +388,7 @@ void markNotANumber(QLineEdit* field, bool marked)
     field->setProperty(kNotANumberProperty, marked);
     field->setStyleSheet(
         marked ? QStringLiteral("QLineEdit { border: 2px solid rgb(230, 120, 0); }") : QString());
-    field->setAccessibleDescription(marked ? QString::fromUtf8(kNotANumberText) : QString());
+    field->setAccessibleDescription(marked ? notANumberText() : QString());
 }
 
 } // namespace
@@ -338,9 +405,7 @@ void Screen::describeValue(QWidget* widget, const QString& text)
     const bool notANumber = field && !readsAsNumber(text.toStdString());
     if (field)
         markNotANumber(field, notANumber);
-    widget->setToolTip(notANumber ? QString::fromUtf8(kNotANumberText)
-            : clipped             ? text
-                                  : QString());
+    widget->setToolTip(notANumber ? notANumberText() : clipped ? text : QString());
     // A result label's name carries its value, which is what is read out; a
     // field's value is read out by itself unless it does not show whole.
     const bool withValue = qobject_cast<QLabel*>(widget) ? !text.isEmpty() : clipped;
@@ -358,7 +423,7 @@ void showWarning(QWidget* widget, bool above)
     widget->setPalette(palette);
     // The warning is not for the eyes only.
     widget->setAccessibleDescription(
-        above ? QStringLiteral("выше допустимого значения") : QString());
+        above ? QCoreApplication::translate("Screen", "выше допустимого значения") : QString());
 }
 
 void Screen::setColour(const ControlDeclaration& c, Colour colour)
@@ -382,11 +447,10 @@ void Screen::readAsZero(const ControlDeclaration& c)
     // reads it.
     if (auto* field = qobject_cast<QLineEdit*>(control(c.name))) {
         markNotANumber(field, true);
-        field->setToolTip(QString::fromUtf8(kNotANumberText));
+        field->setToolTip(notANumberText());
     }
-    const QString caption = QString::fromStdString(declaration().captionOf(c));
-    if (!readAsZero_.contains(caption)) {
-        readAsZero_.append(caption);
+    if (!readAsZero_.contains(&c)) {
+        readAsZero_.append(&c);
         showReadAsZeroNote();
     }
 }
@@ -414,9 +478,12 @@ void Screen::showReadAsZeroNote()
         palette.setColor(QPalette::WindowText, QColor(160, 70, 0));
         readAsZeroNote_->setPalette(palette);
     }
+    QStringList captions;
+    for (const ControlDeclaration* c : std::as_const(readAsZero_))
+        captions.append(QString::fromStdString(declaration().captionOf(*c)));
     readAsZeroNote_->setText(
-        QStringLiteral("Рассчитано с пустыми или нечисловыми полями, прочитанными как 0: ")
-        + readAsZero_.join(QStringLiteral(", ")));
+        tr("Рассчитано с пустыми или нечисловыми полями, прочитанными как 0: %1")
+            .arg(captions.join(QStringLiteral(", "))));
     // Below the declared client area, which keeps its size and place.
     const QRect client = client_->geometry();
     const int height = shown ? readAsZeroNote_->heightForWidth(client.width()) : 0;

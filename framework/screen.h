@@ -15,6 +15,7 @@ class Shell;
 class QMenu;
 class QLabel;
 class QMenuBar;
+class QAction;
 class QPushButton;
 
 // Sets the application's style for screens; once, before the first screen.
@@ -89,6 +90,7 @@ protected:
     // The same for the screen's calculation, which calculate() also runs.
     void onCalculate(const char* button, std::function<void()> handler);
 
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void hideEvent(QHideEvent* event) override;
@@ -96,6 +98,9 @@ protected:
 private:
     void build();
     void buildMenus();
+    // Every text from the declaration and the menus, in the interface's
+    // language; typed texts, results and marks stay.
+    void retranslate();
     void place();
     // A text wider than its control shows in full in a tooltip and in what
     // a screen reader says; a field's text that is no number is marked.
@@ -107,13 +112,19 @@ private:
     Shell& shell_;
     QMenuBar* menuBar_ = nullptr;
     QMenu* fileMenu_ = nullptr;
+    QAction* exitAction_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QAction* helpAction_ = nullptr;
+    QAction* aboutAction_ = nullptr;
     QWidget* client_ = nullptr;
     bool placed_ = false;
     QHash<QString, QWidget*> controls_;
     // The caption a user reads beside each field and result label.
     QHash<const QWidget*, QString> captions_;
-    // The fields the running or last calculation read as 0, by caption.
-    QStringList readAsZero_;
+    // The fields the running or last calculation read as 0.
+    QList<const ControlDeclaration*> readAsZero_;
     QLabel* readAsZeroNote_ = nullptr;
     std::function<void()> calculation_;
 };

@@ -2,6 +2,7 @@
 #include "framework/shell.h"
 
 #include "core/fault.h"
+#include "framework/language.h"
 #include "framework/placing.h"
 #include "framework/screen.h"
 
@@ -286,7 +287,7 @@ void Shell::showMessage(QWidget* parent, const QString& message, MessageKind kin
     const QMessageBox::Icon icon = kind == MessageKind::Information ? QMessageBox::Information
         : kind == MessageKind::Warning                              ? QMessageBox::Warning
                                                                     : QMessageBox::Critical;
-    QMessageBox box(icon, QStringLiteral("Однотакт"), message, QMessageBox::Ok,
+    QMessageBox box(icon, tr("Однотакт"), message, QMessageBox::Ok,
         parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("FaultMessage"));
     box.exec();
@@ -325,29 +326,52 @@ void Shell::showHelp(ScreenId id)
     showHelpPage(helpPage(id));
 }
 
+QUrl helpPageUrl(const QString& page, Language language)
+{
+    // The English pages lie in a folder of their own under the same names,
+    // so that links between pages hold in both.
+    return QUrl(QStringLiteral("qrc:/help/")
+        + (language == Language::English ? QStringLiteral("en/") : QString()) + page);
+}
+
 void Shell::showHelpPage(const QString& page)
 {
     if (!help_) {
         auto* browser = new QTextBrowser;
         browser->setObjectName(QStringLiteral("HelpWindow"));
-        browser->setWindowTitle(QStringLiteral("Как пользоваться — Однотакт"));
         browser->setOpenLinks(true);
         browser->setOpenExternalLinks(false);
         browser->resize(640, 560);
         help_ = browser;
     }
     auto* browser = static_cast<QTextBrowser*>(help_.data());
-    browser->setSource(QUrl(QStringLiteral("qrc:/help/") + page));
+    browser->setWindowTitle(tr("Как пользоваться — Однотакт"));
+    browser->setSource(helpPageUrl(page, currentLanguage()));
     present(*browser);
+}
+
+void Shell::chooseLanguage(Language language)
+{
+    rememberLanguage(language);
+    if (language == currentLanguage())
+        return;
+    applyLanguage(language);
+    // The help window shows the page it shows in the other language.
+    if (auto* browser = static_cast<QTextBrowser*>(help_.data())) {
+        browser->setWindowTitle(tr("Как пользоваться — Однотакт"));
+        browser->setSource(helpPageUrl(browser->source().fileName(), language));
+    }
 }
 
 void Shell::showAbout(QWidget* parent)
 {
-    QFile page(QStringLiteral(":/help/about.html"));
+    QFile page(helpPageUrl(QStringLiteral("about.html"), currentLanguage())
+                   .toString()
+                   .replace(QLatin1String("qrc:"), QLatin1String(":")));
     QString text = page.open(QIODevice::ReadOnly) ? QString::fromUtf8(page.readAll()) : QString();
     text.replace(QLatin1String("%VERSION%"), QCoreApplication::applicationVersion());
-    auto* box = new QMessageBox(
-        QMessageBox::NoIcon, QStringLiteral("О программе"), text, QMessageBox::Ok, parent);
+    auto* box
+        = new QMessageBox(QMessageBox::NoIcon, tr("О программе"), text, QMessageBox::Ok, parent);
     box->setObjectName(QStringLiteral("AboutBox"));
     box->setTextFormat(Qt::RichText);
     box->setAttribute(Qt::WA_DeleteOnClose);
@@ -360,17 +384,18 @@ QString faultMessage(const Fault& fault, const ScreenDeclaration* screen)
     const ControlDeclaration* control = screen ? screen->findBound(fault.quantity()) : nullptr;
     const QString caption
         = control ? QString::fromStdString(screen->captionOf(*control)) : QString();
-    const QString named = caption.isEmpty() ? QString::fromUtf8(info.description)
-                                            : QStringLiteral("«%1»").arg(caption);
+    const QString named = caption.isEmpty()
+        ? QCoreApplication::translate("Quantity", info.description)
+        : Shell::tr("«%1»").arg(caption);
 
-    QString message = QStringLiteral("Ошибка вычисления: %1.\n")
-                          .arg(QString::fromUtf8(faultKindText(fault.kind())));
+    QString message = Shell::tr("Ошибка вычисления: %1.\n")
+                          .arg(QCoreApplication::translate("Fault", faultKindText(fault.kind())));
     if (fault.origin() == FaultOrigin::Reading) {
         message += caption.isEmpty()
-            ? QStringLiteral("Число не помещается в диапазон: %1.").arg(named)
-            : QStringLiteral("Число в поле %1 не помещается в диапазон.").arg(named);
+            ? Shell::tr("Число не помещается в диапазон: %1.").arg(named)
+            : Shell::tr("Число в поле %1 не помещается в диапазон.").arg(named);
     } else {
-        message += QStringLiteral("Не удалось вычислить %1.").arg(named);
+        message += Shell::tr("Не удалось вычислить %1.").arg(named);
     }
     if (!fault.advice().empty())
         message += QLatin1Char('\n') + QString::fromStdString(fault.advice());

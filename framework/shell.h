@@ -3,6 +3,7 @@
 
 #include "core/design_state.h"
 #include "core/screen_declaration.h"
+#include "framework/language.h"
 #include "framework/tube_session.h"
 
 #include <QAbstractNativeEventFilter>
@@ -101,6 +102,9 @@ public:
     // The help window at a page of its own (a file name among the pages).
     void showHelpPage(const QString& page);
     void showAbout(QWidget* parent);
+    // The language chosen from a menu: remembered, and every window takes
+    // it at once.
+    void chooseLanguage(Language language);
 
 Q_SIGNALS:
     void runEnded();

@@ -13,6 +13,7 @@ packages=(
   poppler-utils
   libeigen3-dev
   qt6-pdf-dev ngspice
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 packages+=("$@")
 

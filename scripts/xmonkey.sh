@@ -93,6 +93,8 @@ if [ -n "$ping" ]; then
   coproc PINGER { exec "$ping" - "$answer_limit"; }
 fi
 export LANG=${XMONKEY_LANG:-ru_RU.UTF-8} LC_ALL=${XMONKEY_LANG:-ru_RU.UTF-8}
+# The interface in Russian whatever the locale, unless asked otherwise.
+export LANGUAGE=${XMONKEY_LANGUAGE:-ru}
 export QT_QPA_PLATFORM=xcb
 # What the file dialogs save and the recent files list stay in the run's
 # own directory.

@@ -87,7 +87,7 @@ void TestLivePictures::withoutATubeTheExampleStays()
     d.shell->screen(screen);
     PictureView* view = pictureOf(d, screen);
     QVERIFY(view);
-    const QString example = QString::fromUtf8(pictureDescription(view->id()));
+    const QString example = pictureDescription(view->id());
     const auto drawn = [&] { return view->grab().toImage().convertToFormat(QImage::Format_RGB32); };
     const QImage expected = drawn();
 

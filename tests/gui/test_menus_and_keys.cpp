@@ -88,10 +88,10 @@ void TestMenusAndKeys::everyScreenHasItsMenuBar()
     const bool stage = screen == int(S::Form2) || screen == int(S::Form3) || screen == int(S::Form4)
         || screen == int(S::Form10) || screen == int(S::Form11);
     const bool core = screen == int(S::Form5) || screen == int(S::Form7) || screen == int(S::Form8);
-    const QStringList titles = stage ? QStringList {"Файл", "Лампа", "Справка"}
-        : core                    ? QStringList {"Файл", "Сердечник", "Справка"}
-        : screen == int(S::Form9) ? QStringList {"Файл", "Трансформатор", "Справка"}
-                                  : QStringList {"Файл", "Справка"};
+    const QStringList titles = stage ? QStringList {"Файл", "Вид", "Лампа", "Справка"}
+        : core                    ? QStringList {"Файл", "Вид", "Сердечник", "Справка"}
+        : screen == int(S::Form9) ? QStringList {"Файл", "Вид", "Трансформатор", "Справка"}
+                                  : QStringList {"Файл", "Вид", "Справка"};
     QStringList read;
     for (QAction* a : s.menuBar()->actions())
         read << a->text().remove('&');
