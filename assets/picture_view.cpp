@@ -41,8 +41,7 @@ void PictureView::releaseAxes()
 void PictureView::refresh()
 {
     const std::optional<LiveInput> live = liveInput();
-    setAccessibleDescription(
-        live ? liveDescription(id_, *live) : pictureDescription(id_));
+    setAccessibleDescription(live ? liveDescription(id_, *live) : pictureDescription(id_));
     update();
 }
 

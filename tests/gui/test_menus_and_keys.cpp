@@ -89,7 +89,7 @@ void TestMenusAndKeys::everyScreenHasItsMenuBar()
         || screen == int(S::Form10) || screen == int(S::Form11);
     const bool core = screen == int(S::Form5) || screen == int(S::Form7) || screen == int(S::Form8);
     const QStringList titles = stage ? QStringList {"Файл", "Вид", "Лампа", "Справка"}
-        : core                    ? QStringList {"Файл", "Вид", "Сердечник", "Справка"}
+        : core ? QStringList {"Файл", "Вид", "Сердечник", "Справка"}
         : screen == int(S::Form9) ? QStringList {"Файл", "Вид", "Трансформатор", "Справка"}
                                   : QStringList {"Файл", "Вид", "Справка"};
     QStringList read;
