@@ -5,13 +5,20 @@
 
 namespace {
 std::atomic<lang::Translator> installed {nullptr};
-}
+std::atomic<bool> inEnglish {false};
+} // namespace
 
 namespace lang {
 
-void setTranslator(Translator translator)
+void setTranslator(Translator translator, bool english)
 {
     installed.store(translator);
+    inEnglish.store(english);
+}
+
+bool english()
+{
+    return inEnglish.load();
 }
 
 std::string translate(const char* context, const char* source)

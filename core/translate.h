@@ -22,8 +22,13 @@ namespace lang {
 
 using Translator = std::string (*)(const char* context, const char* source);
 
-// nullptr leaves every text as written.
-void setTranslator(Translator translator);
+// nullptr leaves every text as written. english says which language the
+// translator gives, for texts kept in data files in both languages.
+void setTranslator(Translator translator, bool english);
+
+// Whether the interface is English: a data file's note in both languages
+// shows its English one.
+bool english();
 
 // The text in the interface's language; the source when there is no
 // translation.

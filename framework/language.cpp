@@ -91,7 +91,8 @@ void applyLanguage(Language language)
         qtTranslator
             = load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath));
     }
-    lang::setTranslator(language == Language::Russian ? nullptr : translateForCore);
+    lang::setTranslator(
+        language == Language::Russian ? nullptr : translateForCore, language == Language::English);
 }
 
 Language currentLanguage()
