@@ -2,6 +2,336 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>ChartFiles</name>
+    <message>
+        <source>модуля PDF %1 нет рядом с программой</source>
+        <translation>the PDF module %1 is not beside the program</translation>
+    </message>
+    <message>
+        <source>модуль PDF %1 не загружается: %2</source>
+        <translation>the PDF module %1 does not load: %2</translation>
+    </message>
+    <message>
+        <source>%1 не число</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 не пара чисел</source>
+        <translation>%1 is not a pair of numbers</translation>
+    </message>
+    <message>
+        <source>%1 не объект</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>Файла «%1» нет.</source>
+        <translation>There is no file “%1”.</translation>
+    </message>
+    <message>
+        <source>PDF «%1» не открыть: %2.</source>
+        <translation>The PDF “%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» не читается как картинка (PNG, JPEG) или PDF: %2.</source>
+        <translation>“%1” does not read as a picture (PNG, JPEG) or a PDF: %2.</translation>
+    </message>
+    <message>
+        <source>не JSON: %1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>не файл точек графика</source>
+        <translation>not a file of chart points</translation>
+    </message>
+    <message>
+        <source>версия %1 не поддерживается</source>
+        <translation>version %1 is not supported</translation>
+    </message>
+    <message>
+        <source>неизвестный тип лампы «%1»</source>
+        <translation>unknown tube type “%1”</translation>
+    </message>
+    <message>
+        <source>ось Ua</source>
+        <translation>the Ua axis</translation>
+    </message>
+    <message>
+        <source>ось Ia</source>
+        <translation>the Ia axis</translation>
+    </message>
+    <message>
+        <source>нет списка кривых</source>
+        <translation>no list of curves</translation>
+    </message>
+    <message>
+        <source>Ug1 кривой</source>
+        <translation>a curve&apos;s Ug1</translation>
+    </message>
+    <message>
+        <source>точка кривой</source>
+        <translation>a curve&apos;s point</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>Откройте картинку графика (PNG, JPEG) или страницу PDF: «Открыть…»</source>
+        <translation>Open a picture of a chart (PNG, JPEG) or a PDF page: “Open…”</translation>
+    </message>
+    <message>
+        <source>График лампы</source>
+        <translation>Tube chart</translation>
+    </message>
+    <message>
+        <source>Графики (*.png *.jpg *.jpeg *.pdf);;Все файлы (*)</source>
+        <translation>Charts (*.png *.jpg *.jpeg *.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Откройте график, отметьте по две точки на каждой оси и введите их значения, затем добавьте кривые и щёлкайте точки вдоль них. Колесо или + − — масштаб, средняя кнопка или пробел с мышью — сдвиг, правый щелчок удаляет точку, Ctrl+Z — отмена.</source>
+        <translation>Open a chart, mark two points on each axis and type their values, then add curves and click points along them. Wheel or + − zooms, middle button or Space with the mouse pans, right click removes a point, Ctrl+Z undoes.</translation>
+    </message>
+    <message>
+        <source>Характеристики с графика</source>
+        <translation>Curves from a chart</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Картинка графика (PNG, JPEG) или PDF (Ctrl+O)</source>
+        <translation>A picture of a chart (PNG, JPEG) or a PDF (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Стр.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Страница PDF</source>
+        <translation>PDF page</translation>
+    </message>
+    <message>
+        <source>Оси (линейные)</source>
+        <translation>Axes (linear)</translation>
+    </message>
+    <message>
+        <source>Щёлкните затем точку шкалы на графике</source>
+        <translation>Then click the scale point on the chart</translation>
+    </message>
+    <message>
+        <source>Значение точки %1 %2</source>
+        <translation>Value of point %1 %2</translation>
+    </message>
+    <message>
+        <source>Кривые</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Пентод, тетрод</source>
+        <translation>Pentode, tetrode</translation>
+    </message>
+    <message>
+        <source>Триод</source>
+        <translation>Triode</translation>
+    </message>
+    <message>
+        <source>Пентод в триодном включении</source>
+        <translation>Triode-connected pentode</translation>
+    </message>
+    <message>
+        <source>Лампа</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Ug2 семейства, V</source>
+        <translation>Ug2 of the family, V</translation>
+    </message>
+    <message>
+        <source>Ug1 новой кривой, V</source>
+        <translation>Ug1 of the new curve, V</translation>
+    </message>
+    <message>
+        <source>напр. −5</source>
+        <translation>e.g. −5</translation>
+    </message>
+    <message>
+        <source>Ug1 новой, V</source>
+        <translation>New Ug1, V</translation>
+    </message>
+    <message>
+        <source>Добавить кривую</source>
+        <translation>Add curve</translation>
+    </message>
+    <message>
+        <source>Новая кривая с Ug1 из поля (Enter в поле); Ug1 готовой кривой — двойной щелчок в списке</source>
+        <translation>A new curve with the Ug1 in the field (Enter in the field); a curve&apos;s Ug1: double-click it in the list</translation>
+    </message>
+    <message>
+        <source>Удалить кривую</source>
+        <translation>Remove curve</translation>
+    </message>
+    <message>
+        <source>Притягивать к линии</source>
+        <translation>Snap to line</translation>
+    </message>
+    <message>
+        <source>Точка встаёт на середину тёмной линии рядом со щелчком; Shift+щелчок ведёт линию вправо</source>
+        <translation>A point goes to the middle of the dark line near the click; Shift+click traces the line to the right</translation>
+    </message>
+    <message>
+        <source>Подобрать модель</source>
+        <translation>Fit model</translation>
+    </message>
+    <message>
+        <source>Сохранить в мои лампы…</source>
+        <translation>Save to my tubes…</translation>
+    </message>
+    <message>
+        <source>Отчёт подбора</source>
+        <translation>Fit report</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>нет картинки</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>%1, страница %2 из %3</source>
+        <translation>%1, page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Сохранённые точки не прочитаны: %1</source>
+        <translation>The kept points were not read: %1</translation>
+    </message>
+    <message>
+        <source>Точки этого графика восстановлены.</source>
+        <translation>The points of this chart are back.</translation>
+    </message>
+    <message>
+        <source>Сохранённые точки «%1» не прочитаны: %2</source>
+        <translation>The kept points “%1” were not read: %2</translation>
+    </message>
+    <message>
+        <source>Нажмите «Точка 1 Ua» и щёлкните на графике точку шкалы Ua, введите её значение; так же для остальных трёх точек.</source>
+        <translation>Press “Point 1 Ua” and click a point of the Ua scale on the chart, type its value; the same for the other three points.</translation>
+    </message>
+    <message>
+        <source>Введите значение точки %1 и нажмите Enter.</source>
+        <translation>Type the value of point %1 and press Enter.</translation>
+    </message>
+    <message>
+        <source>Сначала добавьте кривую: введите её Ug1 и нажмите «Добавить кривую».</source>
+        <translation>First add a curve: type its Ug1 and press “Add curve”.</translation>
+    </message>
+    <message>
+        <source>У щелчка нет тёмной линии, которую можно провести.</source>
+        <translation>There is no dark line near the click to trace.</translation>
+    </message>
+    <message>
+        <source>Проведено точек: %1. Ctrl+Z — убрать их.</source>
+        <translation>Points traced: %1. Ctrl+Z removes them.</translation>
+    </message>
+    <message>
+        <source>Отменять нечего.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Сначала откройте картинку графика.</source>
+        <translation>First open a picture of a chart.</translation>
+    </message>
+    <message>
+        <source>Щёлкните на графике точку шкалы %1 с известным значением.</source>
+        <translation>Click a point of the %1 scale with a known value on the chart.</translation>
+    </message>
+    <message>
+        <source>«%1» не число: введите значение точки %2.</source>
+        <translation>“%1” is not a number: type the value of point %2.</translation>
+    </message>
+    <message>
+        <source>Введите в поле Ug1 напряжение первой сетки новой кривой, например −5.</source>
+        <translation>Type the control grid voltage of the new curve in the Ug1 field, e.g. −5.</translation>
+    </message>
+    <message>
+        <source>Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.</source>
+        <translation>Ug1 = %1 V: the control grid voltage must not be above zero.</translation>
+    </message>
+    <message>
+        <source>Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию вправо).</source>
+        <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line to the right).</translation>
+    </message>
+    <message>
+        <source>Ug1 кривой</source>
+        <translation>Curve&apos;s Ug1</translation>
+    </message>
+    <message>
+        <source>Напряжение первой сетки этой кривой, V:</source>
+        <translation>Control grid voltage of this curve, V:</translation>
+    </message>
+    <message>
+        <source>Ug2 = %1 V: напряжение второй сетки должно быть больше нуля.</source>
+        <translation>Ug2 = %1 V: the screen grid voltage must be above zero.</translation>
+    </message>
+    <message>
+        <source>Модель не подобрана: %1</source>
+        <translation>The model was not fitted: %1</translation>
+    </message>
+    <message>
+        <source>Модель подобрана; её кривые — малиновые линии поверх графика.</source>
+        <translation>Model fitted; its curves are the magenta lines over the chart.</translation>
+    </message>
+    <message>
+        <source>Ошибка Ia: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)</source>
+        <translation>Ia error: median %1 %, 90 % of the points within %2 % (points: %3)</translation>
+    </message>
+    <message>
+        <source>  %1: медиана %2 %, 90 %: %3 % (%4)</source>
+        <translation>  %1: median %2 %, 90 %: %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>Точки, за которыми модель не идёт:</source>
+        <translation>Points the model does not follow:</translation>
+    </message>
+    <message>
+        <source>график %1, стр. %2</source>
+        <translation>chart %1, page %2</translation>
+    </message>
+    <message>
+        <source>график %1</source>
+        <translation>chart %1</translation>
+    </message>
+    <message>
+        <source>Точки не сохраняются в «%1»: %2</source>
+        <translation>The points are not kept in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Точка %1 %2</source>
+        <translation>Point %1 %2</translation>
+    </message>
+    <message>
+        <source>Оси откалиброваны.</source>
+        <translation>Axes calibrated.</translation>
+    </message>
+    <message>
+        <source>Ug1 = %1 V — %2 точ.</source>
+        <translation>Ug1 = %1 V — points: %2</translation>
+    </message>
+    <message>
+        <source>Подобранная модель — в ваши лампы</source>
+        <translation>The fitted model into your tubes</translation>
+    </message>
+    <message>
+        <source>Сначала подберите модель</source>
+        <translation>Fit the model first</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>деление на ноль</source>
@@ -14,6 +344,209 @@
     <message>
         <source>недопустимый аргумент</source>
         <translation>invalid argument</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>модуля печати %1 нет рядом с программой.</source>
+        <translation>the print module %1 is not beside the program.</translation>
+    </message>
+    <message>
+        <source>модуль печати %1 не загружается: %2</source>
+        <translation>the print module %1 does not load: %2</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер не принял задание.</source>
+        <translation>The report was not printed: the printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Выходной каскад на пентоде: нагрузочная прямая</source>
+        <translation>Pentode output stage: load line</translation>
+    </message>
+    <message>
+        <source>Выходной каскад на триоде: нагрузочная прямая</source>
+        <translation>Triode output stage: load line</translation>
+    </message>
+    <message>
+        <source>Экранная сетка</source>
+        <translation>Screen grid</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление пентода</source>
+        <translation>Internal resistance of the pentode</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление триода, смещение</source>
+        <translation>Internal resistance of the triode, bias</translation>
+    </message>
+    <message>
+        <source>Выходной трансформатор</source>
+        <translation>Output transformer</translation>
+    </message>
+    <message>
+        <source>Сердечник: броневой</source>
+        <translation>Core: shell type</translation>
+    </message>
+    <message>
+        <source>Сердечник: стержневой</source>
+        <translation>Core: core type</translation>
+    </message>
+    <message>
+        <source>Обмотки</source>
+        <translation>Windings</translation>
+    </message>
+    <message>
+        <source>выше допустимого</source>
+        <translation>above the limit</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Лампа</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Лампа «%1» выбрана, но её нет в библиотеке этой версии программы: её характеристики не показаны.</source>
+        <translation>The tube “%1” is chosen, but this version&apos;s library does not have it: its curves are not shown.</translation>
+    </message>
+    <message>
+        <source>пентодное</source>
+        <translation>pentode</translation>
+    </message>
+    <message>
+        <source>триодное (экранная сетка с анодом)</source>
+        <translation>triode (screen grid tied to the anode)</translation>
+    </message>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source> (своя модель)</source>
+        <translation> (own model)</translation>
+    </message>
+    <message>
+        <source>Включение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Uэ (V)</source>
+        <translation>Ug2 (V)</translation>
+    </message>
+    <message>
+        <source>Ia0 в точке покоя (mA)</source>
+        <translation>Ia0 at the quiescent point (mA)</translation>
+    </message>
+    <message>
+        <source>Iэ0 в точке покоя (mA)</source>
+        <translation>Ig2,0 at the quiescent point (mA)</translation>
+    </message>
+    <message>
+        <source>Pa в точке покоя (W)</source>
+        <translation>Pa at the quiescent point (W)</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность Pa (W)</source>
+        <translation>Maximum anode dissipation Pa (W)</translation>
+    </message>
+    <message>
+        <source>Карта намотки</source>
+        <translation>Winding sheet</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка</source>
+        <translation>Primary winding</translation>
+    </message>
+    <message>
+        <source>Вторичная обмотка</source>
+        <translation>Secondary winding</translation>
+    </message>
+    <message>
+        <source>Сборка</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Проверка готового трансформатора</source>
+        <translation>Check of the finished transformer</translation>
+    </message>
+    <message>
+        <source>Проверка трансформатора</source>
+        <translation>Transformer check</translation>
+    </message>
+    <message>
+        <source>Проверка невозможна. %1</source>
+        <translation>The check is not possible. %1</translation>
+    </message>
+    <message>
+        <source>Сталь %1, насыщение %2 Гс.</source>
+        <translation>Steel %1, saturation %2 G.</translation>
+    </message>
+    <message>
+        <source>за пределом допустимого</source>
+        <translation>beyond the limit</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Однотакт: %1</source>
+        <translation>Odnotakt: %1</translation>
+    </message>
+    <message>
+        <source>Однотакт: отчёт о расчёте</source>
+        <translation>Odnotakt: design report</translation>
+    </message>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Составлен: %1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>Нагрузочная прямая не показана: значения на экране её не задают.</source>
+        <translation>The load line is not shown: the values on the screen do not define it.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт в файл «%1»: %2</source>
+        <translation>The report could not be written to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>папки нет.</source>
+        <translation>the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>нет права записи в эту папку или в этот файл.</source>
+        <translation>no permission to write to this folder or this file.</translation>
+    </message>
+    <message>
+        <source>запись прервалась (возможно, диск заполнен); прежний файл не изменён.</source>
+        <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
     </message>
 </context>
 <context>
@@ -94,6 +627,263 @@
     <message>
         <source>Не удалось вычислить %1.</source>
         <translation>Could not calculate %1.</translation>
+    </message>
+</context>
+<context>
+    <name>TubePointsWindow</name>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source>пентод</source>
+        <translation>pentode</translation>
+    </message>
+    <message>
+        <source>пентод в триодном включении</source>
+        <translation>triode-connected pentode</translation>
+    </message>
+    <message>
+        <source>нет точек</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source>Столбцы файла трассографа</source>
+        <translation>Columns of the tracer file</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.
+Столбцы считаются с 1; 0 — нет такого столбца.</source>
+        <translation>“%1”: %2.
+Columns count from 1; 0 means no such column.</translation>
+    </message>
+    <message>
+        <source>Начало файла</source>
+        <translation>Start of the file</translation>
+    </message>
+    <message>
+        <source>Ua, напряжение анода</source>
+        <translation>Ua, anode voltage</translation>
+    </message>
+    <message>
+        <source>Ia, ток анода</source>
+        <translation>Ia, anode current</translation>
+    </message>
+    <message>
+        <source>Ug1, напряжение сетки</source>
+        <translation>Ug1, control grid voltage</translation>
+    </message>
+    <message>
+        <source>Ug2, напряжение экранной сетки</source>
+        <translation>Ug2, screen grid voltage</translation>
+    </message>
+    <message>
+        <source>Ig2, ток экранной сетки</source>
+        <translation>Ig2, screen grid current</translation>
+    </message>
+    <message>
+        <source>Единица токов</source>
+        <translation>Unit of the currents</translation>
+    </message>
+    <message>
+        <source>Токи в</source>
+        <translation>Currents in</translation>
+    </message>
+    <message>
+        <source>Прочитать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Новая лампа по точкам</source>
+        <translation>New tube from points</translation>
+    </message>
+    <message>
+        <source>Тип лампы</source>
+        <translation>Tube type</translation>
+    </message>
+    <message>
+        <source>&amp;Тип</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>Точки с листа данных или трассографа: V и mA. S, Ri, µ — в строке их точки, можно без Ia. Пустой вес — 1. Справка — F1.</source>
+        <translation>Points from a data sheet or a curve tracer: V and mA. S, Ri, µ go in the row of their point, Ia may be left out. An empty weight is 1. Help: F1.</translation>
+    </message>
+    <message>
+        <source>Точки лампы</source>
+        <translation>Tube points</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Пустая строка в конец</source>
+        <translation>An empty row at the end</translation>
+    </message>
+    <message>
+        <source>Удалить строки</source>
+        <translation>Remove rows</translation>
+    </message>
+    <message>
+        <source>Удалить выделенные строки</source>
+        <translation>Remove the selected rows</translation>
+    </message>
+    <message>
+        <source>Строки из буфера обмена, столбцы через табуляцию или «;» (Ctrl+V)</source>
+        <translation>Rows from the clipboard, columns separated by tabs or “;” (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Загрузить файл трассографа…</source>
+        <translation>Load tracer file…</translation>
+    </message>
+    <message>
+        <source>Точки из файла CSV, TSV или текста со столбцами</source>
+        <translation>Points from a CSV, TSV or text file with columns</translation>
+    </message>
+    <message>
+        <source>Подобрать модель</source>
+        <translation>Fit model</translation>
+    </message>
+    <message>
+        <source>Подобрать параметры модели по точкам таблицы</source>
+        <translation>Fit the model&apos;s parameters to the table&apos;s points</translation>
+    </message>
+    <message>
+        <source>Сохранить в мои лампы…</source>
+        <translation>Save to my tubes…</translation>
+    </message>
+    <message>
+        <source>Сохранить подобранную лампу в свою библиотеку</source>
+        <translation>Save the fitted tube to your own library</translation>
+    </message>
+    <message>
+        <source>Отчёт о подборе</source>
+        <translation>Fit report</translation>
+    </message>
+    <message>
+        <source>Здесь будет отчёт о подборе модели.</source>
+        <translation>The model fit&apos;s report will be here.</translation>
+    </message>
+    <message>
+        <source>Точки и кривые модели</source>
+        <translation>Points and the model&apos;s curves</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>Точки изменены после подбора: подберите модель заново, чтобы сохранить.</source>
+        <translation>The points changed after the fit: fit the model again to save it.</translation>
+    </message>
+    <message>
+        <source>Файл трассографа</source>
+        <translation>Tracer file</translation>
+    </message>
+    <message>
+        <source>Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>Point tables (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не прочитан: %2.</source>
+        <translation>The file “%1” was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Точки из «%1» заменят строки таблицы. Заменить?</source>
+        <translation>The points from “%1” will replace the table&apos;s rows. Replace?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>файл трассографа %1</source>
+        <translation>tracer file %1</translation>
+    </message>
+    <message>
+        <source>Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: для пентода выберите тип «пентод».</source>
+        <translation>Points read from “%1”: %2. The file has the screen grid current: for a pentode choose the type “pentode”.</translation>
+    </message>
+    <message>
+        <source>Из «%1» прочитано точек: %2.</source>
+        <translation>Points read from “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>введённые точки</source>
+        <translation>typed points</translation>
+    </message>
+    <message>
+        <source>Модель подобрана.</source>
+        <translation>Model fitted.</translation>
+    </message>
+    <message>
+        <source>Модель не описывает эту точку: Ia %1</source>
+        <translation>The model does not follow this point: Ia %1</translation>
+    </message>
+    <message>
+        <source>медиана %1, 90-й процентиль %2</source>
+        <translation>median %1, 90th percentile %2</translation>
+    </message>
+    <message>
+        <source>Модель: %1; точек %2, малосигнальных параметров %3; начальных приближений %4, шагов %5.</source>
+        <translation>Model: %1; points: %2, small-signal figures: %3; starting points: %4, steps: %5.</translation>
+    </message>
+    <message>
+        <source>Ошибка Ia: %1 (точек %2).</source>
+        <translation>Ia error: %1 (points: %2).</translation>
+    </message>
+    <message>
+        <source>Ошибка Ig2: %1 (точек %2).</source>
+        <translation>Ig2 error: %1 (points: %2).</translation>
+    </message>
+    <message>
+        <source>По кривым:</source>
+        <translation>By curve:</translation>
+    </message>
+    <message>
+        <source>Модель описывает все точки.</source>
+        <translation>The model follows every point.</translation>
+    </message>
+    <message>
+        <source>Модель не описывает точки (отмечены в таблице):</source>
+        <translation>The model does not follow these points (marked in the table):</translation>
+    </message>
+    <message>
+        <source>  строка %1: Ua %2, Ug1 %3</source>
+        <translation>  row %1: Ua %2, Ug1 %3</translation>
+    </message>
+    <message>
+        <source>Малосигнальные параметры (задано — модель):</source>
+        <translation>Small-signal figures (given — model):</translation>
+    </message>
+    <message>
+        <source>  строка %1: %2 %3 — %4</source>
+        <translation>  row %1: %2 %3 — %4</translation>
+    </message>
+    <message>
+        <source>Параметры модели:</source>
+        <translation>Model parameters:</translation>
     </message>
 </context>
 </TS>
