@@ -147,13 +147,13 @@ void addCurve(ChartWindow* w, double ug1)
     part<QPushButton>(w, "addCurve")->click();
 }
 
-// A curve of every grid voltage, clicked along every tenth of the axis.
+// A curve of every grid voltage, clicked along every 20th of the axis.
 void clickFamily(ChartWindow* w, const Drawn& drawn)
 {
     for (double g : drawn.grids) {
         addCurve(w, g);
-        for (int k = 1; k <= 10; ++k) {
-            const double ua = drawn.uaMax * k / 10.0 - drawn.uaMax / 40.0;
+        for (int k = 1; k <= 20; ++k) {
+            const double ua = drawn.uaMax * k / 20.0 - drawn.uaMax / 80.0;
             const double i = drawn.current(ua, g);
             if (i > 0.92 * drawn.iMax || i < 0.03 * drawn.iMax)
                 continue;
@@ -330,6 +330,7 @@ private Q_SLOTS:
         const QString russian = report->toPlainText();
 
         applyLanguage(Language::English);
+        QCoreApplication::processEvents(); // the windows retranslate on a posted event
         const QStringList left = cyrillicLeft(w);
         QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
         QCOMPARE(w->document().state(), state);
@@ -341,6 +342,7 @@ private Q_SLOTS:
         QVERIFY(part<QPushButton>(w, "saveTube")->isEnabled());
 
         applyLanguage(Language::Russian);
+        QCoreApplication::processEvents(); // the windows retranslate on a posted event
         QCOMPARE(report->toPlainText(), russian);
         QCOMPARE(w->document().state(), state);
     }

@@ -473,6 +473,7 @@ void TestReport::inEnglish()
     session.setPoint({250, -3.5, 5200});
     roads::pentode(d);
     applyLanguage(Language::English);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
     CheckWindow::open(*d.shell);
     const QWidget* check = d.shell->findWindow(QStringLiteral("CheckForm"));
     QVERIFY(check);

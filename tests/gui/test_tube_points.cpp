@@ -532,6 +532,7 @@ void TestTubePoints::switchesLanguageLive()
     const Rows cells = w->cells();
 
     applyLanguage(Language::English);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
     QStringList left = cyrillicLeft(w);
     QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
     QVERIFY(w->currentFit());
@@ -551,6 +552,7 @@ void TestTubePoints::switchesLanguageLive()
     QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
 
     applyLanguage(Language::Russian);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
     QCOMPARE(report->toPlainText(), russian);
     QCOMPARE(table(w)->item(added, int(PointColumn::Ua))->toolTip(), QStringLiteral("не число"));
 }
