@@ -64,6 +64,9 @@ inline void checkModel(QStringList& found, const QObject* where, const QAbstract
 
 inline void checkAction(QStringList& found, const QAction* a)
 {
+    // Each language is named in itself in the language menu.
+    if (a->objectName().startsWith(QLatin1String("actionLanguage")))
+        return;
     check(found, a, "action", a->text());
     check(found, a, "action tooltip",
         a->toolTip() == QString(a->text()).remove(QLatin1Char('&')) ? QString() : a->toolTip());
