@@ -550,7 +550,7 @@
     </message>
     <message>
         <source>Iэср (мА)</source>
-        <translation>Ig2avg (mA)</translation>
+        <translation>Ig2av (mA)</translation>
     </message>
     <message>
         <source>Рэ (W)</source>
