@@ -332,6 +332,192 @@
     </message>
 </context>
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>не удалось открыть файл «%1»: %2</source>
+        <translation>cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Однотакт: расчёт однотактного лампового выходного каскада и выходного трансформатора.</source>
+        <translation>Odnotakt: design of a single-ended vacuum-tube output stage and its output transformer.</translation>
+    </message>
+    <message>
+        <source>Записать отчёт о расчёте FILE в OUT.pdf и выйти, без окна.</source>
+        <translation>Write the report of the design FILE to OUT.pdf and quit, without a window.</translation>
+    </message>
+    <message>
+        <source>Подобрать модель лампы к файлу характериографа TRACER и записать её в --out, без окна.</source>
+        <translation>Fit a tube model to the curve tracer file TRACER and write it to --out, without a window.</translation>
+    </message>
+    <message>
+        <source>Вид лампы для --fit-tube: triode или pentode.</source>
+        <translation>Tube kind for --fit-tube: triode or pentode.</translation>
+    </message>
+    <message>
+        <source>Файл лампы в формате библиотеки для --fit-tube.</source>
+        <translation>Tube file in the library&apos;s format for --fit-tube.</translation>
+    </message>
+    <message>
+        <source>Имя лампы в её файле (по умолчанию имя файла --out).</source>
+        <translation>Tube name in its file (by default the name of the --out file).</translation>
+    </message>
+    <message>
+        <source>Столбцы файла характериографа, считая с 1 (без него их называет заголовок).</source>
+        <translation>Columns of the curve tracer file, counted from 1 (without it the header names them).</translation>
+    </message>
+    <message>
+        <source>Единица токов в файле характериографа.</source>
+        <translation>Unit of the currents in the curve tracer file.</translation>
+    </message>
+    <message>
+        <source>Наибольшая мощность на аноде для файла лампы, Вт.</source>
+        <translation>Maximum anode dissipation for the tube file, W.</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение анода для файла лампы, В.</source>
+        <translation>Maximum anode voltage for the tube file, V.</translation>
+    </message>
+    <message>
+        <source>Наибольшая мощность на экранной сетке пентода, Вт.</source>
+        <translation>Maximum screen grid dissipation of a pentode, W.</translation>
+    </message>
+    <message>
+        <source>Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube (вместе с --out) или лампы библиотеки --tube.</source>
+        <translation>Write a tube model as a SPICE subcircuit to FILE, without a window: the one fitted by --fit-tube (with --out) or the library tube --tube.</translation>
+    </message>
+    <message>
+        <source>Лампа библиотеки для --spice: её id или название, например el84 или 6П14П.</source>
+        <translation>Library tube for --spice: its id or name, such as el84 or 6П14П.</translation>
+    </message>
+    <message>
+        <source>Файл расчёта (.odnotakt), открываемый при запуске.</source>
+        <translation>Design file (.odnotakt) to open at start.</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл FILE</source>
+        <translation>only one FILE can be opened</translation>
+    </message>
+    <message>
+        <source>для --fit-tube файл расчёта FILE не нужен</source>
+        <translation>--fit-tube takes no design FILE</translation>
+    </message>
+    <message>
+        <source>--tube не нужен с --fit-tube: --spice пишет подобранную лампу</source>
+        <translation>--tube is not used with --fit-tube: --spice writes the fitted tube</translation>
+    </message>
+    <message>
+        <source>--tube нужен только с --spice FILE</source>
+        <translation>--tube is used only with --spice FILE</translation>
+    </message>
+    <message>
+        <source>для --spice файл расчёта FILE не нужен</source>
+        <translation>--spice takes no design FILE</translation>
+    </message>
+    <message>
+        <source>для --report нужен файл расчёта FILE</source>
+        <translation>--report needs a design FILE</translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>Расчёты Однотакт (*.odnotakt);;Все файлы (*)</source>
+        <translation>Odnotakt designs (*.odnotakt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Новый расчёт</source>
+        <translation>&amp;New Design</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Отчёт PDF…</source>
+        <translation>PDF &amp;Report…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Расчёт сделан с лампой «%1», которой нет среди ваших ламп. Её модель сохранена в файле расчёта. Добавить лампу в ваши лампы?</source>
+        <translation>The design uses the tube “%1”, which is not among your tubes. Its model is kept in the design file. Add the tube to your tubes?</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Не добавлять</source>
+        <translation>Don&apos;t Add</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2.</source>
+        <translation>Cannot open the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Cannot save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Сохранить расчёт</source>
+        <translation>Save Design</translation>
+    </message>
+    <message>
+        <source>расчёт</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>Расчёт «%1» изменён. Сохранить изменения?</source>
+        <translation>The design “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF</source>
+        <translation>PDF Report</translation>
+    </message>
+    <message>
+        <source>Отчёт записан в файл «%1».</source>
+        <translation>The report was written to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Открыть расчёт</source>
+        <translation>Open Design</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>деление на ноль</source>
@@ -344,6 +530,176 @@
     <message>
         <source>недопустимый аргумент</source>
         <translation>invalid argument</translation>
+    </message>
+</context>
+<context>
+    <name>LivePictures</name>
+    <message>
+        <source>Uэ = %1 V</source>
+        <translation>Ug2 = %1 V</translation>
+    </message>
+    <message>
+        <source>триодное включение</source>
+        <translation>triode-connected</translation>
+    </message>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: у осей графика нет диапазона.</source>
+        <translation>Nothing to draw: the chart&apos;s axes have no range.</translation>
+    </message>
+    <message>
+        <source>Iэ (mA)</source>
+        <translation>Ig2 (mA)</translation>
+    </message>
+    <message>
+        <source>Pa+Pэ = %1 W</source>
+        <translation>Pa+Pg2 = %1 W</translation>
+    </message>
+    <message>
+        <source>Iэmax</source>
+        <translation>Ig2max</translation>
+    </message>
+    <message>
+        <source>Iэ0</source>
+        <translation>Ig2,0</translation>
+    </message>
+    <message>
+        <source>Iэmin</source>
+        <translation>Ig2min</translation>
+    </message>
+    <message>
+        <source>лампы %1 (%2)</source>
+        <translation>of the %1 (%2)</translation>
+    </message>
+    <message>
+        <source>смещение Uc0 = %1 V</source>
+        <translation>bias Uc0 = %1 V</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2</source>
+        <translation>Anode curves %1; %2</translation>
+    </message>
+    <message>
+        <source>%1; линия нагрузки не показана: отсчёты не заданы</source>
+        <translation>%1; no load line shown: its readings are not given</translation>
+    </message>
+    <message>
+        <source>%1; рабочая точка B: Ua0 = %2 V, Ia0 = %3 mA; линия нагрузки Ra = %4 Ом от A (Uamin = %5 V, Iamax = %6 mA) до C (Uamax = %7 V, Iamin = %8 mA); I1 = %9 mA, I2 = %10 mA</source>
+        <translation>%1; operating point B: Ua0 = %2 V, Ia0 = %3 mA; load line Ra = %4 Ω from A (Uamin = %5 V, Iamax = %6 mA) to C (Uamax = %7 V, Iamin = %8 mA); I1 = %9 mA, I2 = %10 mA</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки %1; отмечены Iэmax = %2 mA, Iэ0 = %3 mA, Iэmin = %4 mA</source>
+        <translation>Screen grid current %1; marked Ig2max = %2 mA, Ig2,0 = %3 mA, Ig2min = %4 mA</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, Ia0 = %4 mA; точки U1 = %5 V, I1 = %6 mA и U2 = %7 V, I2 = %8 mA</source>
+        <translation>Anode curves %1; %2; operating point B: Ua0 = %3 V, Ia0 = %4 mA; points U1 = %5 V, I1 = %6 mA and U2 = %7 V, I2 = %8 mA</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, Ia0 = %4 mA; токи I1 = %5 mA, I2 = %6 mA при Ua0, напряжения U1 = %7 V, U2 = %8 V при Ia0</source>
+        <translation>Anode curves %1; %2; operating point B: Ua0 = %3 V, Ia0 = %4 mA; currents I1 = %5 mA, I2 = %6 mA at Ua0, voltages U1 = %7 V, U2 = %8 V at Ia0</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Uэ = 275 V</source>
+        <translation>Ug2 = 275 V</translation>
+    </message>
+    <message>
+        <source>триодное включение</source>
+        <translation>triode-connected</translation>
+    </message>
+    <message>
+        <source>Rэа = 100 Ом</source>
+        <translation>Rg2a = 100 Ω</translation>
+    </message>
+    <message>
+        <source>Iэ (mA)</source>
+        <translation>Ig2 (mA)</translation>
+    </message>
+    <message>
+        <source>Iэmax</source>
+        <translation>Ig2max</translation>
+    </message>
+    <message>
+        <source>Iэ0</source>
+        <translation>Ig2,0</translation>
+    </message>
+    <message>
+        <source>Iэmin</source>
+        <translation>Ig2min</translation>
+    </message>
+    <message>
+        <source>Pa+Pэ = 16,2 W</source>
+        <translation>Pa+Pg2 = 16.2 W</translation>
+    </message>
+    <message>
+        <source>Герб</source>
+        <translation>Coat of arms</translation>
+    </message>
+    <message>
+        <source>Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев</source>
+        <translation>Coat of arms: the globe with a hammer and sickle under a red star, in a wreath of wheat ears</translation>
+    </message>
+    <message>
+        <source>Радиолампы</source>
+        <translation>Vacuum tubes</translation>
+    </message>
+    <message>
+        <source>Ряд радиоламп разных размеров с разными цоколями</source>
+        <translation>A row of vacuum tubes of different sizes with different bases</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода</source>
+        <translation>Pentode anode curves</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax</source>
+        <translation>Pentode anode curves with a load line; marked are the currents Iamax, I1, Ia0, I2, Iamin and the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Характеристики тока экранной сетки</source>
+        <translation>Screen grid current curves</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, Iэ0, Iэmin при напряжениях Uamin, Ua0, Uamax</source>
+        <translation>Screen grid current against anode voltage; marked are the currents Ig2max, Ig2,0, Ig2min at the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода; на характеристике рабочей точки отмечены две точки: U1, I1 и U2, I2</source>
+        <translation>Pentode anode curves; two points are marked on the curve through the operating point: U1, I1 and U2, I2</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики триода</source>
+        <translation>Triode anode curves</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax</source>
+        <translation>Anode curves of a triode-connected pentode with a load line; marked are the currents Iamax, I1, Ia0, I2, Iamin and the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и напряжения U1, U2</source>
+        <translation>Anode curves of a triode-connected pentode; marked are the currents I1, I2 and the voltages U1, U2</translation>
+    </message>
+    <message>
+        <source>Броневой сердечник</source>
+        <translation>Shell-type core</translation>
+    </message>
+    <message>
+        <source>Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — толщина пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — ширина окна</source>
+        <translation>Drawing of a shell-type core with two windows: y1 is the centre leg width, y2 the stack, y3 the width of the outer legs and the yoke, h the window height, b the window width</translation>
+    </message>
+    <message>
+        <source>Стержневой сердечник</source>
+        <translation>Core-type core</translation>
+    </message>
+    <message>
+        <source>Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина пакета, y3 — высота ярма, h — высота окна, b — ширина окна</source>
+        <translation>Drawing of a core-type core with one window: y1 is the leg width, y2 the stack, y3 the yoke height, h the window height, b the window width</translation>
     </message>
 </context>
 <context>
@@ -593,6 +949,345 @@
     </message>
 </context>
 <context>
+    <name>Screens</name>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Программа расчёта однотактного усилителя мощности и выходного трансформатора</source>
+        <translation>Design of a single-ended power amplifier and its output transformer</translation>
+    </message>
+    <message>
+        <source>Триод</source>
+        <translation>Triode</translation>
+    </message>
+    <message>
+        <source>тетрод, пентод</source>
+        <translation>tetrode, pentode</translation>
+    </message>
+    <message>
+        <source>Вых. трансформатор</source>
+        <translation>Output transformer</translation>
+    </message>
+    <message>
+        <source>ввод параметров</source>
+        <translation>load line</translation>
+    </message>
+    <message>
+        <source>Iamax (mA)</source>
+        <translation>Iamax (mA)</translation>
+    </message>
+    <message>
+        <source>I1 (mA)</source>
+        <translation>I1 (mA)</translation>
+    </message>
+    <message>
+        <source>Ia0 (mA)</source>
+        <translation>Ia0 (mA)</translation>
+    </message>
+    <message>
+        <source>I2 (mA)</source>
+        <translation>I2 (mA)</translation>
+    </message>
+    <message>
+        <source>Iamin (mA)</source>
+        <translation>Iamin (mA)</translation>
+    </message>
+    <message>
+        <source>Uamin (V)</source>
+        <translation>Uamin (V)</translation>
+    </message>
+    <message>
+        <source>Ua0 (V)</source>
+        <translation>Ua0 (V)</translation>
+    </message>
+    <message>
+        <source>Uamax (V)</source>
+        <translation>Uamax (V)</translation>
+    </message>
+    <message>
+        <source>Pamax (W)</source>
+        <translation>Pamax (W)</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Ra (Ohm)</source>
+        <translation>Ra (Ohm)</translation>
+    </message>
+    <message>
+        <source>Кг %</source>
+        <translation>THD %</translation>
+    </message>
+    <message>
+        <source>Pout (W)</source>
+        <translation>Pout (W)</translation>
+    </message>
+    <message>
+        <source>Pпотр (W)</source>
+        <translation>Pdc (W)</translation>
+    </message>
+    <message>
+        <source>К2г %</source>
+        <translation>H2 %</translation>
+    </message>
+    <message>
+        <source>К3г %</source>
+        <translation>H3 %</translation>
+    </message>
+    <message>
+        <source>К4г %</source>
+        <translation>H4 %</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>парметры экранной сетки</source>
+        <translation>screen grid</translation>
+    </message>
+    <message>
+        <source>Iэmax (mA)</source>
+        <translation>Ig2max (mA)</translation>
+    </message>
+    <message>
+        <source>Iэ0 (mA)</source>
+        <translation>Ig2,0 (mA)</translation>
+    </message>
+    <message>
+        <source>Iэmin (mA)</source>
+        <translation>Ig2min (mA)</translation>
+    </message>
+    <message>
+        <source>Pэmax (W)</source>
+        <translation>Pg2max (W)</translation>
+    </message>
+    <message>
+        <source>Uэ (V)</source>
+        <translation>Ug2 (V)</translation>
+    </message>
+    <message>
+        <source>|Uc0| (V)</source>
+        <translation>|Uc0| (V)</translation>
+    </message>
+    <message>
+        <source>Iэср (мА)</source>
+        <translation>Ig2av (mA)</translation>
+    </message>
+    <message>
+        <source>Рэ (W)</source>
+        <translation>Pg2 (W)</translation>
+    </message>
+    <message>
+        <source>КПД (А+Э) </source>
+        <translation>Eff. (a+g2)</translation>
+    </message>
+    <message>
+        <source>Rk (Ohm)</source>
+        <translation>Rk (Ohm)</translation>
+    </message>
+    <message>
+        <source>PRk (W)</source>
+        <translation>PRk (W)</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ri</source>
+        <translation>Ri</translation>
+    </message>
+    <message>
+        <source>U1 (V)</source>
+        <translation>U1 (V)</translation>
+    </message>
+    <message>
+        <source>U2 (V)</source>
+        <translation>U2 (V)</translation>
+    </message>
+    <message>
+        <source>Ri (Ohm)</source>
+        <translation>Ri (Ohm)</translation>
+    </message>
+    <message>
+        <source>КПД </source>
+        <translation>Eff.</translation>
+    </message>
+    <message>
+        <source>расчёт трансформатора</source>
+        <translation>output transformer</translation>
+    </message>
+    <message>
+        <source>Pвых. с учётом К.П.Д.</source>
+        <translation>Pout incl. efficiency</translation>
+    </message>
+    <message>
+        <source>К.П.Д. трансформатора</source>
+        <translation>Transformer efficiency</translation>
+    </message>
+    <message>
+        <source>Um (V)</source>
+        <translation>Um (V)</translation>
+    </message>
+    <message>
+        <source>Rn (Ohm)</source>
+        <translation>Rn (Ohm)</translation>
+    </message>
+    <message>
+        <source>Fn (Hz)</source>
+        <translation>Fn (Hz)</translation>
+    </message>
+    <message>
+        <source>снижение усиления на Fn (dB)</source>
+        <translation>gain drop at Fn (dB)</translation>
+    </message>
+    <message>
+        <source>Коэффициент трансформации</source>
+        <translation>Turns ratio</translation>
+    </message>
+    <message>
+        <source>r1 (Ohm)</source>
+        <translation>r1 (Ohm)</translation>
+    </message>
+    <message>
+        <source>r2 (Ohm)</source>
+        <translation>r2 (Ohm)</translation>
+    </message>
+    <message>
+        <source>Rэг (Ohm)</source>
+        <translation>Rs (Ohm)</translation>
+    </message>
+    <message>
+        <source>L (H)</source>
+        <translation>L (H)</translation>
+    </message>
+    <message>
+        <source>Vc (cm3)</source>
+        <translation>Vc (cm3)</translation>
+    </message>
+    <message>
+        <source>Bm (Gs)</source>
+        <translation>Bm (G)</translation>
+    </message>
+    <message>
+        <source>Пересчитать</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Определить параметры имеющегося сердечника</source>
+        <translation>Parameters of a core at hand</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения сердечника сталью </source>
+        <translation>core stacking factor</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения окна медью</source>
+        <translation>window copper fill factor</translation>
+    </message>
+    <message>
+        <source>выбор типа сердечника трансформатора</source>
+        <translation>transformer core type</translation>
+    </message>
+    <message>
+        <source>Броневой</source>
+        <translation>Shell type</translation>
+    </message>
+    <message>
+        <source>Стержневой</source>
+        <translation>Core type</translation>
+    </message>
+    <message>
+        <source>y1 (mm)</source>
+        <translation>y1 (mm)</translation>
+    </message>
+    <message>
+        <source>y2 (mm)</source>
+        <translation>y2 (mm)</translation>
+    </message>
+    <message>
+        <source>y3 (mm)</source>
+        <translation>y3 (mm)</translation>
+    </message>
+    <message>
+        <source>h (mm)</source>
+        <translation>h (mm)</translation>
+    </message>
+    <message>
+        <source>b (mm)</source>
+        <translation>b (mm)</translation>
+    </message>
+    <message>
+        <source>толщина каркаса (мм)</source>
+        <translation>bobbin thickness (mm)</translation>
+    </message>
+    <message>
+        <source>So (cm2)</source>
+        <translation>So (cm2)</translation>
+    </message>
+    <message>
+        <source>Sc (cm2)</source>
+        <translation>Sc (cm2)</translation>
+    </message>
+    <message>
+        <source>lc (cm)</source>
+        <translation>lc (cm)</translation>
+    </message>
+    <message>
+        <source>lo (cm)</source>
+        <translation>lo (cm)</translation>
+    </message>
+    <message>
+        <source>броневой</source>
+        <translation>shell-type core</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>стержневой</source>
+        <translation>core-type core</translation>
+    </message>
+    <message>
+        <source>параметры обмоток трансформатора</source>
+        <translation>transformer windings</translation>
+    </message>
+    <message>
+        <source>w1 (вит)</source>
+        <translation>w1 (turns)</translation>
+    </message>
+    <message>
+        <source>w2 (вит)</source>
+        <translation>w2 (turns)</translation>
+    </message>
+    <message>
+        <source>d1 (mm)</source>
+        <translation>d1 (mm)</translation>
+    </message>
+    <message>
+        <source>d2 (mm)</source>
+        <translation>d2 (mm)</translation>
+    </message>
+    <message>
+        <source>зазор (мм)</source>
+        <translation>gap (mm)</translation>
+    </message>
+    <message>
+        <source>Bm (Гс)</source>
+        <translation>Bm (G)</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Однотакт</source>
@@ -627,6 +1322,79 @@
     <message>
         <source>Не удалось вычислить %1.</source>
         <translation>Could not calculate %1.</translation>
+    </message>
+</context>
+<context>
+    <name>SweepChart</name>
+    <message>
+        <source>Pout (W)</source>
+        <translation>Pout (W)</translation>
+    </message>
+    <message>
+        <source>Кг %</source>
+        <translation>THD %</translation>
+    </message>
+    <message>
+        <source>К2 %</source>
+        <translation>H2 %</translation>
+    </message>
+    <message>
+        <source>К3 %</source>
+        <translation>H3 %</translation>
+    </message>
+    <message>
+        <source>К4 %</source>
+        <translation>H4 %</translation>
+    </message>
+    <message>
+        <source>Pпотр &gt; Pamax</source>
+        <translation>Pdc &gt; Pamax</translation>
+    </message>
+    <message>
+        <source>Iк &gt; Ik max</source>
+        <translation>Ik &gt; Ik max</translation>
+    </message>
+    <message>
+        <source>нет отсчётов</source>
+        <translation>no readings</translation>
+    </message>
+    <message>
+        <source>Ra (Ohm), логарифмическая шкала</source>
+        <translation>Ra (Ohm), logarithmic scale</translation>
+    </message>
+    <message>
+        <source>раскачка, % от |Uc0|</source>
+        <translation>drive, % of |Uc0|</translation>
+    </message>
+    <message>
+        <source>К, %</source>
+        <translation>H, %</translation>
+    </message>
+    <message>
+        <source>От нагрузки, при полной раскачке</source>
+        <translation>Against load, at full drive</translation>
+    </message>
+    <message>
+        <source>От раскачки, при Ra = %1 Ohm</source>
+        <translation>Against drive, at Ra = %1 Ohm</translation>
+    </message>
+    <message>
+        <source>К3 min</source>
+        <translation>H3 min</translation>
+    </message>
+    <message>
+        <source>Кг min</source>
+        <translation>THD min</translation>
+    </message>
+    <message>
+        <source>%1, на краю диапазона</source>
+        <translation>%1, at the range&apos;s end</translation>
+    </message>
+    <message>
+        <source>Отсчёты не сняты ни в одной точке.
+%1</source>
+        <translation>No readings were taken at any point.
+%1</translation>
     </message>
 </context>
 <context>
