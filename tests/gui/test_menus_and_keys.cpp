@@ -19,6 +19,9 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
+#include <QTranslator>
+
+#include <utility>
 
 using S = ScreenId;
 using D = DesignState;
@@ -181,20 +184,24 @@ void TestMenusAndKeys::helpPagesLinkToPagesThatExist()
     }
 
     // Every caption of a screen is explained on its page, in the words the
-    // screen shows (a caption not yet translated is not looked for).
+    // screen shows; a caption the translation lacks yet is not looked for.
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral("odnotakt_en"), QStringLiteral(":/i18n")));
     for (int id = 1; id <= kScreenCount; ++id) {
         const QString name = QStringLiteral("form%1.html").arg(id);
         QFile page(QStringLiteral(":/help/") + folder + name);
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
         const QString html = QString::fromUtf8(page.readAll());
         const ScreenDeclaration& screen = declarationOf(S(id));
+        const ControlDeclaration* previous = nullptr;
         for (const ControlDeclaration& c : screen.controls) {
+            const ControlDeclaration* label = std::exchange(previous, &c);
             if (c.quantity.isNone())
                 continue;
-            const QString caption = QString::fromStdString(screen.captionOf(c));
-            static const QRegularExpression cyrillic(QStringLiteral("[А-Яа-яЁё]"));
-            if (language == Language::English && caption.contains(cyrillic))
+            if (language == Language::English && label
+                && translation.translate("Screens", label->caption).isEmpty())
                 continue;
+            const QString caption = QString::fromStdString(screen.captionOf(c));
             QVERIFY2(html.contains(caption), qPrintable(page.fileName() + ": " + caption));
         }
     }
