@@ -87,10 +87,9 @@ QString captionFor(ScreenId id, Quantity q)
     const ScreenDeclaration* d = keptDeclaration(id);
     const ControlDeclaration* c = d ? d->findBound(q) : nullptr;
     QString caption = c ? QString::fromStdString(d->captionOf(*c)) : QString();
-    const QuantityInfo& info = describe(q);
     if (caption.isEmpty())
-        caption = QString::fromUtf8(info.description);
-    const QString unit = QString::fromUtf8(info.unit);
+        caption = QString::fromStdString(quantityDescription(q));
+    const QString unit = QString::fromStdString(quantityUnit(q));
     if (!unit.isEmpty() && !caption.contains(QLatin1Char('('))
         && !caption.contains(QLatin1Char('%')))
         caption += QStringLiteral(" (%1)").arg(unit);
