@@ -127,16 +127,16 @@ const Tube* designTube(const DesignFile& design)
     }
     const Tube* tube = tubeLibrary().find(design.tube->id);
     if (!tube)
-        throw DesignFileError(
-            lang::translate("DesignDocument", "в библиотеке нет лампы «%1»", {design.tube->id}));
+        throw DesignFileError(lang::format(
+            lang::translate("DesignDocument", "в библиотеке нет лампы «%1»"), {design.tube->id}));
     return tube;
 }
 
 void checkDesignSteel(const DesignFile& design)
 {
     if (design.check && !CheckWindow::knowsSteel(QString::fromStdString(design.check->steel)))
-        throw DesignFileError(
-            lang::translate("DesignDocument", "в таблице сталей нет «%1»", {design.check->steel}));
+        throw DesignFileError(lang::format(
+            lang::translate("DesignDocument", "в таблице сталей нет «%1»"), {design.check->steel}));
 }
 
 DesignDocument::DesignDocument(Shell& shell)

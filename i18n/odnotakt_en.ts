@@ -516,6 +516,14 @@
         <source>Открыть расчёт</source>
         <translation>Open Design</translation>
     </message>
+    <message>
+        <source>в библиотеке нет лампы «%1»</source>
+        <translation>the library has no tube “%1”</translation>
+    </message>
+    <message>
+        <source>в таблице сталей нет «%1»</source>
+        <translation>the steel table has no “%1”</translation>
+    </message>
 </context>
 <context>
     <name>DesignFile</name>
