@@ -30,9 +30,10 @@ double along(Axis axis, PixelPoint p)
 std::optional<std::string> pointsTooClose(Axis axis, PixelPoint a, PixelPoint b)
 {
     if (std::abs(along(axis, a) - along(axis, b)) < kAxisMinPixels)
-        return lang::translate("ChartDigitiser",
-            "Точки оси %1 совпадают по этой оси: поставьте вторую точку дальше от первой, "
-            "лучше у другого конца шкалы.",
+        return lang::format(
+            lang::translate("ChartDigitiser",
+                "Точки оси %1 совпадают по этой оси: поставьте вторую точку дальше от первой, "
+                "лучше у другого конца шкалы."),
             {axisName(axis)});
     return std::nullopt;
 }
@@ -40,10 +41,12 @@ std::optional<std::string> pointsTooClose(Axis axis, PixelPoint a, PixelPoint b)
 std::optional<std::string> valuesEqual(Axis axis, double a, double b)
 {
     if (!std::isfinite(a) || !std::isfinite(b))
-        return lang::translate("ChartDigitiser", "Значение на оси %1 не число.", {axisName(axis)});
+        return lang::format(
+            lang::translate("ChartDigitiser", "Значение на оси %1 не число."), {axisName(axis)});
     if (a == b)
-        return lang::translate("ChartDigitiser",
-            "Обе точки оси %1 имеют значение %2: у двух точек шкалы значения должны различаться.",
+        return lang::format(lang::translate("ChartDigitiser",
+                                "Обе точки оси %1 имеют значение %2: у двух точек шкалы значения "
+                                "должны различаться."),
             {axisName(axis), number(a)});
     return std::nullopt;
 }
@@ -53,12 +56,14 @@ std::optional<std::string> valuesEqual(Axis axis, double a, double b)
 std::variant<AxisMap, std::string> axisMap(const AxisMarks& marks, Axis axis)
 {
     if (!marks.at[0] || !marks.at[1])
-        return lang::translate("ChartDigitiser",
-            "Ось %1 не откалибрована: отметьте на ней две точки и введите их значения.",
+        return lang::format(
+            lang::translate("ChartDigitiser",
+                "Ось %1 не откалибрована: отметьте на ней две точки и введите их значения."),
             {axisName(axis)});
     if (!marks.value[0] || !marks.value[1])
-        return lang::translate(
-            "ChartDigitiser", "Введите значения обеих точек оси %1.", {axisName(axis)});
+        return lang::format(
+            lang::translate("ChartDigitiser", "Введите значения обеих точек оси %1."),
+            {axisName(axis)});
     if (auto why = pointsTooClose(axis, *marks.at[0], *marks.at[1]))
         return *why;
     if (auto why = valuesEqual(axis, *marks.value[0], *marks.value[1]))
@@ -245,16 +250,17 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
     in.model = state.model;
     for (const ChartCurve& c : state.curves) {
         const std::string name
-            = lang::translate("ChartDigitiser", "Кривая Ug1 = %1 V", {number(c.ug1)});
+            = lang::format(lang::translate("ChartDigitiser", "Кривая Ug1 = %1 V"), {number(c.ug1)});
         if (c.points.empty())
             continue;
         if (int(c.points.size()) < leastPointsPerCurve())
-            return lang::translate("ChartDigitiser",
-                "%1: %2 точ. — отметьте на ней хотя бы %3 точки.",
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: %2 точ. — отметьте на ней хотя бы %3 точки."),
                 {name, std::to_string(c.points.size()), std::to_string(leastPointsPerCurve())});
         if (!std::isfinite(c.ug1) || c.ug1 > 0.0)
-            return lang::translate("ChartDigitiser",
-                "%1: напряжение первой сетки должно быть не больше нуля.", {name});
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: напряжение первой сетки должно быть не больше нуля."),
+                {name});
         for (const PixelPoint& p : c.points) {
             FitPoint f;
             f.ua = x.value(p.x);
@@ -262,9 +268,10 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
             f.ug1 = c.ug1;
             f.ug2 = pentode ? state.ug2 : 0.0;
             if (f.ua < 0.0 || f.ia < 0.0)
-                return lang::translate("ChartDigitiser",
-                    "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте калибровку осей или "
-                    "удалите точку.",
+                return lang::format(lang::translate("ChartDigitiser",
+                                        "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте "
+                                        "калибровку осей или "
+                                        "удалите точку."),
                     {name, number(f.ua), number(f.ia)});
             in.points.push_back(f);
         }
@@ -274,8 +281,8 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
             "Нет ни одной кривой с точками: добавьте кривую, введите её Ug1 и отметьте точки "
             "вдоль неё.");
     if (int(in.points.size()) < leastPoints(state.model))
-        return lang::translate("ChartDigitiser",
-            "Для этой модели нужно хотя бы %1 точек, отмечено %2.",
+        return lang::format(lang::translate("ChartDigitiser",
+                                "Для этой модели нужно хотя бы %1 точек, отмечено %2."),
             {std::to_string(leastPoints(state.model)), std::to_string(in.points.size())});
     return in;
 }

@@ -235,7 +235,8 @@ std::vector<std::string_view> headerFields(
 
 std::string lineText(int line, const std::string& what)
 {
-    return lang::translate("TracerFile", "строка %1: %2", {std::to_string(line), what});
+    return lang::format(
+        lang::translate("TracerFile", "строка %1: %2"), {std::to_string(line), what});
 }
 
 } // namespace
@@ -253,16 +254,18 @@ std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::stri
             if (key == columnNames[size_t(c)])
                 slot = c;
         if (eq == item.npos || slot < 0) {
-            message = lang::translate("TracerFile",
-                "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]", {item});
+            message
+                = lang::format(lang::translate("TracerFile",
+                                   "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]"),
+                    {item});
             return std::nullopt;
         }
         const std::string_view value = trimmed(item.substr(eq + 1));
         int n = 0;
         const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1) {
-            message = lang::translate(
-                "TracerFile", "номер столбца «%1» должен быть целым от 1", {item});
+            message = lang::format(
+                lang::translate("TracerFile", "номер столбца «%1» должен быть целым от 1"), {item});
             return std::nullopt;
         }
         *slots[size_t(slot)] = n;
@@ -345,9 +348,10 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     if (!options.columns) {
         for (int c : {Ua, Ia, Ug1})
             if (index[size_t(c)] < 0)
-                return TracerFailure {lang::translate("TracerFile",
-                                          "в заголовке файла нет столбца %1 (%2); укажите столбцы",
-                                          {columnTitle(c), columnNames[size_t(c)]}),
+                return TracerFailure {
+                    lang::format(lang::translate("TracerFile",
+                                     "в заголовке файла нет столбца %1 (%2); укажите столбцы"),
+                        {columnTitle(c), columnNames[size_t(c)]}),
                     true};
     }
 
@@ -360,13 +364,13 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
             const bool explicitMa = options.currentUnit == CurrentUnit::Milliampere;
             scale[size_t(c)] = explicitA || (!explicitMa && u == Unit::Ampere) ? 1000.0 : 1.0;
             if (u == Unit::Volt || u == Unit::Millivolt)
-                return TracerFailure {
-                    lang::translate("TracerFile", "столбец %1 в вольтах", {columnTitle(c)})};
+                return TracerFailure {lang::format(
+                    lang::translate("TracerFile", "столбец %1 в вольтах"), {columnTitle(c)})};
         } else {
             scale[size_t(c)] = u == Unit::Millivolt ? 0.001 : 1.0;
             if (u == Unit::Ampere || u == Unit::Milliampere)
-                return TracerFailure {
-                    lang::translate("TracerFile", "столбец %1 в амперах", {columnTitle(c)})};
+                return TracerFailure {lang::format(
+                    lang::translate("TracerFile", "столбец %1 в амперах"), {columnTitle(c)})};
         }
     }
 
@@ -382,7 +386,7 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         const std::vector<std::string_view> fields = split(line.text, separator);
         if (int(fields.size()) < needed)
             return TracerFailure {lineText(line.number,
-                lang::translate("TracerFile", "полей %1, а нужно %2",
+                lang::format(lang::translate("TracerFile", "полей %1, а нужно %2"),
                     {std::to_string(fields.size()), std::to_string(needed)}))};
         std::array<double, ColumnCount> v {};
         for (int c = 0; c < ColumnCount; ++c) {
@@ -392,7 +396,7 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
             const std::optional<double> x = numberOf(field, separator);
             if (!x || !std::isfinite(*x * scale[size_t(c)]))
                 return TracerFailure {lineText(line.number,
-                    lang::translate("TracerFile", "«%1» в столбце %2 не число",
+                    lang::format(lang::translate("TracerFile", "«%1» в столбце %2 не число"),
                         {field, std::to_string(index[size_t(c)] + 1)}))};
             v[size_t(c)] = *x * scale[size_t(c)];
         }
@@ -413,8 +417,8 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         out.points.push_back(p);
     }
     if (int(out.points.size()) < minimumTracerPoints)
-        return TracerFailure {
-            lang::translate("TracerFile", "точек в файле: %1, а для подбора нужно не меньше %2",
-                {std::to_string(out.points.size()), std::to_string(minimumTracerPoints)})};
+        return TracerFailure {lang::format(
+            lang::translate("TracerFile", "точек в файле: %1, а для подбора нужно не меньше %2"),
+            {std::to_string(out.points.size()), std::to_string(minimumTracerPoints)})};
     return out;
 }

@@ -290,12 +290,12 @@ std::string pointLabel(
     FitModel model, double ua, double ug1, double ug2, bool triodeConnected = false)
 {
     if (model == FitModel::Pentode && triodeConnected)
-        return lang::translate(
-            "TubeFit", "Ua %1 В, Ug1 %2 В, триодное включение", {volts(ua), volts(ug1)});
+        return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В, триодное включение"),
+            {volts(ua), volts(ug1)});
     if (model == FitModel::Pentode)
-        return lang::translate(
-            "TubeFit", "Ua %1 В, Ug1 %2 В, Ug2 %3 В", {volts(ua), volts(ug1), volts(ug2)});
-    return lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В", {volts(ua), volts(ug1)});
+        return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В, Ug2 %3 В"),
+            {volts(ua), volts(ug1), volts(ug2)});
+    return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В"), {volts(ua), volts(ug1)});
 }
 
 ErrorSpread spread(std::vector<double> errors)
@@ -390,25 +390,28 @@ std::optional<std::string> inputFault(const FitInput& in)
         return lang::translate("TubeFit", "Нет точек для подбора модели.");
     for (const int i : in.fixed)
         if (i < 0 || i >= parameterCount(in.model))
-            return lang::translate(
-                "TubeFit", "Закреплён параметр, которого у модели нет (%1).", {std::to_string(i)});
+            return lang::format(
+                lang::translate("TubeFit", "Закреплён параметр, которого у модели нет (%1)."),
+                {std::to_string(i)});
     // Every measured current and figure is one equation.
     const int n = static_cast<int>(freeParameters(in).size());
     size_t values = in.figures.size();
     for (const FitPoint& p : in.points)
         values += screenFitted(in, p) ? 2 : 1;
     if (static_cast<int>(values) < n)
-        return lang::translate(
-            "TubeFit", "Точек меньше, чем параметров модели (%1).", {std::to_string(n)});
+        return lang::format(lang::translate("TubeFit", "Точек меньше, чем параметров модели (%1)."),
+            {std::to_string(n)});
     for (const FitPoint& p : in.points) {
         const std::string at = pointLabel(in.model, p.ua, p.ug1, p.ug2);
         if (!std::isfinite(p.ua) || !std::isfinite(p.ug1) || !std::isfinite(p.ug2)
             || !std::isfinite(p.ia) || (p.ig2 && !std::isfinite(*p.ig2)))
-            return lang::translate("TubeFit", "Точка %1: ток или напряжение не число.", {at});
+            return lang::format(
+                lang::translate("TubeFit", "Точка %1: ток или напряжение не число."), {at});
         if (p.ia < 0.0 || (p.ig2 && *p.ig2 < 0.0))
-            return lang::translate("TubeFit", "Точка %1: отрицательный ток.", {at});
+            return lang::format(lang::translate("TubeFit", "Точка %1: отрицательный ток."), {at});
         if (!(p.weight >= 0.0) || !std::isfinite(p.weight))
-            return lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным.", {at});
+            return lang::format(
+                lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным."), {at});
     }
     for (const FitFigure& f : in.figures) {
         if (!std::isfinite(f.ua) || !std::isfinite(f.ug1) || !std::isfinite(f.ug2))
@@ -416,8 +419,9 @@ std::optional<std::string> inputFault(const FitInput& in)
                 "TubeFit", "Напряжения малосигнального параметра должны быть числами.");
         if (!(f.value > 0.0) || !std::isfinite(f.value) || !(f.weight >= 0.0)
             || !std::isfinite(f.weight))
-            return lang::translate("TubeFit",
-                "Малосигнальный параметр в точке %1 должен быть положительным числом.",
+            return lang::format(
+                lang::translate("TubeFit",
+                    "Малосигнальный параметр в точке %1 должен быть положительным числом."),
                 {pointLabel(in.model, f.ua, f.ug1, f.ug2)});
     }
     return std::nullopt;
@@ -612,8 +616,9 @@ FitResult fitTube(const FitInput& in)
         bestCost = cost;
     }
     if (!std::isfinite(bestCost))
-        return FitFailure {lang::translate(
-            "TubeFit", "Подбор модели не сошёлся за %1 шагов.", {std::to_string(fit.iterations)})};
+        return FitFailure {
+            lang::format(lang::translate("TubeFit", "Подбор модели не сошёлся за %1 шагов."),
+                {std::to_string(fit.iterations)})};
     fit.cost = bestCost;
     const Model model = problem.modelAt(best);
     if (in.model == FitModel::Triode)

@@ -27,12 +27,12 @@ std::string trimmed(const std::string& s)
 
 std::string rowText(int row)
 {
-    return lang::translate("TypedPoints", "Строка %1", {std::to_string(row + 1)});
+    return lang::format(lang::translate("TypedPoints", "Строка %1"), {std::to_string(row + 1)});
 }
 
 TypedPointsFailure at(int row, PointColumn c, const std::string& what)
 {
-    return {lang::translate("TypedPoints", "%1, %2: %3",
+    return {lang::format(lang::translate("TypedPoints", "%1, %2: %3"),
                 {rowText(row), lang::translate("TypedPoints", names[size_t(c)]), what}),
         row, int(c)};
 }
@@ -66,11 +66,13 @@ TypedPointsResult readTypedPoints(const std::vector<std::vector<std::string>>& r
                 continue;
             any = true;
             if (!readsAsNumber(text))
-                return at(r, column, lang::translate("TypedPoints", "«%1» — не число.", {text}));
+                return at(r, column,
+                    lang::format(lang::translate("TypedPoints", "«%1» — не число."), {text}));
             const double x = parseTyped(text);
             if (!std::isfinite(x))
                 return at(r, column,
-                    lang::translate("TypedPoints", "«%1» — слишком большое число.", {text}));
+                    lang::format(
+                        lang::translate("TypedPoints", "«%1» — слишком большое число."), {text}));
             v[size_t(c)] = x;
         }
         if (!any)
@@ -107,8 +109,9 @@ TypedPointsResult readTypedPoints(const std::vector<std::vector<std::string>>& r
             = cell(PointColumn::Slope) || cell(PointColumn::Ri) || cell(PointColumn::Mu);
         if (!cell(PointColumn::Ia) && !figures)
             return TypedPointsFailure {
-                lang::translate("TypedPoints", "%1: нет ни Ia, ни S, Ri или µ.", {rowText(r)}), r,
-                -1};
+                lang::format(
+                    lang::translate("TypedPoints", "%1: нет ни Ia, ни S, Ri или µ."), {rowText(r)}),
+                r, -1};
 
         const double ua = *cell(PointColumn::Ua);
         const double ug1 = *cell(PointColumn::Ug1);

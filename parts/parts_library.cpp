@@ -24,19 +24,21 @@ QJsonObject document(std::string_view json, const char* format, const char* file
     const QJsonDocument doc
         = QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size())), &error);
     if (!doc.isObject())
-        fail(lang::translate(
-            "PartsLibrary", "%1: не JSON: %2", {file, error.errorString().toStdString()}));
+        fail(lang::format(lang::translate("PartsLibrary", "%1: не JSON: %2"),
+            {file, error.errorString().toStdString()}));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")).toString() != QLatin1String(format)
         || root.value(QLatin1String("version")).toDouble() != 1.0)
-        fail(lang::translate("PartsLibrary", "%1: не таблица «%2» версии 1", {file, format}));
+        fail(lang::format(
+            lang::translate("PartsLibrary", "%1: не таблица «%2» версии 1"), {file, format}));
     return root;
 }
 
 double positive(const QJsonValue& v, const std::string& what)
 {
     if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() <= 0.0)
-        fail(lang::translate("PartsLibrary", "%1: нужно положительное число", {what}));
+        fail(
+            lang::format(lang::translate("PartsLibrary", "%1: нужно положительное число"), {what}));
     return v.toDouble();
 }
 
@@ -44,7 +46,7 @@ std::string text(const QJsonObject& o, const char* key, const std::string& where
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().isEmpty())
-        fail(lang::translate("PartsLibrary", "%1: нет текста «%2»", {where, key}));
+        fail(lang::format(lang::translate("PartsLibrary", "%1: нет текста «%2»"), {where, key}));
     return v.toString().toStdString();
 }
 
@@ -76,7 +78,7 @@ std::string resource(const char* path)
 {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
-        fail(lang::translate("PartsLibrary", "нет файла %1", {path}));
+        fail(lang::format(lang::translate("PartsLibrary", "нет файла %1"), {path}));
     return file.readAll().toStdString();
 }
 
@@ -90,9 +92,10 @@ CoreTable parseCores(std::string_view json)
         const QJsonObject family = f.toObject();
         const std::string series
             = text(family, "series", lang::translate("PartsLibrary", "семейство сердечников"));
-        const std::string where = lang::translate("PartsLibrary", "сердечники %1", {series});
+        const std::string where
+            = lang::format(lang::translate("PartsLibrary", "сердечники %1"), {series});
         if (text(family, "rule", where) != "scrapless")
-            fail(lang::translate("PartsLibrary", "%1: неизвестное правило", {where}));
+            fail(lang::format(lang::translate("PartsLibrary", "%1: неизвестное правило"), {where}));
         const std::string pattern = text(family, "name", where);
         const Note source = note(family, where);
         for (const QJsonValue& c : family.value(QLatin1String("cores")).toArray()) {
@@ -103,7 +106,8 @@ CoreTable parseCores(std::string_view json)
                 : 3.0 * tongue;
             const QJsonArray stacks = row.value(QLatin1String("stacks")).toArray();
             if (stacks.isEmpty())
-                fail(lang::translate("PartsLibrary", "%1: нет толщин набора", {where}));
+                fail(lang::format(
+                    lang::translate("PartsLibrary", "%1: нет толщин набора"), {where}));
             for (const QJsonValue& s : stacks) {
                 const double stack = positive(s, where);
                 StandardCore core
@@ -131,9 +135,10 @@ WireTable parseWire(std::string_view json)
         const Wire w {positive(row.value(QLatin1String("bare")), wire),
             positive(row.value(QLatin1String("outer")), wire)};
         if (w.outer <= w.bare || w.bare <= last)
-            fail(lang::translate("PartsLibrary",
-                "провод %1: диаметры должны расти, а с эмалью быть больше голого",
-                {std::to_string(w.bare)}));
+            fail(
+                lang::format(lang::translate("PartsLibrary",
+                                 "провод %1: диаметры должны расти, а с эмалью быть больше голого"),
+                    {std::to_string(w.bare)}));
         last = w.bare;
         table.wires.push_back(w);
     }
@@ -151,7 +156,8 @@ SteelTable parseSteel(std::string_view json)
         const QJsonObject row = v.toObject();
         SteelGrade g;
         g.name = text(row, "name", lang::translate("PartsLibrary", "сталь"));
-        const std::string where = lang::translate("PartsLibrary", "сталь %1", {g.name});
+        const std::string where
+            = lang::format(lang::translate("PartsLibrary", "сталь %1"), {g.name});
         g.muI = positive(row.value(QLatin1String("muI")), where);
         g.bMyMax = positive(row.value(QLatin1String("bMyMax")), where);
         g.ca = positive(row.value(QLatin1String("ca")), where);
@@ -199,7 +205,8 @@ SteelSettings steelSettings(std::string_view grade, std::string_view saturation)
             s.grade = g;
             return s;
         }
-    throw PartsDataError(lang::translate("PartsLibrary", "в таблице сталей нет «%1»", {grade}));
+    throw PartsDataError(
+        lang::format(lang::translate("PartsLibrary", "в таблице сталей нет «%1»"), {grade}));
 }
 
 SteelTexts defaultSteelTexts(char separator)

@@ -20,7 +20,7 @@ constexpr qsizetype kMaxPoints = 100000;
 
 [[noreturn]] void fail(const std::string& id, const std::string& what)
 {
-    throw TubeDataError(lang::translate("TubeFile", "лампа «%1»: %2", {id, what}));
+    throw TubeDataError(lang::format(lang::translate("TubeFile", "лампа «%1»: %2"), {id, what}));
 }
 
 QString q(const std::string& s)
@@ -96,8 +96,10 @@ QJsonValue member(const QJsonObject& o, const char* key, QJsonValue::Type type,
     if (v.type() != type)
         fail(id,
             type == QJsonValue::Double
-                ? lang::translate("TubeFile", "в подгонке нет числа «%1» нужного вида", {key})
-                : lang::translate("TubeFile", "в подгонке нет ключа «%1» нужного вида", {key}));
+                ? lang::format(
+                    lang::translate("TubeFile", "в подгонке нет числа «%1» нужного вида"), {key})
+                : lang::format(
+                    lang::translate("TubeFile", "в подгонке нет ключа «%1» нужного вида"), {key}));
     return v;
 }
 
@@ -109,7 +111,8 @@ double number(const QJsonObject& o, const char* key, const std::string& id, doub
         return fallback;
     const double x = v.toDouble();
     if (!std::isfinite(x) || std::fabs(x) > kValueLimit)
-        fail(id, lang::translate("TubeFile", "в подгонке число «%1» вне пределов", {key}));
+        fail(id,
+            lang::format(lang::translate("TubeFile", "в подгонке число «%1» вне пределов"), {key}));
     return x;
 }
 
@@ -117,14 +120,17 @@ QJsonArray array(const QJsonObject& o, const char* key, const std::string& id)
 {
     const QJsonArray a = member(o, key, QJsonValue::Array, id, false).toArray();
     if (a.size() > kMaxPoints)
-        fail(id, lang::translate("TubeFile", "в подгонке слишком длинный список «%1»", {key}));
+        fail(id,
+            lang::format(
+                lang::translate("TubeFile", "в подгонке слишком длинный список «%1»"), {key}));
     return a;
 }
 
 QJsonObject element(const QJsonValue& v, const char* list, const std::string& id)
 {
     if (!v.isObject())
-        fail(id, lang::translate("TubeFile", "элемент списка «%1» не объект", {list}));
+        fail(
+            id, lang::format(lang::translate("TubeFile", "элемент списка «%1» не объект"), {list}));
     return v.toObject();
 }
 

@@ -17,7 +17,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& id, const std::string& what)
 {
-    throw TubeDataError(lang::translate("TubeLibrary", "лампа «%1»: %2", {id, what}));
+    throw TubeDataError(lang::format(lang::translate("TubeLibrary", "лампа «%1»: %2"), {id, what}));
 }
 
 double number(const QJsonObject& o, const char* key, const std::string& id, bool required = true)
@@ -26,7 +26,7 @@ double number(const QJsonObject& o, const char* key, const std::string& id, bool
     if (v.isUndefined() && !required)
         return 0.0;
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        fail(id, lang::translate("TubeLibrary", "нет числа «%1»", {key}));
+        fail(id, lang::format(lang::translate("TubeLibrary", "нет числа «%1»"), {key}));
     return v.toDouble();
 }
 
@@ -34,7 +34,7 @@ std::string text(const QJsonObject& o, const char* key, const std::string& id)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().isEmpty())
-        fail(id, lang::translate("TubeLibrary", "нет текста «%1»", {key}));
+        fail(id, lang::format(lang::translate("TubeLibrary", "нет текста «%1»"), {key}));
     return v.toString().toStdString();
 }
 
@@ -52,7 +52,7 @@ Connection connectionOf(const QJsonObject& o, const std::string& id)
         return Connection::Pentode;
     if (c == "triode")
         return Connection::Triode;
-    fail(id, lang::translate("TubeLibrary", "неизвестное включение «%1»", {c}));
+    fail(id, lang::format(lang::translate("TubeLibrary", "неизвестное включение «%1»"), {c}));
 }
 
 } // namespace
@@ -63,8 +63,9 @@ Tube parseTube(std::string_view json, const std::string& id)
     const QJsonDocument doc
         = QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size())), &error);
     if (doc.isNull())
-        fail(
-            id, lang::translate("TubeLibrary", "не JSON: %1", {error.errorString().toStdString()}));
+        fail(id,
+            lang::format(lang::translate("TubeLibrary", "не JSON: %1"),
+                {error.errorString().toStdString()}));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")).toString() != QLatin1String("odnotakt-tube")
         || number(root, "version", id) != 1.0)
@@ -84,7 +85,7 @@ Tube parseTube(std::string_view json, const std::string& id)
     else if (kind == "beam-tetrode")
         t.kind = TubeKind::BeamTetrode;
     else
-        fail(id, lang::translate("TubeLibrary", "неизвестный вид «%1»", {kind}));
+        fail(id, lang::format(lang::translate("TubeLibrary", "неизвестный вид «%1»"), {kind}));
     // A double triode has two sections; a file may say so or not.
     const double sections = number(root, "sections", id, false);
     if (sections != 0 && sections != 1 && sections != 2)
@@ -103,7 +104,9 @@ Tube parseTube(std::string_view json, const std::string& id)
             number(model, "kvb", id), number(model, "a", id), number(model, "alphaS", id),
             number(model, "beta", id)};
     } else {
-        fail(id, lang::translate("TubeLibrary", "модель «%1» не подходит к виду лампы", {type}));
+        fail(id,
+            lang::format(
+                lang::translate("TubeLibrary", "модель «%1» не подходит к виду лампы"), {type}));
     }
 
     const QJsonObject limits = root.value(QLatin1String("limits")).toObject();
@@ -171,8 +174,8 @@ const TubeLibrary& tubeLibrary()
             const QString path = files.next();
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
-                throw TubeDataError(
-                    lang::translate("TubeLibrary", "не открыть %1", {path.toStdString()}));
+                throw TubeDataError(lang::format(
+                    lang::translate("TubeLibrary", "не открыть %1"), {path.toStdString()}));
             const QByteArray data = file.readAll();
             tubes.push_back(parseTube(std::string_view(data.constData(), size_t(data.size())),
                 QFileInfo(path).completeBaseName().toStdString()));

@@ -157,7 +157,8 @@ UserTube* UserTubes::listedEntry(std::string_view id)
     for (const auto& t : all_)
         if (t->listed && t->tube.id == id)
             return t.get();
-    throw UserTubeError(lang::translate("UserTubes", "Лампы «%1» нет среди ваших ламп.", {id}));
+    throw UserTubeError(
+        lang::format(lang::translate("UserTubes", "Лампы «%1» нет среди ваших ламп."), {id}));
 }
 
 const UserTube* UserTubes::entryOf(const Tube* tube) const
@@ -185,19 +186,22 @@ std::string UserTubes::freshId(const std::string& name) const
 void UserTubes::write(const UserTube& entry) const
 {
     if (!QDir().mkpath(folder_))
-        throw UserTubeError(lang::translate(
-            "UserTubes", "Не удалось создать папку «%1».", {folder_.toStdString()}));
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось создать папку «%1»."),
+                {folder_.toStdString()}));
     const QByteArray bytes = tubeFileBytes(entry.file());
     // What is written must read back: a tube that would not is refused here.
     try {
         parseTubeFile(std::string_view(bytes.constData(), size_t(bytes.size())), entry.tube.id);
     } catch (const TubeDataError& e) {
-        throw UserTubeError(lang::translate("UserTubes", "Лампа не записана: %1.", {e.what()}));
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Лампа не записана: %1."), {e.what()}));
     }
     QSaveFile file(fileOf(folder_, entry.tube.id));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserTubeError(lang::translate("UserTubes", "Не удалось записать файл «%1»: %2.",
-            {file.fileName().toStdString(), file.errorString().toStdString()}));
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось записать файл «%1»: %2."),
+                {file.fileName().toStdString(), file.errorString().toStdString()}));
 }
 
 const UserTube& UserTubes::add(const TubeFile& file)
@@ -262,8 +266,9 @@ void UserTubes::remove(std::string_view id)
     UserTube* entry = listedEntry(id);
     QFile file(fileOf(folder_, entry->tube.id));
     if (file.exists() && !file.remove())
-        throw UserTubeError(lang::translate("UserTubes", "Не удалось удалить файл «%1»: %2.",
-            {file.fileName().toStdString(), file.errorString().toStdString()}));
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось удалить файл «%1»: %2."),
+                {file.fileName().toStdString(), file.errorString().toStdString()}));
     entry->listed = false;
     listed_.erase(std::find(listed_.begin(), listed_.end(), entry));
     ++revision_;
