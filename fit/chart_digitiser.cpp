@@ -270,8 +270,7 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
             if (f.ua < 0.0 || f.ia < 0.0)
                 return lang::format(lang::translate("ChartDigitiser",
                                         "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте "
-                                        "калибровку осей или "
-                                        "удалите точку."),
+                                        "калибровку осей или удалите точку."),
                     {name, number(f.ua), number(f.ia)});
             in.points.push_back(f);
         }

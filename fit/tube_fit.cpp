@@ -474,6 +474,11 @@ bool converged(Eigen::LevenbergMarquardtSpace::Status s)
 
 } // namespace
 
+std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2)
+{
+    return pointLabel(model, ua, ug1, ug2);
+}
+
 FitResult fitTube(const FitInput& in)
 {
     if (const auto fault = inputFault(in))

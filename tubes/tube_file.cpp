@@ -416,9 +416,11 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
                         .arg(percent(c.ig2.median, sep), percent(c.ig2.p90, sep));
         text += QLatin1Char('\n');
     }
+    // The point named anew in the interface's language, not by the label the
+    // file keeps from the fit's: a user's fit has no triode-connected points.
     for (const MissedPoint& m : report.missed)
         text += QCoreApplication::translate("TubeFile", "не прослежена точка %1: Ia %2 %")
-                    .arg(q(m.label), percent(m.iaError, sep))
+                    .arg(q(fitPointLabel(model, m.ua, m.ug1, m.ug2)), percent(m.iaError, sep))
             + (report.ig2.count > 0 ? QStringLiteral(", Ig2 %1 %").arg(percent(m.ig2Error, sep))
                                     : QString())
             + QLatin1Char('\n');
