@@ -8,6 +8,7 @@
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -34,7 +35,8 @@ double limitOf(const QString& text, const char* option)
     double v = 0;
     const auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), v);
     if (s.empty() || ec != std::errc() || ptr != s.data() + s.size() || !std::isfinite(v) || v <= 0)
-        throw Refusal {QStringLiteral("для --fit-tube нужен предел %1 больше нуля, а не «%2»")
+        throw Refusal {QCoreApplication::translate(
+            "FitTubeCommand", "для --fit-tube нужен предел %1 больше нуля, а не «%2»")
                            .arg(QLatin1String(option), text)};
     return v;
 }
@@ -53,18 +55,21 @@ TracerPoints readPoints(const FitTubeRequest& r)
     else if (r.iaUnit == QLatin1String("mA"))
         options.currentUnit = CurrentUnit::Milliampere;
     else if (!r.iaUnit.isEmpty())
-        throw Refusal {QStringLiteral("--ia-unit должен быть A или mA, а не «%1»").arg(r.iaUnit)};
+        throw Refusal {QCoreApplication::translate(
+            "FitTubeCommand", "--ia-unit должен быть A или mA, а не «%1»")
+                           .arg(r.iaUnit)};
 
     QFile file(r.tracerFile);
     if (!file.open(QIODevice::ReadOnly))
-        throw Refusal {QStringLiteral("не удалось открыть файл «%1»: %2")
-                           .arg(r.tracerFile, file.errorString())};
+        throw Refusal {
+            QCoreApplication::translate("FitTubeCommand", "не удалось открыть файл «%1»: %2")
+                .arg(r.tracerFile, file.errorString())};
     const QByteArray data = file.readAll();
     const TracerResult read
         = readTracerFile(std::string_view(data.constData(), size_t(data.size())), options);
     if (const auto* f = std::get_if<TracerFailure>(&read))
         throw Refusal {
-            QStringLiteral("файл «%1»: %2")
+            QCoreApplication::translate("FitTubeCommand", "файл «%1»: %2")
                 .arg(QFileInfo(r.tracerFile).fileName(), QString::fromStdString(f->message))};
     return std::get<TracerPoints>(read);
 }
@@ -73,9 +78,11 @@ int fitAndWrite(const FitTubeRequest& r)
 {
     const bool pentode = r.kind == QLatin1String("pentode");
     if (!pentode && r.kind != QLatin1String("triode"))
-        throw Refusal {QStringLiteral("--kind должен быть triode или pentode")};
+        throw Refusal {
+            QCoreApplication::translate("FitTubeCommand", "--kind должен быть triode или pentode")};
     if (r.out.isEmpty())
-        throw Refusal {QStringLiteral("для --fit-tube нужен файл лампы --out TUBE.json")};
+        throw Refusal {QCoreApplication::translate(
+            "FitTubeCommand", "для --fit-tube нужен файл лампы --out TUBE.json")};
     TubeLimits limits;
     limits.paMax = limitOf(r.paMax, "--pa-max");
     limits.uaMax = limitOf(r.uaMax, "--ua-max");
@@ -84,8 +91,8 @@ int fitAndWrite(const FitTubeRequest& r)
 
     const TracerPoints read = readPoints(r);
     if (pentode && !read.hasScreenVoltage)
-        throw Refusal {QStringLiteral("файл «%1»: для пентода нужен столбец напряжения экранной "
-                                      "сетки (ug2)")
+        throw Refusal {QCoreApplication::translate("FitTubeCommand",
+            "файл «%1»: для пентода нужен столбец напряжения экранной сетки (ug2)")
                            .arg(QFileInfo(r.tracerFile).fileName())};
     FitInput input;
     input.model = pentode ? FitModel::Pentode : FitModel::Triode;
@@ -98,22 +105,37 @@ int fitAndWrite(const FitTubeRequest& r)
 
     const QString fileName = QFileInfo(r.tracerFile).fileName();
     const int count = int(input.points.size());
-    QString figures = QStringLiteral("median error %1 %, 90 % %2 %")
-                          .arg(percent(report.ia.median), percent(report.ia.p90));
-    if (report.ig2.count > 0)
-        figures += QStringLiteral("; screen current: median %1 %, 90 % %2 %")
-                       .arg(percent(report.ig2.median), percent(report.ig2.p90));
-    const QString modelSource
-        = QStringLiteral("own fit to %1 (%2 points), %3").arg(fileName).arg(count).arg(figures);
+    // The notes go into the file in both languages, whatever the interface's.
+    QString ru = QStringLiteral("Модель подогнана программой к точкам файла %1 (точек: %2): "
+                                "медиана ошибки тока анода %3 %, у 90 % точек не больше %4 %")
+                     .arg(fileName)
+                     .arg(count)
+                     .arg(percent(report.ia.median), percent(report.ia.p90));
+    QString en = QStringLiteral("Model fitted by the program to the points of the file %1 (%2 "
+                                "points): median anode current error %3 %, at most %4 % for 90 % "
+                                "of the points")
+                     .arg(fileName)
+                     .arg(count)
+                     .arg(percent(report.ia.median), percent(report.ia.p90));
+    if (report.ig2.count > 0) {
+        ru += QStringLiteral("; тока экранной сетки — %1 %, у 90 % точек не больше %2 %")
+                  .arg(percent(report.ig2.median), percent(report.ig2.p90));
+        en += QStringLiteral("; screen current: %1 %, at most %2 % for 90 % of the points")
+                  .arg(percent(report.ig2.median), percent(report.ig2.p90));
+    }
 
     const QString id = QFileInfo(r.out).completeBaseName();
     FittedTubeDetails details;
     details.names = {(r.name.isEmpty() ? id : r.name).toStdString()};
     details.kind = pentode ? TubeKind::Pentode : TubeKind::Triode;
     details.limits = limits;
-    details.modelSource = modelSource.toStdString();
-    details.limitsSource = "given on the command line";
-    details.pointSource = QStringLiteral("measured point of %1").arg(fileName).toStdString();
+    details.modelSource
+        = {(ru + QLatin1Char('.')).toStdString(), (en + QLatin1Char('.')).toStdString()};
+    details.limitsSource
+        = {"Пределы заданы в командной строке.", "Limits given on the command line."};
+    details.pointSource
+        = {QStringLiteral("Измеренная точка из файла %1.").arg(fileName).toStdString(),
+            QStringLiteral("Measured point from the file %1.").arg(fileName).toStdString()};
     const QByteArray json = tubeFileBytes({fittedTube(fit, input, details), std::nullopt});
     // What is written must be what the library reads.
     Tube tube;
@@ -131,15 +153,19 @@ int fitAndWrite(const FitTubeRequest& r)
     QSaveFile out(r.out);
     if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit())
         throw Refusal {
-            QStringLiteral("не удалось записать файл «%1»: %2").arg(r.out, out.errorString())};
+            QCoreApplication::translate("FitTubeCommand", "не удалось записать файл «%1»: %2")
+                .arg(r.out, out.errorString())};
 
-    QString text = QStringLiteral("%1: %2, точек: %3\n")
-                       .arg(fileName, pentode ? QStringLiteral("пентод") : QStringLiteral("триод"))
-                       .arg(count);
+    QString text
+        = (pentode ? QCoreApplication::translate("FitTubeCommand", "%1: пентод, точек: %2\n")
+                   : QCoreApplication::translate("FitTubeCommand", "%1: триод, точек: %2\n"))
+              .arg(fileName)
+              .arg(count);
     text += QString::fromStdString(fitReportText(report, input.model, '.'));
-    text += QStringLiteral("лампа записана в %1\n").arg(r.out);
+    text += QCoreApplication::translate("FitTubeCommand", "лампа записана в %1\n").arg(r.out);
     if (!r.spice.isEmpty())
-        text += QStringLiteral("подсхема SPICE записана в %1\n").arg(r.spice);
+        text += QCoreApplication::translate("FitTubeCommand", "подсхема SPICE записана в %1\n")
+                    .arg(r.spice);
     std::fputs(text.toLocal8Bit().constData(), stdout);
     return 0;
 }

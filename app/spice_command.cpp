@@ -4,6 +4,8 @@
 #include "tubes/spice_file.h"
 #include "tubes/tube_library.h"
 
+#include <QCoreApplication>
+
 #include <cstdio>
 
 namespace {
@@ -31,16 +33,18 @@ int fail(const QString& message)
 int runSpiceExport(const QString& tube, const QString& out)
 {
     if (tube.isEmpty())
-        return fail(QStringLiteral("для --spice нужна лампа: --tube ID (или --fit-tube)"));
+        return fail(QCoreApplication::translate(
+            "SpiceCommand", "для --spice нужна лампа: --tube ID (или --fit-tube)"));
     const Tube* found = nullptr;
     try {
         found = findTube(tube.trimmed());
     } catch (const TubeDataError& e) {
-        return fail(
-            QStringLiteral("библиотека ламп повреждена: %1").arg(QString::fromUtf8(e.what())));
+        return fail(QCoreApplication::translate("SpiceCommand", "библиотека ламп повреждена: %1")
+                        .arg(QString::fromUtf8(e.what())));
     }
     if (!found)
-        return fail(QStringLiteral("в библиотеке нет лампы «%1»").arg(tube));
+        return fail(
+            QCoreApplication::translate("SpiceCommand", "в библиотеке нет лампы «%1»").arg(tube));
     if (const QString failure = writeSpiceFile(*found, out); !failure.isEmpty())
         return fail(failure);
     return 0;

@@ -198,10 +198,11 @@ std::string spiceSubcircuit(const Tube& tube)
     std::string s;
     s += comment(namesOf(tube) + ": SPICE subcircuit " + name);
     s += comment("Written by Однотакт (odnotakt): the model its readings of this tube come from.");
+    // The file is written in English, its notes too where the data has them.
     if (!tube.modelSource.empty())
-        s += comment("Model: " + tube.modelSource);
+        s += comment("Model: " + tube.modelSource.text(true));
     s += comment("Limits: " + limitsOf(tube.limits)
-        + (tube.limitsSource.empty() ? "" : " (" + tube.limitsSource + ")"));
+        + (tube.limitsSource.empty() ? "" : " (" + tube.limitsSource.text(true) + ")"));
     s += "* Volts and amperes, relative to the cathode.\n";
     s += tube.pentode ? pentode(tube, name) : triode(tube, name);
     return s;

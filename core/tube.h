@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/note.h"
 #include "core/tube_model.h"
 
 #include <optional>
@@ -58,7 +59,7 @@ struct TypicalPoint {
     double load = 0; // Ohm, 0 where the source gives none
     double pout = 0; // W, 0 where the source gives none
     double distortion = 0; // %, 0 where the source gives none
-    std::string source;
+    Note source;
 };
 
 struct Tube {
@@ -70,8 +71,8 @@ struct Tube {
     std::optional<ReefmanPentode> pentode; // for a pentode or beam tetrode
     TubeLimits limits;
     std::vector<TypicalPoint> points;
-    std::string modelSource;
-    std::string limitsSource;
+    Note modelSource;
+    Note limitsSource;
 
     bool hasScreen() const { return pentode.has_value(); }
 };

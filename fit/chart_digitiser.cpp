@@ -5,6 +5,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/translate.h"
+
 namespace {
 
 std::string number(double v)
@@ -14,9 +16,10 @@ std::string number(double v)
     return std::string(buf, r.ptr);
 }
 
-const char* axisName(Axis axis)
+std::string axisName(Axis axis)
 {
-    return axis == Axis::Ua ? "Ua (ось X)" : "Ia (ось Y)";
+    return axis == Axis::Ua ? lang::translate("ChartDigitiser", "Ua (ось X)")
+                            : lang::translate("ChartDigitiser", "Ia (ось Y)");
 }
 
 double along(Axis axis, PixelPoint p)
@@ -27,19 +30,24 @@ double along(Axis axis, PixelPoint p)
 std::optional<std::string> pointsTooClose(Axis axis, PixelPoint a, PixelPoint b)
 {
     if (std::abs(along(axis, a) - along(axis, b)) < kAxisMinPixels)
-        return std::string("Точки оси ") + axisName(axis)
-            + " совпадают по этой оси: поставьте вторую точку дальше от первой, "
-              "лучше у другого конца шкалы.";
+        return lang::format(
+            lang::translate("ChartDigitiser",
+                "Точки оси %1 совпадают по этой оси: поставьте вторую точку дальше от первой, "
+                "лучше у другого конца шкалы."),
+            {axisName(axis)});
     return std::nullopt;
 }
 
 std::optional<std::string> valuesEqual(Axis axis, double a, double b)
 {
     if (!std::isfinite(a) || !std::isfinite(b))
-        return std::string("Значение на оси ") + axisName(axis) + " не число.";
+        return lang::format(
+            lang::translate("ChartDigitiser", "Значение на оси %1 не число."), {axisName(axis)});
     if (a == b)
-        return std::string("Обе точки оси ") + axisName(axis) + " имеют значение " + number(a)
-            + ": у двух точек шкалы значения должны различаться.";
+        return lang::format(lang::translate("ChartDigitiser",
+                                "Обе точки оси %1 имеют значение %2: у двух точек шкалы значения "
+                                "должны различаться."),
+            {axisName(axis), number(a)});
     return std::nullopt;
 }
 
@@ -48,10 +56,14 @@ std::optional<std::string> valuesEqual(Axis axis, double a, double b)
 std::variant<AxisMap, std::string> axisMap(const AxisMarks& marks, Axis axis)
 {
     if (!marks.at[0] || !marks.at[1])
-        return std::string("Ось ") + axisName(axis)
-            + " не откалибрована: отметьте на ней две точки и введите их значения.";
+        return lang::format(
+            lang::translate("ChartDigitiser",
+                "Ось %1 не откалибрована: отметьте на ней две точки и введите их значения."),
+            {axisName(axis)});
     if (!marks.value[0] || !marks.value[1])
-        return std::string("Введите значения обеих точек оси ") + axisName(axis) + ".";
+        return lang::format(
+            lang::translate("ChartDigitiser", "Введите значения обеих точек оси %1."),
+            {axisName(axis)});
     if (auto why = pointsTooClose(axis, *marks.at[0], *marks.at[1]))
         return *why;
     if (auto why = valuesEqual(axis, *marks.value[0], *marks.value[1]))
@@ -231,20 +243,24 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
     const AxisMap& y = std::get<AxisMap>(ia);
     const bool pentode = state.model == FitModel::Pentode;
     if (pentode && !(state.ug2 > 0.0 && std::isfinite(state.ug2)))
-        return std::string("Введите напряжение второй сетки Ug2 семейства (больше нуля).");
+        return lang::translate(
+            "ChartDigitiser", "Введите напряжение второй сетки Ug2 семейства (больше нуля).");
 
     FitInput in;
     in.model = state.model;
     for (const ChartCurve& c : state.curves) {
-        const std::string name = "Кривая Ug1 = " + number(c.ug1) + " V";
+        const std::string name
+            = lang::format(lang::translate("ChartDigitiser", "Кривая Ug1 = %1 V"), {number(c.ug1)});
         if (c.points.empty())
             continue;
         if (int(c.points.size()) < leastPointsPerCurve())
-            return name + ": " + std::to_string(c.points.size())
-                + " точ. — отметьте на ней хотя бы " + std::to_string(leastPointsPerCurve())
-                + " точки.";
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: %2 точ. — отметьте на ней хотя бы %3 точки."),
+                {name, std::to_string(c.points.size()), std::to_string(leastPointsPerCurve())});
         if (!std::isfinite(c.ug1) || c.ug1 > 0.0)
-            return name + ": напряжение первой сетки должно быть не больше нуля.";
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: напряжение первой сетки должно быть не больше нуля."),
+                {name});
         for (const PixelPoint& p : c.points) {
             FitPoint f;
             f.ua = x.value(p.x);
@@ -252,17 +268,21 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
             f.ug1 = c.ug1;
             f.ug2 = pentode ? state.ug2 : 0.0;
             if (f.ua < 0.0 || f.ia < 0.0)
-                return name + ": точка Ua " + number(f.ua) + " V, Ia " + number(f.ia)
-                    + " mA ниже нуля шкалы. Проверьте калибровку осей или удалите точку.";
+                return lang::format(lang::translate("ChartDigitiser",
+                                        "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте "
+                                        "калибровку осей или удалите точку."),
+                    {name, number(f.ua), number(f.ia)});
             in.points.push_back(f);
         }
     }
     if (in.points.empty())
-        return std::string("Нет ни одной кривой с точками: добавьте кривую, введите её Ug1 и "
-                           "отметьте точки вдоль неё.");
+        return lang::translate("ChartDigitiser",
+            "Нет ни одной кривой с точками: добавьте кривую, введите её Ug1 и отметьте точки "
+            "вдоль неё.");
     if (int(in.points.size()) < leastPoints(state.model))
-        return "Для этой модели нужно хотя бы " + std::to_string(leastPoints(state.model))
-            + " точек, отмечено " + std::to_string(in.points.size()) + ".";
+        return lang::format(lang::translate("ChartDigitiser",
+                                "Для этой модели нужно хотя бы %1 точек, отмечено %2."),
+            {std::to_string(leastPoints(state.model)), std::to_string(in.points.size())});
     return in;
 }
 

@@ -6,6 +6,8 @@
 #include <charconv>
 #include <cmath>
 
+#include "core/translate.h"
+
 namespace {
 
 enum class Separator { Comma, Semicolon, Tab, Blanks };
@@ -13,8 +15,18 @@ enum class Separator { Comma, Semicolon, Tab, Blanks };
 enum Column { Ua, Ia, Ug1, Ug2, Ig2, ColumnCount };
 
 constexpr std::array<const char*, ColumnCount> columnNames {"ua", "ia", "ug1", "ug2", "ig2"};
-constexpr std::array<const char*, ColumnCount> columnTitles {"напряжения анода", "тока анода",
-    "напряжения сетки", "напряжения экранной сетки", "тока экранной сетки"};
+// Said as "no column of ...": the Russian titles are in the genitive.
+constexpr std::array<const char*, ColumnCount> columnTitles {
+    QT_TRANSLATE_NOOP("TracerFile", "напряжения анода"),
+    QT_TRANSLATE_NOOP("TracerFile", "тока анода"),
+    QT_TRANSLATE_NOOP("TracerFile", "напряжения сетки"),
+    QT_TRANSLATE_NOOP("TracerFile", "напряжения экранной сетки"),
+    QT_TRANSLATE_NOOP("TracerFile", "тока экранной сетки")};
+
+std::string columnTitle(int c)
+{
+    return lang::translate("TracerFile", columnTitles[size_t(c)]);
+}
 
 bool isBlank(char c)
 {
@@ -221,9 +233,10 @@ std::vector<std::string_view> headerFields(
     return joined;
 }
 
-std::string lineText(int line)
+std::string lineText(int line, const std::string& what)
 {
-    return "строка " + std::to_string(line) + ": ";
+    return lang::format(
+        lang::translate("TracerFile", "строка %1: %2"), {std::to_string(line), what});
 }
 
 } // namespace
@@ -241,21 +254,24 @@ std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::stri
             if (key == columnNames[size_t(c)])
                 slot = c;
         if (eq == item.npos || slot < 0) {
-            message = "непонятный столбец «" + std::string(item)
-                + "»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]";
+            message
+                = lang::format(lang::translate("TracerFile",
+                                   "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]"),
+                    {item});
             return std::nullopt;
         }
         const std::string_view value = trimmed(item.substr(eq + 1));
         int n = 0;
         const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), n);
         if (value.empty() || ec != std::errc() || ptr != value.data() + value.size() || n < 1) {
-            message = "номер столбца «" + std::string(item) + "» должен быть целым от 1";
+            message = lang::format(
+                lang::translate("TracerFile", "номер столбца «%1» должен быть целым от 1"), {item});
             return std::nullopt;
         }
         *slots[size_t(slot)] = n;
     }
     if (columns.ua == 0 || columns.ia == 0 || columns.ug1 == 0) {
-        message = "нужны столбцы ua, ia и ug1";
+        message = lang::translate("TracerFile", "нужны столбцы ua, ia и ug1");
         return std::nullopt;
     }
     return columns;
@@ -289,7 +305,7 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     while (first < lines.size() && !startsData(lines[first].text))
         ++first;
     if (first == lines.size())
-        return TracerFailure {"в файле нет точек"};
+        return TracerFailure {lang::translate("TracerFile", "в файле нет точек")};
     const Separator separator = separatorOf(lines[first].text);
 
     // The columns, 0-based, and their scales to V and mA.
@@ -332,9 +348,10 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     if (!options.columns) {
         for (int c : {Ua, Ia, Ug1})
             if (index[size_t(c)] < 0)
-                return TracerFailure {std::string("в заголовке файла нет столбца ")
-                        + columnTitles[size_t(c)] + " (" + columnNames[size_t(c)]
-                        + "); укажите столбцы",
+                return TracerFailure {
+                    lang::format(lang::translate("TracerFile",
+                                     "в заголовке файла нет столбца %1 (%2); укажите столбцы"),
+                        {columnTitle(c), columnNames[size_t(c)]}),
                     true};
     }
 
@@ -347,13 +364,13 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
             const bool explicitMa = options.currentUnit == CurrentUnit::Milliampere;
             scale[size_t(c)] = explicitA || (!explicitMa && u == Unit::Ampere) ? 1000.0 : 1.0;
             if (u == Unit::Volt || u == Unit::Millivolt)
-                return TracerFailure {
-                    std::string("столбец ") + columnTitles[size_t(c)] + " в вольтах"};
+                return TracerFailure {lang::format(
+                    lang::translate("TracerFile", "столбец %1 в вольтах"), {columnTitle(c)})};
         } else {
             scale[size_t(c)] = u == Unit::Millivolt ? 0.001 : 1.0;
             if (u == Unit::Ampere || u == Unit::Milliampere)
-                return TracerFailure {
-                    std::string("столбец ") + columnTitles[size_t(c)] + " в амперах"};
+                return TracerFailure {lang::format(
+                    lang::translate("TracerFile", "столбец %1 в амперах"), {columnTitle(c)})};
         }
     }
 
@@ -368,8 +385,9 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         const Line& line = lines[i];
         const std::vector<std::string_view> fields = split(line.text, separator);
         if (int(fields.size()) < needed)
-            return TracerFailure {lineText(line.number) + "полей " + std::to_string(fields.size())
-                + ", а нужно " + std::to_string(needed)};
+            return TracerFailure {lineText(line.number,
+                lang::format(lang::translate("TracerFile", "полей %1, а нужно %2"),
+                    {std::to_string(fields.size()), std::to_string(needed)}))};
         std::array<double, ColumnCount> v {};
         for (int c = 0; c < ColumnCount; ++c) {
             if (index[size_t(c)] < 0)
@@ -377,15 +395,18 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
             const std::string_view field = fields[size_t(index[size_t(c)])];
             const std::optional<double> x = numberOf(field, separator);
             if (!x || !std::isfinite(*x * scale[size_t(c)]))
-                return TracerFailure {lineText(line.number) + "«" + std::string(field)
-                    + "» в столбце " + std::to_string(index[size_t(c)] + 1) + " не число"};
+                return TracerFailure {lineText(line.number,
+                    lang::format(lang::translate("TracerFile", "«%1» в столбце %2 не число"),
+                        {field, std::to_string(index[size_t(c)] + 1)}))};
             v[size_t(c)] = *x * scale[size_t(c)];
         }
         if (v[Ia] < 0 || v[Ig2] < 0)
-            return TracerFailure {lineText(line.number) + "отрицательный ток "
-                + (v[Ia] < 0 ? "анода" : "экранной сетки")};
+            return TracerFailure {lineText(line.number,
+                v[Ia] < 0 ? lang::translate("TracerFile", "отрицательный ток анода")
+                          : lang::translate("TracerFile", "отрицательный ток экранной сетки"))};
         if (v[Ua] < 0)
-            return TracerFailure {lineText(line.number) + "отрицательное напряжение анода"};
+            return TracerFailure {lineText(
+                line.number, lang::translate("TracerFile", "отрицательное напряжение анода"))};
         FitPoint p;
         p.ua = v[Ua];
         p.ia = v[Ia];
@@ -396,7 +417,8 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         out.points.push_back(p);
     }
     if (int(out.points.size()) < minimumTracerPoints)
-        return TracerFailure {"точек в файле: " + std::to_string(out.points.size())
-            + ", а для подбора нужно не меньше " + std::to_string(minimumTracerPoints)};
+        return TracerFailure {lang::format(
+            lang::translate("TracerFile", "точек в файле: %1, а для подбора нужно не меньше %2"),
+            {std::to_string(out.points.size()), std::to_string(minimumTracerPoints)})};
     return out;
 }

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <limits>
 
+#include "core/translate.h"
+
 namespace {
 
 constexpr int maxParameters = 9;
@@ -287,12 +289,13 @@ std::string volts(double v)
 std::string pointLabel(
     FitModel model, double ua, double ug1, double ug2, bool triodeConnected = false)
 {
-    std::string label = "Ua " + volts(ua) + " В, Ug1 " + volts(ug1) + " В";
     if (model == FitModel::Pentode && triodeConnected)
-        label += ", триодное включение";
-    else if (model == FitModel::Pentode)
-        label += ", Ug2 " + volts(ug2) + " В";
-    return label;
+        return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В, триодное включение"),
+            {volts(ua), volts(ug1)});
+    if (model == FitModel::Pentode)
+        return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В, Ug2 %3 В"),
+            {volts(ua), volts(ug1), volts(ug2)});
+    return lang::format(lang::translate("TubeFit", "Ua %1 В, Ug1 %2 В"), {volts(ua), volts(ug1)});
 }
 
 ErrorSpread spread(std::vector<double> errors)
@@ -384,34 +387,42 @@ FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double 
 std::optional<std::string> inputFault(const FitInput& in)
 {
     if (in.points.empty())
-        return "Нет точек для подбора модели.";
+        return lang::translate("TubeFit", "Нет точек для подбора модели.");
     for (const int i : in.fixed)
         if (i < 0 || i >= parameterCount(in.model))
-            return "Закреплён параметр, которого у модели нет (" + std::to_string(i) + ").";
+            return lang::format(
+                lang::translate("TubeFit", "Закреплён параметр, которого у модели нет (%1)."),
+                {std::to_string(i)});
     // Every measured current and figure is one equation.
     const int n = static_cast<int>(freeParameters(in).size());
     size_t values = in.figures.size();
     for (const FitPoint& p : in.points)
         values += screenFitted(in, p) ? 2 : 1;
     if (static_cast<int>(values) < n)
-        return "Точек меньше, чем параметров модели (" + std::to_string(n) + ").";
+        return lang::format(lang::translate("TubeFit", "Точек меньше, чем параметров модели (%1)."),
+            {std::to_string(n)});
     for (const FitPoint& p : in.points) {
         const std::string at = pointLabel(in.model, p.ua, p.ug1, p.ug2);
         if (!std::isfinite(p.ua) || !std::isfinite(p.ug1) || !std::isfinite(p.ug2)
             || !std::isfinite(p.ia) || (p.ig2 && !std::isfinite(*p.ig2)))
-            return "Точка " + at + ": ток или напряжение не число.";
+            return lang::format(
+                lang::translate("TubeFit", "Точка %1: ток или напряжение не число."), {at});
         if (p.ia < 0.0 || (p.ig2 && *p.ig2 < 0.0))
-            return "Точка " + at + ": отрицательный ток.";
+            return lang::format(lang::translate("TubeFit", "Точка %1: отрицательный ток."), {at});
         if (!(p.weight >= 0.0) || !std::isfinite(p.weight))
-            return "Точка " + at + ": вес должен быть неотрицательным.";
+            return lang::format(
+                lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным."), {at});
     }
     for (const FitFigure& f : in.figures) {
         if (!std::isfinite(f.ua) || !std::isfinite(f.ug1) || !std::isfinite(f.ug2))
-            return "Напряжения малосигнального параметра должны быть числами.";
+            return lang::translate(
+                "TubeFit", "Напряжения малосигнального параметра должны быть числами.");
         if (!(f.value > 0.0) || !std::isfinite(f.value) || !(f.weight >= 0.0)
             || !std::isfinite(f.weight))
-            return "Малосигнальный параметр в точке " + pointLabel(in.model, f.ua, f.ug1, f.ug2)
-                + " должен быть положительным числом.";
+            return lang::format(
+                lang::translate("TubeFit",
+                    "Малосигнальный параметр в точке %1 должен быть положительным числом."),
+                {pointLabel(in.model, f.ua, f.ug1, f.ug2)});
     }
     return std::nullopt;
 }
@@ -463,6 +474,11 @@ bool converged(Eigen::LevenbergMarquardtSpace::Status s)
 
 } // namespace
 
+std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2)
+{
+    return pointLabel(model, ua, ug1, ug2);
+}
+
 FitResult fitTube(const FitInput& in)
 {
     if (const auto fault = inputFault(in))
@@ -480,7 +496,8 @@ FitResult fitTube(const FitInput& in)
         }
     }
     if (!(iaMax > 0.0))
-        return FitFailure {"Все токи равны нулю: модели не к чему подстроиться."};
+        return FitFailure {
+            lang::translate("TubeFit", "Все токи равны нулю: модели не к чему подстроиться.")};
     const double iaFloor = in.currentFloor > 0.0 ? in.currentFloor : std::min(10.0, 0.1 * iaMax);
     const double ig2Floor = std::max(std::min(iaFloor, 0.1 * ig2Max), 1e-6);
     const std::vector<int> free = freeParameters(in);
@@ -524,8 +541,9 @@ FitResult fitTube(const FitInput& in)
         }
     }
     if (candidates.empty())
-        return FitFailure {"Модель не удалось подстроить: ни одно начальное приближение не дало "
-                           "конечных токов."};
+        return FitFailure {lang::translate("TubeFit",
+            "Модель не удалось подстроить: ни одно начальное приближение не дало конечных "
+            "токов.")};
     std::sort(candidates.begin(), candidates.end(),
         [](const auto& a, const auto& b) { return a.first < b.first; });
     // Soft L1 from x to its end; the cost, or NaN when it did not settle.
@@ -604,7 +622,8 @@ FitResult fitTube(const FitInput& in)
     }
     if (!std::isfinite(bestCost))
         return FitFailure {
-            "Подбор модели не сошёлся за " + std::to_string(fit.iterations) + " шагов."};
+            lang::format(lang::translate("TubeFit", "Подбор модели не сошёлся за %1 шагов."),
+                {std::to_string(fit.iterations)})};
     fit.cost = bestCost;
     const Model model = problem.modelAt(best);
     if (in.model == FitModel::Triode)

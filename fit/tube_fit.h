@@ -112,6 +112,10 @@ using FitResult = std::variant<TubeFit, FitFailure>;
 
 FitResult fitTube(const FitInput& input);
 
+// A point as a message names it ("Ua 250 В, Ug1 -7.5 В, Ug2 250 В"), in the
+// interface's language.
+std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2);
+
 // A model's name in the files that keep a fit (a user's tube, a chart's
 // points): "triode", "pentode", "triode-connected-pentode".
 const char* fitModelName(FitModel model);

@@ -2,6 +2,7 @@
 #include "fit/typed_points.h"
 
 #include "core/numbers.h"
+#include "core/translate.h"
 
 #include <array>
 #include <cmath>
@@ -9,11 +10,12 @@
 
 namespace {
 
-constexpr std::array<const char*, pointColumnCount> titles {
-    "Ua (V)", "Ug2 (V)", "Ug1 (V)", "Ia (mA)", "Ig2 (mA)", "S (mA/V)", "Ri (Ohm)", "µ", "Вес"};
+// The symbols are the same in every language; only the weight has a word.
+constexpr std::array<const char*, pointColumnCount> titles {"Ua (V)", "Ug2 (V)", "Ug1 (V)",
+    "Ia (mA)", "Ig2 (mA)", "S (mA/V)", "Ri (Ohm)", "µ", QT_TRANSLATE_NOOP("TypedPoints", "Вес")};
 // How a message names the column.
 constexpr std::array<const char*, pointColumnCount> names {
-    "Ua", "Ug2", "Ug1", "Ia", "Ig2", "S", "Ri", "µ", "вес"};
+    "Ua", "Ug2", "Ug1", "Ia", "Ig2", "S", "Ri", "µ", QT_TRANSLATE_NOOP("TypedPoints", "вес")};
 
 std::string trimmed(const std::string& s)
 {
@@ -25,19 +27,21 @@ std::string trimmed(const std::string& s)
 
 std::string rowText(int row)
 {
-    return "Строка " + std::to_string(row + 1);
+    return lang::format(lang::translate("TypedPoints", "Строка %1"), {std::to_string(row + 1)});
 }
 
 TypedPointsFailure at(int row, PointColumn c, const std::string& what)
 {
-    return {rowText(row) + ", " + names[size_t(c)] + ": " + what, row, int(c)};
+    return {lang::format(lang::translate("TypedPoints", "%1, %2: %3"),
+                {rowText(row), lang::translate("TypedPoints", names[size_t(c)]), what}),
+        row, int(c)};
 }
 
 } // namespace
 
-const char* pointColumnTitle(PointColumn column)
+std::string pointColumnTitle(PointColumn column)
 {
-    return titles[size_t(column)];
+    return lang::translate("TypedPoints", titles[size_t(column)]);
 }
 
 bool pointColumnUsed(FitModel model, PointColumn column)
@@ -62,10 +66,13 @@ TypedPointsResult readTypedPoints(const std::vector<std::vector<std::string>>& r
                 continue;
             any = true;
             if (!readsAsNumber(text))
-                return at(r, column, "«" + text + "» — не число.");
+                return at(r, column,
+                    lang::format(lang::translate("TypedPoints", "«%1» — не число."), {text}));
             const double x = parseTyped(text);
             if (!std::isfinite(x))
-                return at(r, column, "«" + text + "» — слишком большое число.");
+                return at(r, column,
+                    lang::format(
+                        lang::translate("TypedPoints", "«%1» — слишком большое число."), {text}));
             v[size_t(c)] = x;
         }
         if (!any)
@@ -73,29 +80,38 @@ TypedPointsResult readTypedPoints(const std::vector<std::vector<std::string>>& r
         const auto cell = [&](PointColumn c) { return v[size_t(c)]; };
         for (PointColumn c : {PointColumn::Ua, PointColumn::Ug1})
             if (!cell(c))
-                return at(r, c, "не задано.");
+                return at(r, c, lang::translate("TypedPoints", "не задано."));
         if (model == FitModel::Pentode && !cell(PointColumn::Ug2))
             return at(r, PointColumn::Ug2,
-                "не задано; пентод подбирается по точкам с напряжением экранной сетки.");
+                lang::translate("TypedPoints",
+                    "не задано; пентод подбирается по точкам с напряжением экранной сетки."));
         if (*cell(PointColumn::Ua) < 0)
-            return at(r, PointColumn::Ua, "отрицательное напряжение анода.");
+            return at(r, PointColumn::Ua,
+                lang::translate("TypedPoints", "отрицательное напряжение анода."));
         if (model == FitModel::Pentode && !(*cell(PointColumn::Ug2) > 0))
-            return at(r, PointColumn::Ug2, "напряжение экранной сетки должно быть больше нуля.");
+            return at(r, PointColumn::Ug2,
+                lang::translate(
+                    "TypedPoints", "напряжение экранной сетки должно быть больше нуля."));
         for (PointColumn c : {PointColumn::Ia, PointColumn::Ig2})
             if (cell(c) && *cell(c) < 0)
-                return at(r, c, "отрицательный ток.");
+                return at(r, c, lang::translate("TypedPoints", "отрицательный ток."));
         for (PointColumn c : {PointColumn::Slope, PointColumn::Ri, PointColumn::Mu})
             if (cell(c) && !(*cell(c) > 0))
-                return at(r, c, "должно быть больше нуля.");
+                return at(r, c, lang::translate("TypedPoints", "должно быть больше нуля."));
         if (cell(PointColumn::Weight) && *cell(PointColumn::Weight) < 0)
-            return at(r, PointColumn::Weight, "не может быть отрицательным.");
+            return at(r, PointColumn::Weight,
+                lang::translate("TypedPoints", "не может быть отрицательным."));
         if (cell(PointColumn::Ig2) && !cell(PointColumn::Ia))
-            return at(
-                r, PointColumn::Ia, "не задано, а Ig2 задан: Ig2 берётся в точке вместе с Ia.");
+            return at(r, PointColumn::Ia,
+                lang::translate(
+                    "TypedPoints", "не задано, а Ig2 задан: Ig2 берётся в точке вместе с Ia."));
         const bool figures
             = cell(PointColumn::Slope) || cell(PointColumn::Ri) || cell(PointColumn::Mu);
         if (!cell(PointColumn::Ia) && !figures)
-            return TypedPointsFailure {rowText(r) + ": нет ни Ia, ни S, Ri или µ.", r, -1};
+            return TypedPointsFailure {
+                lang::format(
+                    lang::translate("TypedPoints", "%1: нет ни Ia, ни S, Ri или µ."), {rowText(r)}),
+                r, -1};
 
         const double ua = *cell(PointColumn::Ua);
         const double ug1 = *cell(PointColumn::Ug1);

@@ -16,7 +16,7 @@ enum class PointColumn { Ua, Ug2, Ug1, Ia, Ig2, Slope, Ri, Mu, Weight };
 constexpr int pointColumnCount = 9;
 
 // The column's caption with its unit, as the table heads it.
-const char* pointColumnTitle(PointColumn column);
+std::string pointColumnTitle(PointColumn column);
 // Whether the model reads that column: a triode and a triode connection
 // have no screen of their own to give Ug2 and Ig2 for.
 bool pointColumnUsed(FitModel model, PointColumn column);

@@ -2,6 +2,7 @@
 #include "parts/parts_library.h"
 
 #include "core/numbers.h"
+#include "core/translate.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -23,18 +24,21 @@ QJsonObject document(std::string_view json, const char* format, const char* file
     const QJsonDocument doc
         = QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size())), &error);
     if (!doc.isObject())
-        fail(std::string(file) + ": не JSON: " + error.errorString().toStdString());
+        fail(lang::format(lang::translate("PartsLibrary", "%1: не JSON: %2"),
+            {file, error.errorString().toStdString()}));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")).toString() != QLatin1String(format)
         || root.value(QLatin1String("version")).toDouble() != 1.0)
-        fail(std::string(file) + ": не таблица «" + format + "» версии 1");
+        fail(lang::format(
+            lang::translate("PartsLibrary", "%1: не таблица «%2» версии 1"), {file, format}));
     return root;
 }
 
 double positive(const QJsonValue& v, const std::string& what)
 {
     if (!v.isDouble() || !std::isfinite(v.toDouble()) || v.toDouble() <= 0.0)
-        fail(what + ": нужно положительное число");
+        fail(
+            lang::format(lang::translate("PartsLibrary", "%1: нужно положительное число"), {what}));
     return v.toDouble();
 }
 
@@ -42,8 +46,15 @@ std::string text(const QJsonObject& o, const char* key, const std::string& where
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().isEmpty())
-        fail(where + ": нет текста «" + key + "»");
+        fail(lang::format(lang::translate("PartsLibrary", "%1: нет текста «%2»"), {where, key}));
     return v.toString().toStdString();
+}
+
+// A note for the user: "source" in Russian, "source_en" in English where the
+// file has one (older files do not).
+Note note(const QJsonObject& o, const std::string& where)
+{
+    return {text(o, "source", where), o.value(QLatin1String("source_en")).toString().toStdString()};
 }
 
 // "{tongue}", "{width}" and "{stack}" in a family's name pattern.
@@ -67,7 +78,7 @@ std::string resource(const char* path)
 {
     QFile file(QString::fromLatin1(path));
     if (!file.open(QIODevice::ReadOnly))
-        fail(std::string("нет файла ") + path);
+        fail(lang::format(lang::translate("PartsLibrary", "нет файла %1"), {path}));
     return file.readAll().toStdString();
 }
 
@@ -79,12 +90,14 @@ CoreTable parseCores(std::string_view json)
     CoreTable table;
     for (const QJsonValue& f : root.value(QLatin1String("families")).toArray()) {
         const QJsonObject family = f.toObject();
-        const std::string series = text(family, "series", "семейство сердечников");
-        const std::string where = "сердечники " + series;
+        const std::string series
+            = text(family, "series", lang::translate("PartsLibrary", "семейство сердечников"));
+        const std::string where
+            = lang::format(lang::translate("PartsLibrary", "сердечники %1"), {series});
         if (text(family, "rule", where) != "scrapless")
-            fail(where + ": неизвестное правило");
+            fail(lang::format(lang::translate("PartsLibrary", "%1: неизвестное правило"), {where}));
         const std::string pattern = text(family, "name", where);
-        const std::string source = text(family, "source", where);
+        const Note source = note(family, where);
         for (const QJsonValue& c : family.value(QLatin1String("cores")).toArray()) {
             const QJsonObject row = c.toObject();
             const double tongue = positive(row.value(QLatin1String("tongue")), where);
@@ -93,7 +106,8 @@ CoreTable parseCores(std::string_view json)
                 : 3.0 * tongue;
             const QJsonArray stacks = row.value(QLatin1String("stacks")).toArray();
             if (stacks.isEmpty())
-                fail(where + ": нет толщин набора");
+                fail(lang::format(
+                    lang::translate("PartsLibrary", "%1: нет толщин набора"), {where}));
             for (const QJsonValue& s : stacks) {
                 const double stack = positive(s, where);
                 StandardCore core
@@ -105,7 +119,7 @@ CoreTable parseCores(std::string_view json)
         }
     }
     if (table.cores.empty())
-        fail("cores.json: нет ни одного сердечника");
+        fail(lang::translate("PartsLibrary", "cores.json: нет ни одного сердечника"));
     return table;
 }
 
@@ -113,20 +127,23 @@ WireTable parseWire(std::string_view json)
 {
     const QJsonObject root = document(json, "odnotakt-wire", "wire.json");
     WireTable table;
-    table.source = text(root, "source", "wire.json");
+    table.source = note(root, "wire.json");
     double last = 0.0;
     for (const QJsonValue& v : root.value(QLatin1String("wires")).toArray()) {
         const QJsonObject row = v.toObject();
-        const Wire w {positive(row.value(QLatin1String("bare")), "провод"),
-            positive(row.value(QLatin1String("outer")), "провод")};
+        const std::string wire = lang::translate("PartsLibrary", "провод");
+        const Wire w {positive(row.value(QLatin1String("bare")), wire),
+            positive(row.value(QLatin1String("outer")), wire)};
         if (w.outer <= w.bare || w.bare <= last)
-            fail("провод " + std::to_string(w.bare)
-                + ": диаметры должны расти, а с эмалью быть больше голого");
+            fail(
+                lang::format(lang::translate("PartsLibrary",
+                                 "провод %1: диаметры должны расти, а с эмалью быть больше голого"),
+                    {std::to_string(w.bare)}));
         last = w.bare;
         table.wires.push_back(w);
     }
     if (table.wires.empty())
-        fail("wire.json: нет ни одного провода");
+        fail(lang::translate("PartsLibrary", "wire.json: нет ни одного провода"));
     return table;
 }
 
@@ -138,20 +155,21 @@ SteelTable parseSteel(std::string_view json)
     for (const QJsonValue& v : root.value(QLatin1String("grades")).toArray()) {
         const QJsonObject row = v.toObject();
         SteelGrade g;
-        g.name = text(row, "name", "сталь");
-        const std::string where = "сталь " + g.name;
+        g.name = text(row, "name", lang::translate("PartsLibrary", "сталь"));
+        const std::string where
+            = lang::format(lang::translate("PartsLibrary", "сталь %1"), {g.name});
         g.muI = positive(row.value(QLatin1String("muI")), where);
         g.bMyMax = positive(row.value(QLatin1String("bMyMax")), where);
         g.ca = positive(row.value(QLatin1String("ca")), where);
         g.cb = positive(row.value(QLatin1String("cb")), where);
         g.n = positive(row.value(QLatin1String("n")), where);
-        g.source = text(row, "source", where);
+        g.source = note(row, where);
         if (QString::fromStdString(g.name) == standard)
             table.standard = table.grades.size();
         table.grades.push_back(std::move(g));
     }
     if (table.grades.empty())
-        fail("steel.json: нет ни одной стали");
+        fail(lang::translate("PartsLibrary", "steel.json: нет ни одной стали"));
     return table;
 }
 
@@ -187,7 +205,8 @@ SteelSettings steelSettings(std::string_view grade, std::string_view saturation)
             s.grade = g;
             return s;
         }
-    throw PartsDataError("в таблице сталей нет «" + std::string(grade) + "»");
+    throw PartsDataError(
+        lang::format(lang::translate("PartsLibrary", "в таблице сталей нет «%1»"), {grade}));
 }
 
 SteelTexts defaultSteelTexts(char separator)

@@ -22,7 +22,7 @@ struct CoreTable {
 
 struct WireTable {
     std::vector<Wire> wires; // by bare diameter
-    std::string source;
+    Note source;
 };
 
 struct SteelTable {

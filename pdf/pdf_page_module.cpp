@@ -2,6 +2,7 @@
 // The PDF module: the only code that links Qt PDF.
 #include "pdf/pdf_page.h"
 
+#include <QCoreApplication>
 #include <QImage>
 #include <QPdfDocument>
 #include <QString>
@@ -15,15 +16,15 @@ QString loadError(QPdfDocument::Error e)
 {
     switch (e) {
     case QPdfDocument::Error::FileNotFound:
-        return QStringLiteral("файл не найден");
+        return QCoreApplication::translate("PdfPage", "файл не найден");
     case QPdfDocument::Error::InvalidFileFormat:
-        return QStringLiteral("это не PDF");
+        return QCoreApplication::translate("PdfPage", "это не PDF");
     case QPdfDocument::Error::IncorrectPassword:
-        return QStringLiteral("файл защищён паролем");
+        return QCoreApplication::translate("PdfPage", "файл защищён паролем");
     case QPdfDocument::Error::UnsupportedSecurityScheme:
-        return QStringLiteral("защита файла не поддерживается");
+        return QCoreApplication::translate("PdfPage", "защита файла не поддерживается");
     default:
-        return QStringLiteral("файл не читается");
+        return QCoreApplication::translate("PdfPage", "файл не читается");
     }
 }
 
@@ -40,19 +41,22 @@ extern "C" Q_DECL_EXPORT bool odnotaktRenderPdfPage(
     }
     *pages = doc.pageCount();
     if (page < 0 || page >= *pages) {
-        *error = QStringLiteral("в файле нет страницы %1 (страниц: %2)").arg(page + 1).arg(*pages);
+        *error = QCoreApplication::translate("PdfPage", "в файле нет страницы %1 (страниц: %2)")
+                     .arg(page + 1)
+                     .arg(*pages);
         return false;
     }
     const QSizeF points = doc.pagePointSize(page);
     const QSize size(int(std::lround(points.width() * dpi / 72.0)),
         int(std::lround(points.height() * dpi / 72.0)));
     if (size.isEmpty()) {
-        *error = QStringLiteral("страница %1 пуста").arg(page + 1);
+        *error = QCoreApplication::translate("PdfPage", "страница %1 пуста").arg(page + 1);
         return false;
     }
     *image = doc.render(page, size);
     if (image->isNull()) {
-        *error = QStringLiteral("страница %1 не отрисовывается").arg(page + 1);
+        *error
+            = QCoreApplication::translate("PdfPage", "страница %1 не отрисовывается").arg(page + 1);
         return false;
     }
     return true;

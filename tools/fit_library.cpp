@@ -26,6 +26,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <map>
@@ -110,7 +111,10 @@ struct Job {
     Tube tube;
     QByteArray text; // the tube file as it is
     std::string type;
+    // What the model was fitted to, for the user, in Russian and English; the
+    // tube file's note adds how well it fits.
     std::string source;
+    std::string sourceEn;
     std::vector<std::string> fixed;
     std::vector<Measured> measured;
     std::vector<Curve> curves;
@@ -151,6 +155,7 @@ Job load(const QDir& dir, const std::string& id)
     job.tube = parseTube(std::string_view(job.text.constData(), size_t(job.text.size())), id);
     job.type = str(fit.value(QLatin1String("model")));
     job.source = str(fit.value(QLatin1String("source")));
+    job.sourceEn = str(fit.value(QLatin1String("source_en")));
     if (job.type != "koren-triode" && job.type != "reefman-pentode")
         throw Failure {id + ": unknown model " + job.type};
     const bool triode = job.type == "koren-triode";
@@ -198,7 +203,7 @@ Job load(const QDir& dir, const std::string& id)
         if (t.ig2 > 0.0 && !m.point.triodeConnected)
             m.point.ig2 = t.ig2;
         m.point.weight = heavier;
-        m.source = t.source;
+        m.source = t.source.text(true); // residuals.md is in English
         m.typical = true;
         job.measured.push_back(m);
     }
@@ -430,6 +435,62 @@ std::vector<double> allIa(const std::vector<CurveErrors>& curves)
     return all;
 }
 
+// An upper bound in percent with one decimal, at least 0.1, with the
+// language's decimal separator: the locale must not choose it.
+std::string boundText(double fraction, char separator)
+{
+    const double tenths = std::max(1.0, std::ceil(std::fabs(fraction) * 1000.0 - 1e-9));
+    char text[32];
+    const auto end
+        = std::to_chars(text, text + sizeof text, tenths / 10.0, std::chars_format::fixed, 1).ptr;
+    std::string s(text, end);
+    std::replace(s.begin(), s.end(), '.', separator);
+    return s;
+}
+
+// How far the model lies from what it was fitted to, as a sentence or two
+// in each language: the largest error on the sheet's points and figures,
+// and the spread on its digitised curves.
+std::pair<std::string, std::string> accuracyNotes(const Job& job, const Tube& t)
+{
+    double points = 0;
+    for (const Measured& m : job.measured)
+        if (m.curve < 0)
+            points = std::max(points, std::fabs(currents(t, m.point).first / m.point.ia - 1));
+    double figures = -1;
+    const TubeFit rounded = fitOf(t, job.input.model);
+    for (const Figure& f : job.figures)
+        figures
+            = std::max(figures, std::fabs(fittedFigure(rounded, f.figure) / f.figure.value - 1));
+    std::string ru = " В точках паспорта ток анода модели расходится с паспортным не больше чем на "
+        + boundText(points, ',') + " %";
+    std::string en = " The model's anode current is within " + boundText(points, '.')
+        + " % of the data sheet's points";
+    if (figures >= 0) {
+        ru += ", малосигнальные параметры (S, Ri, μ) — не больше чем на " + boundText(figures, ',')
+            + " %";
+        en += ", the sheet's small-signal figures (S, Ri, μ) within " + boundText(figures, '.')
+            + " %";
+    }
+    ru += ".";
+    en += ".";
+    if (!job.curves.empty()) {
+        const Spread c = spread(allIa(curveErrors(job, t)));
+        ru += " По кривым паспорта: медиана ошибки тока анода " + boundText(c.median, ',')
+            + " %, у 90 % точек не больше " + boundText(c.p90, ',') + " %.";
+        en += " Against the sheet's curves: median anode current error " + boundText(c.median, '.')
+            + " %, at most " + boundText(c.p90, '.') + " % for 90 % of the points.";
+    }
+    return {job.source + ru, job.sourceEn.empty() ? std::string() : job.sourceEn + en};
+}
+
+std::string jsonString(const std::string& text)
+{
+    const QByteArray quoted
+        = QJsonDocument(QJsonArray {QString::fromStdString(text)}).toJson(QJsonDocument::Compact);
+    return quoted.mid(1, quoted.size() - 2).toStdString();
+}
+
 std::string modelText(const Job& job, const Tube& t)
 {
     const std::vector<double> v = valuesOf(t);
@@ -440,10 +501,11 @@ std::string modelText(const Job& job, const Tube& t)
         s += std::string("\"") + (triode ? triodeKeys[i] : pentodeKeys[i]) + "\": ";
         s += fmt("%.5g", v[i]) + ",";
     }
-    const QByteArray source = QJsonDocument(QJsonArray {QString::fromStdString(job.source)})
-                                  .toJson(QJsonDocument::Compact);
-    s += "\n    \"source\": " + source.mid(1, source.size() - 2).toStdString() + "\n  }";
-    return s;
+    const auto [ru, en] = accuracyNotes(job, t);
+    s += "\n    \"source\": " + jsonString(ru);
+    if (!en.empty())
+        s += ",\n    \"source_en\": " + jsonString(en);
+    return s + "\n  }";
 }
 
 // The tube file with its model object replaced, the rest byte for byte.

@@ -3,6 +3,7 @@
 
 #include "core/spice_model.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QSaveFile>
 
@@ -16,7 +17,7 @@ QString writeSpiceFile(const Tube& tube, const QString& path)
     }
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QStringLiteral("не удалось записать файл «%1»: %2")
+        return QCoreApplication::translate("SpiceFile", "не удалось записать файл «%1»: %2")
             .arg(QDir::toNativeSeparators(path), file.errorString());
     return {};
 }

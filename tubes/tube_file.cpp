@@ -2,8 +2,10 @@
 #include "tubes/tube_file.h"
 
 #include "core/numbers.h"
+#include "core/translate.h"
 #include "tubes/tube_library.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonValue>
@@ -18,7 +20,7 @@ constexpr qsizetype kMaxPoints = 100000;
 
 [[noreturn]] void fail(const std::string& id, const std::string& what)
 {
-    throw TubeDataError("лампа «" + id + "»: " + what);
+    throw TubeDataError(lang::format(lang::translate("TubeFile", "лампа «%1»: %2"), {id, what}));
 }
 
 QString q(const std::string& s)
@@ -52,6 +54,15 @@ const char* figureName(FigureKind kind)
     return "slope";
 }
 
+// "source" and, where there is one, "source_en": a file without the English
+// note reads as before.
+void putNote(QJsonObject& o, const Note& note)
+{
+    o.insert(QStringLiteral("source"), q(note.ru.empty() ? note.en : note.ru));
+    if (!note.en.empty() && !note.ru.empty())
+        o.insert(QStringLiteral("source_en"), q(note.en));
+}
+
 QJsonObject modelJson(const Tube& t)
 {
     QJsonObject m;
@@ -65,7 +76,7 @@ QJsonObject modelJson(const Tube& t)
         m = {{"type", "koren-triode"}, {"mu", p.mu}, {"ex", p.ex}, {"kg1", p.kg1}, {"kp", p.kp},
             {"kvb", p.kvb}};
     }
-    m.insert(QStringLiteral("source"), q(t.modelSource));
+    putNote(m, t.modelSource);
     return m;
 }
 
@@ -84,8 +95,11 @@ QJsonValue member(const QJsonObject& o, const char* key, QJsonValue::Type type,
         return v;
     if (v.type() != type)
         fail(id,
-            std::string("в подгонке нет ") + (type == QJsonValue::Double ? "числа" : "ключа") + " «"
-                + key + "» нужного вида");
+            type == QJsonValue::Double
+                ? lang::format(
+                    lang::translate("TubeFile", "в подгонке нет числа «%1» нужного вида"), {key})
+                : lang::format(
+                    lang::translate("TubeFile", "в подгонке нет ключа «%1» нужного вида"), {key}));
     return v;
 }
 
@@ -97,7 +111,8 @@ double number(const QJsonObject& o, const char* key, const std::string& id, doub
         return fallback;
     const double x = v.toDouble();
     if (!std::isfinite(x) || std::fabs(x) > kValueLimit)
-        fail(id, std::string("в подгонке число «") + key + "» вне пределов");
+        fail(id,
+            lang::format(lang::translate("TubeFile", "в подгонке число «%1» вне пределов"), {key}));
     return x;
 }
 
@@ -105,14 +120,17 @@ QJsonArray array(const QJsonObject& o, const char* key, const std::string& id)
 {
     const QJsonArray a = member(o, key, QJsonValue::Array, id, false).toArray();
     if (a.size() > kMaxPoints)
-        fail(id, std::string("в подгонке слишком длинный список «") + key + "»");
+        fail(id,
+            lang::format(
+                lang::translate("TubeFile", "в подгонке слишком длинный список «%1»"), {key}));
     return a;
 }
 
 QJsonObject element(const QJsonValue& v, const char* list, const std::string& id)
 {
     if (!v.isObject())
-        fail(id, std::string("элемент списка «") + list + "» не объект");
+        fail(
+            id, lang::format(lang::translate("TubeFile", "элемент списка «%1» не объект"), {list}));
     return v.toObject();
 }
 
@@ -122,7 +140,7 @@ ErrorSpread readSpread(const QJsonObject& o, const char* key, const std::string&
     ErrorSpread e;
     const double count = number(s, "count", id, 0, false);
     if (count < 0 || count != std::floor(count))
-        fail(id, "в подгонке неверное число точек");
+        fail(id, lang::translate("TubeFile", "в подгонке неверное число точек"));
     e.count = int(count);
     e.median = number(s, "median", id, 0, false);
     e.p90 = number(s, "p90", id, 0, false);
@@ -165,8 +183,8 @@ QJsonObject tubeJson(const Tube& t)
     QJsonArray names;
     for (const std::string& n : t.names)
         names.append(q(n));
-    QJsonObject limits {
-        {"paMax", t.limits.paMax}, {"uaMax", t.limits.uaMax}, {"source", q(t.limitsSource)}};
+    QJsonObject limits {{"paMax", t.limits.paMax}, {"uaMax", t.limits.uaMax}};
+    putNote(limits, t.limitsSource);
     if (t.hasScreen())
         limits.insert(QStringLiteral("pg2Max"), t.limits.pg2Max);
     if (t.limits.ikMax > 0)
@@ -175,7 +193,8 @@ QJsonObject tubeJson(const Tube& t)
     for (const TypicalPoint& p : t.points) {
         const bool pentode = p.connection == Connection::Pentode;
         QJsonObject o {{"connection", pentode ? "pentode" : "triode"}, {"ua", p.ua}, {"ug1", p.ug1},
-            {"ia", p.ia}, {"source", q(p.source)}};
+            {"ia", p.ia}};
+        putNote(o, p.source);
         if (pentode && t.hasScreen())
             o.insert(QStringLiteral("ug2"), p.ug2);
         // Zero is "the source gives none" and is left out, as the library's
@@ -255,13 +274,13 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
     const auto named
         = fitModelNamed(member(o, "model", QJsonValue::String, id).toString().toStdString());
     if (!named)
-        fail(id, "в подгонке неизвестная модель");
+        fail(id, lang::translate("TubeFile", "в подгонке неизвестная модель"));
     in.model = *named;
     fit.source.origin = member(o, "origin", QJsonValue::String, id, false).toString().toStdString();
     const auto weight = [&](const QJsonObject& p) {
         const double w = number(p, "weight", id, 1, false);
         if (w < 0)
-            fail(id, "в подгонке отрицательный вес");
+            fail(id, lang::translate("TubeFile", "в подгонке отрицательный вес"));
         return w;
     };
     for (const QJsonValue& v : array(o, "points", id)) {
@@ -277,7 +296,7 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
         in.points.push_back(point);
     }
     if (in.points.empty())
-        fail(id, "в подгонке нет точек");
+        fail(id, lang::translate("TubeFile", "в подгонке нет точек"));
     for (const QJsonValue& v : array(o, "figures", id)) {
         const QJsonObject f = element(v, "figures", id);
         FitFigure figure;
@@ -292,14 +311,14 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
         else if (kind == QLatin1String("mu"))
             figure.kind = FigureKind::Amplification;
         else
-            fail(id, "в подгонке неизвестная величина");
+            fail(id, lang::translate("TubeFile", "в подгонке неизвестная величина"));
         figure.value = number(f, "value", id);
         figure.weight = weight(f);
         in.figures.push_back(figure);
     }
     in.currentFloor = number(o, "currentFloor", id, 0, false);
     if (in.currentFloor < 0)
-        fail(id, "в подгонке отрицательный порог тока");
+        fail(id, lang::translate("TubeFile", "в подгонке отрицательный порог тока"));
     fit.report = readReport(member(o, "report", QJsonValue::Object, id, false).toObject(), id);
     return fit;
 }
@@ -319,12 +338,12 @@ TubeFile parseTubeFile(std::string_view json, const std::string& id)
     if (fit.isUndefined())
         return file;
     if (!fit.isObject())
-        fail(id, "«fit» не объект");
+        fail(id, lang::translate("TubeFile", "«fit» не объект"));
     file.fit = readFitJson(fit.toObject(), id);
     // A tube and its fit of different kinds could not be refitted.
     const bool screen = file.fit->source.input.model != FitModel::Triode;
     if (screen != file.tube.hasScreen())
-        fail(id, "подгонка не к той модели");
+        fail(id, lang::translate("TubeFile", "подгонка не к той модели"));
     return file;
 }
 
@@ -377,15 +396,19 @@ Tube fittedTube(const TubeFit& fit, const FitInput& input, const FittedTubeDetai
 std::string fitReportText(const FitReport& report, FitModel model, char separator)
 {
     const char sep = separator;
-    QString text = QStringLiteral("ток анода: медиана ошибки %1 %, 90 % %2 %\n")
-                       .arg(percent(report.ia.median, sep), percent(report.ia.p90, sep));
+    QString text
+        = QCoreApplication::translate("TubeFile", "ток анода: медиана ошибки %1 %, 90 % %2 %\n")
+              .arg(percent(report.ia.median, sep), percent(report.ia.p90, sep));
     if (report.ig2.count > 0)
-        text += QStringLiteral("ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
+        text += QCoreApplication::translate(
+            "TubeFile", "ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
                     .arg(percent(report.ig2.median, sep), percent(report.ig2.p90, sep));
     for (const CurveReport& c : report.curves) {
-        text += QStringLiteral("  кривая Ug1 %1 В").arg(q(fixedText(c.ug1, 3, sep)));
+        text += QCoreApplication::translate("TubeFile", "  кривая Ug1 %1 В")
+                    .arg(q(fixedText(c.ug1, 3, sep)));
         if (model == FitModel::Pentode)
-            text += QStringLiteral(", Ug2 %1 В").arg(q(fixedText(c.ug2, 3, sep)));
+            text += QCoreApplication::translate("TubeFile", ", Ug2 %1 В")
+                        .arg(q(fixedText(c.ug2, 3, sep)));
         text += QStringLiteral(": Ia %1 %, 90 % %2 %")
                     .arg(percent(c.ia.median, sep), percent(c.ia.p90, sep));
         if (c.ig2.count > 0)
@@ -393,9 +416,11 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
                         .arg(percent(c.ig2.median, sep), percent(c.ig2.p90, sep));
         text += QLatin1Char('\n');
     }
+    // The point named anew in the interface's language, not by the label the
+    // file keeps from the fit's: a user's fit has no triode-connected points.
     for (const MissedPoint& m : report.missed)
-        text += QStringLiteral("не прослежена точка %1: Ia %2 %")
-                    .arg(q(m.label), percent(m.iaError, sep))
+        text += QCoreApplication::translate("TubeFile", "не прослежена точка %1: Ia %2 %")
+                    .arg(q(fitPointLabel(model, m.ua, m.ug1, m.ug2)), percent(m.iaError, sep))
             + (report.ig2.count > 0 ? QStringLiteral(", Ig2 %1 %").arg(percent(m.ig2Error, sep))
                                     : QString())
             + QLatin1Char('\n');

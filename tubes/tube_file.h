@@ -59,9 +59,9 @@ struct FittedTubeDetails {
     std::vector<std::string> names; // the first the main one
     TubeKind kind = TubeKind::Pentode; // Pentode or BeamTetrode for a pentode fit
     TubeLimits limits;
-    std::string modelSource;
-    std::string limitsSource;
-    std::string pointSource;
+    Note modelSource;
+    Note limitsSource;
+    Note pointSource;
 };
 
 // The tube a fit makes: its model, the details, and the typical point

@@ -8,6 +8,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,7 +17,7 @@ namespace {
 
 [[noreturn]] void fail(const std::string& id, const std::string& what)
 {
-    throw TubeDataError("лампа «" + id + "»: " + what);
+    throw TubeDataError(lang::format(lang::translate("TubeLibrary", "лампа «%1»: %2"), {id, what}));
 }
 
 double number(const QJsonObject& o, const char* key, const std::string& id, bool required = true)
@@ -24,7 +26,7 @@ double number(const QJsonObject& o, const char* key, const std::string& id, bool
     if (v.isUndefined() && !required)
         return 0.0;
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        fail(id, std::string("нет числа «") + key + "»");
+        fail(id, lang::format(lang::translate("TubeLibrary", "нет числа «%1»"), {key}));
     return v.toDouble();
 }
 
@@ -32,8 +34,15 @@ std::string text(const QJsonObject& o, const char* key, const std::string& id)
 {
     const QJsonValue v = o.value(QLatin1String(key));
     if (!v.isString() || v.toString().isEmpty())
-        fail(id, std::string("нет текста «") + key + "»");
+        fail(id, lang::format(lang::translate("TubeLibrary", "нет текста «%1»"), {key}));
     return v.toString().toStdString();
+}
+
+// A note for the user: "source" in Russian, "source_en" in English where the
+// file has one (older files and the user's own tubes may not).
+Note note(const QJsonObject& o, const std::string& id)
+{
+    return {text(o, "source", id), o.value(QLatin1String("source_en")).toString().toStdString()};
 }
 
 Connection connectionOf(const QJsonObject& o, const std::string& id)
@@ -43,7 +52,7 @@ Connection connectionOf(const QJsonObject& o, const std::string& id)
         return Connection::Pentode;
     if (c == "triode")
         return Connection::Triode;
-    fail(id, "неизвестное включение «" + c + "»");
+    fail(id, lang::format(lang::translate("TubeLibrary", "неизвестное включение «%1»"), {c}));
 }
 
 } // namespace
@@ -54,18 +63,20 @@ Tube parseTube(std::string_view json, const std::string& id)
     const QJsonDocument doc
         = QJsonDocument::fromJson(QByteArray(json.data(), qsizetype(json.size())), &error);
     if (doc.isNull())
-        fail(id, "не JSON: " + error.errorString().toStdString());
+        fail(id,
+            lang::format(lang::translate("TubeLibrary", "не JSON: %1"),
+                {error.errorString().toStdString()}));
     const QJsonObject root = doc.object();
     if (root.value(QLatin1String("format")).toString() != QLatin1String("odnotakt-tube")
         || number(root, "version", id) != 1.0)
-        fail(id, "не файл лампы версии 1");
+        fail(id, lang::translate("TubeLibrary", "не файл лампы версии 1"));
 
     Tube t;
     t.id = id;
     for (const QJsonValue& n : root.value(QLatin1String("names")).toArray())
         t.names.push_back(n.toString().toStdString());
     if (t.names.empty())
-        fail(id, "нет имён");
+        fail(id, lang::translate("TubeLibrary", "нет имён"));
     const std::string kind = text(root, "kind", id);
     if (kind == "triode")
         t.kind = TubeKind::Triode;
@@ -74,16 +85,16 @@ Tube parseTube(std::string_view json, const std::string& id)
     else if (kind == "beam-tetrode")
         t.kind = TubeKind::BeamTetrode;
     else
-        fail(id, "неизвестный вид «" + kind + "»");
+        fail(id, lang::format(lang::translate("TubeLibrary", "неизвестный вид «%1»"), {kind}));
     // A double triode has two sections; a file may say so or not.
     const double sections = number(root, "sections", id, false);
     if (sections != 0 && sections != 1 && sections != 2)
-        fail(id, "число систем не 1 и не 2");
+        fail(id, lang::translate("TubeLibrary", "число систем не 1 и не 2"));
     t.sections = sections == 0 ? 1 : int(sections);
 
     const QJsonObject model = root.value(QLatin1String("model")).toObject();
     const std::string type = text(model, "type", id);
-    t.modelSource = text(model, "source", id);
+    t.modelSource = note(model, id);
     if (type == "koren-triode" && t.kind == TubeKind::Triode) {
         t.triode = TriodeParameters {number(model, "mu", id), number(model, "ex", id),
             number(model, "kg1", id), number(model, "kp", id), number(model, "kvb", id)};
@@ -93,7 +104,9 @@ Tube parseTube(std::string_view json, const std::string& id)
             number(model, "kvb", id), number(model, "a", id), number(model, "alphaS", id),
             number(model, "beta", id)};
     } else {
-        fail(id, "модель «" + type + "» не подходит к виду лампы");
+        fail(id,
+            lang::format(
+                lang::translate("TubeLibrary", "модель «%1» не подходит к виду лампы"), {type}));
     }
 
     const QJsonObject limits = root.value(QLatin1String("limits")).toObject();
@@ -101,9 +114,9 @@ Tube parseTube(std::string_view json, const std::string& id)
     t.limits.pg2Max = number(limits, "pg2Max", id, t.hasScreen());
     t.limits.uaMax = number(limits, "uaMax", id);
     t.limits.ikMax = number(limits, "ikMax", id, false);
-    t.limitsSource = text(limits, "source", id);
+    t.limitsSource = note(limits, id);
     if (t.limits.paMax <= 0.0 || t.limits.uaMax <= 0.0)
-        fail(id, "пределы должны быть больше нуля");
+        fail(id, lang::translate("TubeLibrary", "пределы должны быть больше нуля"));
 
     for (const QJsonValue& v : root.value(QLatin1String("points")).toArray()) {
         const QJsonObject p = v.toObject();
@@ -117,11 +130,11 @@ Tube parseTube(std::string_view json, const std::string& id)
         point.load = number(p, "load", id, false);
         point.pout = number(p, "pout", id, false);
         point.distortion = number(p, "distortion", id, false);
-        point.source = text(p, "source", id);
+        point.source = note(p, id);
         t.points.push_back(point);
     }
     if (t.points.empty())
-        fail(id, "нет типового режима");
+        fail(id, lang::translate("TubeLibrary", "нет типового режима"));
     return t;
 }
 
@@ -161,7 +174,8 @@ const TubeLibrary& tubeLibrary()
             const QString path = files.next();
             QFile file(path);
             if (!file.open(QIODevice::ReadOnly))
-                throw TubeDataError("не открыть " + path.toStdString());
+                throw TubeDataError(lang::format(
+                    lang::translate("TubeLibrary", "не открыть %1"), {path.toStdString()}));
             const QByteArray data = file.readAll();
             tubes.push_back(parseTube(std::string_view(data.constData(), size_t(data.size())),
                 QFileInfo(path).completeBaseName().toStdString()));

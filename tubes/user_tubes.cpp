@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/user_tubes.h"
 
+#include "core/translate.h"
 #include "tubes/tube_library.h"
 
 #include <QDir>
@@ -108,14 +109,14 @@ void UserTubes::load()
         try {
             QFile file(info.filePath());
             if (info.size() > kMaxFileBytes)
-                throw TubeDataError("файл больше 16 МиБ");
+                throw TubeDataError(lang::translate("UserTubes", "файл больше 16 МиБ"));
             if (!file.open(QIODevice::ReadOnly))
                 throw TubeDataError(file.errorString().toStdString());
             const QByteArray bytes = file.readAll();
             // A file put there by hand keeps its name, which came from the
             // folder itself; a design keeps ids of up to 40 characters.
             if (id.empty() || info.completeBaseName().size() > 40)
-                throw TubeDataError("имя файла длиннее 40 знаков");
+                throw TubeDataError(lang::translate("UserTubes", "имя файла длиннее 40 знаков"));
             TubeFile read
                 = parseTubeFile(std::string_view(bytes.constData(), size_t(bytes.size())), id);
             auto entry = std::make_unique<UserTube>();
@@ -156,7 +157,8 @@ UserTube* UserTubes::listedEntry(std::string_view id)
     for (const auto& t : all_)
         if (t->listed && t->tube.id == id)
             return t.get();
-    throw UserTubeError("Лампы «" + std::string(id) + "» нет среди ваших ламп.");
+    throw UserTubeError(
+        lang::format(lang::translate("UserTubes", "Лампы «%1» нет среди ваших ламп."), {id}));
 }
 
 const UserTube* UserTubes::entryOf(const Tube* tube) const
@@ -184,24 +186,28 @@ std::string UserTubes::freshId(const std::string& name) const
 void UserTubes::write(const UserTube& entry) const
 {
     if (!QDir().mkpath(folder_))
-        throw UserTubeError("Не удалось создать папку «" + folder_.toStdString() + "».");
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось создать папку «%1»."),
+                {folder_.toStdString()}));
     const QByteArray bytes = tubeFileBytes(entry.file());
     // What is written must read back: a tube that would not is refused here.
     try {
         parseTubeFile(std::string_view(bytes.constData(), size_t(bytes.size())), entry.tube.id);
     } catch (const TubeDataError& e) {
-        throw UserTubeError(std::string("Лампа не записана: ") + e.what() + ".");
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Лампа не записана: %1."), {e.what()}));
     }
     QSaveFile file(fileOf(folder_, entry.tube.id));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserTubeError("Не удалось записать файл «" + file.fileName().toStdString()
-            + "»: " + file.errorString().toStdString() + ".");
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось записать файл «%1»: %2."),
+                {file.fileName().toStdString(), file.errorString().toStdString()}));
 }
 
 const UserTube& UserTubes::add(const TubeFile& file)
 {
     if (file.tube.names.empty() || file.tube.names.front().empty())
-        throw UserTubeError("У лампы нет имени.");
+        throw UserTubeError(lang::translate("UserTubes", "У лампы нет имени."));
     auto entry = std::make_unique<UserTube>();
     entry->tube = file.tube;
     entry->fit = file.fit;
@@ -218,7 +224,7 @@ const UserTube& UserTubes::add(const TubeFile& file)
 const UserTube& UserTubes::rename(std::string_view id, const std::vector<std::string>& names)
 {
     if (names.empty() || names.front().empty())
-        throw UserTubeError("У лампы нет имени.");
+        throw UserTubeError(lang::translate("UserTubes", "У лампы нет имени."));
     UserTube* entry = listedEntry(id);
     UserTube renamed = *entry;
     renamed.tube.names = names;
@@ -234,8 +240,8 @@ std::variant<const UserTube*, FitFailure> UserTubes::refit(std::string_view id)
 {
     UserTube* old = listedEntry(id);
     if (!old->fit)
-        return FitFailure {
-            "У лампы нет точек, по которым её подгоняли: её нечем подогнать заново."};
+        return FitFailure {lang::translate(
+            "UserTubes", "У лампы нет точек, по которым её подгоняли: её нечем подогнать заново.")};
     const FitResult result = fitTube(old->fit->source.input);
     if (const auto* failure = std::get_if<FitFailure>(&result))
         return *failure;
@@ -260,8 +266,9 @@ void UserTubes::remove(std::string_view id)
     UserTube* entry = listedEntry(id);
     QFile file(fileOf(folder_, entry->tube.id));
     if (file.exists() && !file.remove())
-        throw UserTubeError("Не удалось удалить файл «" + file.fileName().toStdString()
-            + "»: " + file.errorString().toStdString() + ".");
+        throw UserTubeError(
+            lang::format(lang::translate("UserTubes", "Не удалось удалить файл «%1»: %2."),
+                {file.fileName().toStdString(), file.errorString().toStdString()}));
     entry->listed = false;
     listed_.erase(std::find(listed_.begin(), listed_.end(), entry));
     ++revision_;

@@ -31,17 +31,19 @@ private Q_SLOTS:
     {
         const CoreTable& cores = coreTable();
         QVERIFY(cores.cores.size() > 40);
+        // Every note for the user in both languages.
+        const auto bothLanguages = [](const Note& n) { return !n.ru.empty() && !n.en.empty(); };
         for (const StandardCore& c : cores.cores) {
-            QVERIFY2(!c.source.empty(), c.name.c_str());
+            QVERIFY2(bothLanguages(c.source), c.name.c_str());
             QVERIFY2(!coreRowFault(c), c.name.c_str());
         }
         const SteelTable& steel = steelTable();
         QVERIFY(!steel.grades.empty());
         QCOMPARE(steel.grades.at(steel.standard).name, std::string("M530-50A"));
         for (const SteelGrade& g : steel.grades)
-            QVERIFY2(!g.source.empty(), g.name.c_str());
+            QVERIFY2(bothLanguages(g.source), g.name.c_str());
         const WireTable& wire = wireTable();
-        QVERIFY(!wire.source.empty());
+        QVERIFY(bothLanguages(wire.source));
         QVERIFY(std::is_sorted(wire.wires.begin(), wire.wires.end(),
             [](const Wire& a, const Wire& b) { return a.bare < b.bare; }));
     }

@@ -5,7 +5,9 @@
 // name.
 #include "core/offered_point.h"
 #include "core/readings.h"
+#include "core/translate.h"
 #include "stage/calc/sweep.h"
+#include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -46,6 +48,12 @@ QByteArray edited(const char* from, const char* to)
     QByteArray text(goodFile);
     Q_ASSERT(text.contains(from));
     return text.replace(from, to);
+}
+
+// Any translator: what matters is the language it says it gives.
+std::string sameText(const char*, const char* source)
+{
+    return source;
 }
 
 } // namespace
@@ -96,10 +104,12 @@ private Q_SLOTS:
         QCOMPARE(tube->pentode.has_value(), tube->kind != TubeKind::Triode);
         QVERIFY(tube->limits.paMax > 0.0 && tube->limits.uaMax > 0.0);
         QCOMPARE(tube->limits.pg2Max > 0.0, tube->hasScreen());
-        QVERIFY(!tube->modelSource.empty() && !tube->limitsSource.empty());
+        // Every note for the user in both languages.
+        const auto bothLanguages = [](const Note& n) { return !n.ru.empty() && !n.en.empty(); };
+        QVERIFY(bothLanguages(tube->modelSource) && bothLanguages(tube->limitsSource));
         QVERIFY(!tube->points.empty());
         for (const TypicalPoint& p : tube->points) {
-            QVERIFY(!p.source.empty());
+            QVERIFY(bothLanguages(p.source));
             QVERIFY(p.ua > 0.0 && p.ia > 0.0 && p.ug1 <= 0.0);
             // A screen voltage exactly where the screen is separate.
             const bool separateScreen = p.connection == Connection::Pentode && tube->hasScreen();
@@ -234,6 +244,32 @@ private Q_SLOTS:
             QVERIFY2(message.contains(QLatin1String("broken")) && message.contains(problem),
                 qPrintable(message));
         }
+    }
+
+    // A note in both languages shows the Russian one until an English
+    // translator comes; a file of one note (older, or a user's) shows it in
+    // either; a tube file written back keeps what it read.
+    void notesInTheInterfacesLanguage()
+    {
+        const QByteArray both = edited(R"("limits": {"paMax": 15, "uaMax": 300, "source": "s"})",
+            R"("limits": {"paMax": 15, "uaMax": 300, "source": "паспорт", "source_en": "data sheet"})");
+        const Tube t = parseTube(both.toStdString(), "both");
+        const Tube old = parseTube(goodFile, "old");
+        QCOMPARE(t.limitsSource.text(), std::string("паспорт"));
+        QCOMPARE(old.limitsSource.text(), std::string("s"));
+        lang::setTranslator(sameText, true);
+        const std::string english = t.limitsSource.text();
+        const std::string oldEnglish = old.limitsSource.text();
+        lang::setTranslator(nullptr, false);
+        QCOMPARE(english, std::string("data sheet"));
+        QCOMPARE(oldEnglish, std::string("s"));
+        QCOMPARE(t.limitsSource.text(), std::string("паспорт"));
+
+        const QByteArray written = tubeFileBytes({t, std::nullopt});
+        QCOMPARE(parseTube(written.toStdString(), "both").limitsSource, t.limitsSource);
+        const QByteArray oldWritten = tubeFileBytes({old, std::nullopt});
+        QVERIFY(!oldWritten.contains("source_en"));
+        QCOMPARE(parseTube(oldWritten.toStdString(), "old").limitsSource, old.limitsSource);
     }
 
     // The fixture the broken rows are cut from is itself a good file.

@@ -681,7 +681,10 @@ void TestDesignFiles::fitTube()
     QFile inc(spice);
     QVERIFY(inc.open(QIODevice::ReadOnly));
     QCOMPARE(inc.readAll(), QByteArray::fromStdString(spiceSubcircuit(t)));
-    QVERIFY(QString::fromStdString(t.modelSource)
+    // The note names the file and its points in both languages.
+    QVERIFY(QString::fromStdString(t.modelSource.ru)
+                .contains(QStringLiteral("tracer.txt (точек: %1)").arg(family.points.size())));
+    QVERIFY(QString::fromStdString(t.modelSource.en)
                 .contains(QStringLiteral("tracer.txt (%1 points)").arg(family.points.size())));
     // Named as asked, else after the out file.
     const qsizetype name = arguments.indexOf("--name");

@@ -6,8 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-StandardCore scraplessCore(
-    const std::string& name, double tongue, double stack, const std::string& source)
+StandardCore scraplessCore(const std::string& name, double tongue, double stack, const Note& source)
 {
     const double half = tongue / 2.0;
     return {name, CoreKind::Shell, {tongue, stack, half, 1.5 * tongue, half}, source};

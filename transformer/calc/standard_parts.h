@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "core/note.h"
 #include "transformer/calc/core_geometry.h"
 
 #include <optional>
@@ -15,7 +16,7 @@ struct StandardCore {
     std::string name; // as a catalogue writes it: "Ш20×32", "EI 60×25"
     CoreKind kind = CoreKind::Shell;
     CoreDimensions size {}; // mm, as the core screen's picture names them
-    std::string source;
+    Note source;
 };
 
 // A lamination of the scrapless cut, whose window and yokes follow from the
@@ -23,7 +24,7 @@ struct StandardCore {
 // half a tongue wide and one and a half tongues high, and the outer limbs
 // and yokes are half a tongue.
 StandardCore scraplessCore(
-    const std::string& name, double tongue, double stack, const std::string& source);
+    const std::string& name, double tongue, double stack, const Note& source);
 
 // What is wrong with a row, or nothing: every dimension finite and positive.
 std::optional<std::string> coreRowFault(const StandardCore& core);

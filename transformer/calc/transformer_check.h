@@ -23,7 +23,7 @@ struct SteelGrade {
     double muI = 1; // initial relative permeability
     double bMyMax = 1; // T, where the permeability peaks
     double ca = 0, cb = 0, n = 1;
-    std::string source;
+    Note source;
 };
 
 struct SteelSettings {
