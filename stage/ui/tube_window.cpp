@@ -456,7 +456,7 @@ void TubeWindow::refitChosen()
     const QString report = QString::fromStdString(fitReportText(
         fresh->fit->report, fresh->fit->source.input.model, shell_.decimalSeparator()));
     shell_.showMessage(
-        this, tr("Лампа подогнана заново.\n") + report, Shell::MessageKind::Information);
+        this, tr("Лампа подогнана заново.\n%1").arg(report), Shell::MessageKind::Information);
 }
 
 void TubeWindow::deleteChosen()
@@ -751,7 +751,7 @@ bool TubeWindow::writeReadings(bool interactive)
         setStatus(message, false, say);
         if (interactive)
             shell_.showMessage(
-                this, tr("Отсчёты не сняты.\n") + message, Shell::MessageKind::Warning);
+                this, tr("Отсчёты не сняты.\n%1").arg(message), Shell::MessageKind::Warning);
         return false;
     }
     const Readings& readings = std::get<Readings>(taken);
@@ -804,7 +804,7 @@ bool TubeWindow::writeSpice(const QString& path)
         return false;
     const QString failure = writeSpiceFile(*tube, path);
     if (!failure.isEmpty()) {
-        shell_.showMessage(this, tr("Модель лампы не экспортирована: ") + failure);
+        shell_.showMessage(this, tr("Модель лампы не экспортирована: %1").arg(failure));
         return false;
     }
     return true;

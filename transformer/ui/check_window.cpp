@@ -65,7 +65,9 @@ CheckWindow::CheckWindow(Shell& shell)
         value->setObjectName(QLatin1String(line.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
         auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(line.name) + QStringLiteral("Caption"));
         auto* unit = new QLabel(this);
+        unit->setObjectName(QLatin1String(line.name) + QStringLiteral("Unit"));
         grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
         grid->addWidget(unit, row, 2);
