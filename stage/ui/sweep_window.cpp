@@ -220,9 +220,11 @@ void SweepWindow::retranslate()
     copyButton_->setToolTip(tr("Таблица всех точек в буфер обмена (Ctrl+C)"));
     csvButton_->setText(tr("Сохранить CSV…"));
     csvButton_->setToolTip(tr("Таблица всех точек в файл CSV"));
-    // Not swept yet: the first showing says it all.
-    if (headingText_)
-        showTexts();
+    // The sweeps' words come with their figures (why a load gives no
+    // readings): the same tube at the same point sweeps the same again. Not
+    // swept yet, or behind the session: the next showing sweeps.
+    if (headingText_ && !stale_)
+        sweep();
 }
 
 void SweepWindow::open(Shell& shell)

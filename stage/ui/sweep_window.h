@@ -43,7 +43,7 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
-    // Every text in the interface's language; the sweeps stay as they are.
+    // Every text in the interface's language, the sweeps' own words too.
     void retranslate();
     // The heading and the summaries of the sweeps in hand.
     void showTexts();

@@ -103,8 +103,9 @@ QStringList state(const Driver& d)
       << QString::number(part<QListWidget>(core, "coreList")->count());
     s << part<QComboBox>(check, "steel")->currentText()
       << part<QLineEdit>(check, "saturation")->text();
+    // The figures; the words beside some are the language's.
     for (const char* figure : {"wire1", "r1", "bAc", "bestGap", "inductance"})
-        s << part<QLabel>(check, figure)->text();
+        s << part<QLabel>(check, figure)->text().section(QLatin1Char(' '), 0, 0);
     s << d.text(S::Form7, &D::Y1) << d.text(S::Form2, &D::Ia0);
     return s;
 }
