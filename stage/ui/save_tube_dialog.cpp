@@ -7,6 +7,7 @@
 #include "tubes/tube_library.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFormLayout>
@@ -36,10 +37,12 @@ double limitIn(const QLineEdit* edit, const QString& caption, bool optional)
     if (text.empty() && optional)
         return 0;
     if (!readsAsNumber(text))
-        throw Refusal {QStringLiteral("Введите %1 числом.").arg(caption)};
+        throw Refusal {
+            QCoreApplication::translate("SaveTubeDialog", "Введите %1 числом.").arg(caption)};
     const double v = parseTyped(text);
     if (!std::isfinite(v) || v <= 0 || v > 1e6)
-        throw Refusal {QStringLiteral("%1 должно быть больше нуля.").arg(caption)};
+        throw Refusal {QCoreApplication::translate("SaveTubeDialog", "%1 должно быть больше нуля.")
+                           .arg(caption)};
     return v;
 }
 
@@ -47,14 +50,16 @@ QString checkedName(const QString& text, bool first)
 {
     const QString name = text.simplified();
     if (name.isEmpty() && first)
-        throw Refusal {QStringLiteral("Введите название лампы.")};
+        throw Refusal {QCoreApplication::translate("SaveTubeDialog", "Введите название лампы.")};
     if (name.size() > kMaxNameLength)
-        throw Refusal {QStringLiteral("Название «%1…» длиннее %2 знаков.")
-                           .arg(name.left(20))
-                           .arg(kMaxNameLength)};
+        throw Refusal {
+            QCoreApplication::translate("SaveTubeDialog", "Название «%1…» длиннее %2 знаков.")
+                .arg(name.left(20))
+                .arg(kMaxNameLength)};
     for (const QChar c : name)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            throw Refusal {QStringLiteral("В названии есть управляющий символ.")};
+            throw Refusal {QCoreApplication::translate(
+                "SaveTubeDialog", "В названии есть управляющий символ.")};
     return name;
 }
 
@@ -66,6 +71,7 @@ QString percent(double fraction, char separator = '.')
 }
 
 class SaveTubeDialog : public QDialog {
+    Q_DECLARE_TR_FUNCTIONS(SaveTubeDialog)
 public:
     SaveTubeDialog(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source)
         : QDialog(parent)
@@ -74,60 +80,94 @@ public:
         , source_(source)
     {
         setObjectName(QStringLiteral("SaveTubeDialog"));
-        setWindowTitle(QStringLiteral("Сохранить в мои лампы"));
         const bool screen = fit.model != FitModel::Triode;
         auto* form = new QFormLayout;
-        const auto field = [&](const QString& caption, const char* name) {
+        // The texts are set by retranslate().
+        const auto field = [&](const char* name) {
             auto* edit = new QLineEdit(this);
             edit->setObjectName(QLatin1String(name));
-            edit->setAccessibleName(caption);
-            auto* label = new QLabel(caption, this);
+            auto* label = new QLabel(this);
             label->setBuddy(edit);
             form->addRow(label, edit);
+            captions_.push_back(label);
             return edit;
         };
-        name_ = field(QStringLiteral("&Название"), "tubeName");
-        name_->setPlaceholderText(QStringLiteral("например EL34 моя"));
-        others_ = field(QStringLiteral("Другие &названия"), "otherNames");
-        others_->setPlaceholderText(QStringLiteral("через запятую, например 6CA7, 6П27С"));
+        name_ = field("tubeName");
+        others_ = field("otherNames");
         if (screen) {
             kind_ = new QComboBox(this);
             kind_->setObjectName(QStringLiteral("tubeKind"));
-            kind_->addItem(QStringLiteral("пентод"), int(TubeKind::Pentode));
-            kind_->addItem(QStringLiteral("лучевой тетрод"), int(TubeKind::BeamTetrode));
-            kind_->setAccessibleName(QStringLiteral("Вид лампы"));
-            form->addRow(QStringLiteral("Вид"), kind_);
+            kind_->addItem(QString(), int(TubeKind::Pentode));
+            kind_->addItem(QString(), int(TubeKind::BeamTetrode));
+            kindLabel_ = new QLabel(this);
+            form->addRow(kindLabel_, kind_);
         }
-        paMax_ = field(QStringLiteral("Pa max (W)"), "paMax");
-        uaMax_ = field(QStringLiteral("Ua max (V)"), "uaMax");
+        paMax_ = field("paMax");
+        uaMax_ = field("uaMax");
         if (screen)
-            pg2Max_ = field(QStringLiteral("Pэ max (W)"), "pg2Max");
-        ikMax_ = field(QStringLiteral("Ik max (mA)"), "ikMax");
-        ikMax_->setPlaceholderText(QStringLiteral("необязательно"));
+            pg2Max_ = field("pg2Max");
+        ikMax_ = field("ikMax");
 
-        auto* about = new QLabel(QStringLiteral("Подогнано: %1, точек %2; медиана ошибки тока "
-                                                "анода %3 %, 90 % %4 %.")
-                                     .arg(QString::fromStdString(source.origin))
-                                     .arg(source.input.points.size())
-                                     .arg(percent(fit.report.ia.median, shell.decimalSeparator()),
-                                         percent(fit.report.ia.p90, shell.decimalSeparator())),
-            this);
-        about->setWordWrap(true);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-        buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Сохранить"));
+        about_ = new QLabel(this);
+        about_->setWordWrap(true);
+        buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        auto* buttons = buttons_;
         buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("saveTube"));
-        buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
         connect(buttons, &QDialogButtonBox::accepted, this, &SaveTubeDialog::save);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         auto* layout = new QVBoxLayout(this);
-        layout->addWidget(about);
+        layout->addWidget(about_);
         layout->addLayout(form);
         layout->addWidget(buttons);
+        retranslate();
     }
 
     const UserTube* saved() const { return saved_; }
 
+protected:
+    void changeEvent(QEvent* event) override
+    {
+        if (event->type() == QEvent::LanguageChange)
+            retranslate();
+        QDialog::changeEvent(event);
+    }
+
 private:
+    // Every text in the interface's language; what was typed stays.
+    void retranslate()
+    {
+        setWindowTitle(tr("Сохранить в мои лампы"));
+        const auto caption = [](QLabel* label, const QString& text) {
+            label->setText(text);
+            label->buddy()->setAccessibleName(text);
+        };
+        auto label = captions_.begin();
+        caption(*label++, tr("&Название"));
+        caption(*label++, tr("Другие &названия"));
+        caption(*label++, QStringLiteral("Pa max (W)"));
+        caption(*label++, QStringLiteral("Ua max (V)"));
+        if (pg2Max_)
+            caption(*label++, tr("Pэ max (W)"));
+        caption(*label++, QStringLiteral("Ik max (mA)"));
+        name_->setPlaceholderText(tr("например EL34 моя"));
+        others_->setPlaceholderText(tr("через запятую, например 6CA7, 6П27С"));
+        ikMax_->setPlaceholderText(tr("необязательно"));
+        if (kind_) {
+            kind_->setItemText(0, tr("пентод"));
+            kind_->setItemText(1, tr("лучевой тетрод"));
+            kind_->setAccessibleName(tr("Вид лампы"));
+            kindLabel_->setText(tr("Вид"));
+        }
+        const char separator = shell_.decimalSeparator();
+        about_->setText(tr("Подогнано: %1, точек %2; медиана ошибки тока анода %3 %, 90 % %4 %.")
+                            .arg(QString::fromStdString(source_.origin))
+                            .arg(source_.input.points.size())
+                            .arg(percent(fit_.report.ia.median, separator),
+                                percent(fit_.report.ia.p90, separator)));
+        buttons_->button(QDialogButtonBox::Ok)->setText(tr("Сохранить"));
+        buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
+    }
+
     FittedTubeDetails details() const
     {
         FittedTubeDetails d;
@@ -143,17 +183,18 @@ private:
         d.limits.paMax = limitIn(paMax_, QStringLiteral("Pa max"), false);
         d.limits.uaMax = limitIn(uaMax_, QStringLiteral("Ua max"), false);
         if (pg2Max_)
-            d.limits.pg2Max = limitIn(pg2Max_, QStringLiteral("Pэ max"), false);
+            d.limits.pg2Max = limitIn(pg2Max_, tr("Pэ max"), false);
         d.limits.ikMax = limitIn(ikMax_, QStringLiteral("Ik max"), true);
         const FitReport& r = fit_.report;
-        d.modelSource = QStringLiteral("своя подгонка: %1, точек %2; медиана ошибки тока анода "
-                                       "%3 %, 90 % %4 %")
+        // The notes are written in the interface's language.
+        d.modelSource = tr("своя подгонка: %1, точек %2; медиана ошибки тока анода %3 %, 90 % %4 %")
                             .arg(QString::fromStdString(source_.origin))
                             .arg(source_.input.points.size())
                             .arg(percent(r.ia.median), percent(r.ia.p90))
                             .toStdString();
-        d.limitsSource = "введены пользователем";
-        d.pointSource = "измеренная точка: " + source_.origin;
+        d.limitsSource = tr("введены пользователем").toStdString();
+        d.pointSource
+            = tr("измеренная точка: %1").arg(QString::fromStdString(source_.origin)).toStdString();
         return d;
     }
 
@@ -177,6 +218,10 @@ private:
     Shell& shell_;
     const TubeFit& fit_;
     const TubeFitSource& source_;
+    std::vector<QLabel*> captions_;
+    QLabel* kindLabel_ = nullptr;
+    QLabel* about_ = nullptr;
+    QDialogButtonBox* buttons_ = nullptr;
     QLineEdit* name_ = nullptr;
     QLineEdit* others_ = nullptr;
     QComboBox* kind_ = nullptr;
@@ -193,7 +238,9 @@ bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const Tub
 {
     if (source.input.points.empty()
         || (fit.model == FitModel::Triode ? !fit.triode : !fit.pentode)) {
-        shell.showMessage(parent, QStringLiteral("Нет подогнанной модели: сохранять нечего."));
+        shell.showMessage(parent,
+            QCoreApplication::translate(
+                "SaveTubeDialog", "Нет подогнанной модели: сохранять нечего."));
         return false;
     }
     SaveTubeDialog dialog(parent, shell, fit, source);
@@ -201,13 +248,16 @@ bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const Tub
         return false;
     const UserTube& saved = *dialog.saved();
     TubeWindow::userTubesChanged(shell);
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
-        QStringLiteral("Лампа «%1» сохранена в ваши лампы. Выбрать её в окне «Лампа»?")
+    QMessageBox box(QMessageBox::Question,
+        QCoreApplication::translate("SaveTubeDialog", "Однотакт"),
+        QCoreApplication::translate(
+            "SaveTubeDialog", "Лампа «%1» сохранена в ваши лампы. Выбрать её в окне «Лампа»?")
             .arg(QString::fromStdString(saved.tube.names.front())),
         QMessageBox::Yes | QMessageBox::No, parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("ChooseSavedTube"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Выбрать"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Не сейчас"));
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("SaveTubeDialog", "Выбрать"));
+    box.button(QMessageBox::No)
+        ->setText(QCoreApplication::translate("SaveTubeDialog", "Не сейчас"));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes)
         TubeWindow::showTube(shell, &saved.tube);

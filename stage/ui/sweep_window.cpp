@@ -128,7 +128,6 @@ SweepWindow::SweepWindow(Shell& shell)
     , session_(shell.tubeSession())
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Развёртка"));
     const char separator = shell_.decimalSeparator();
 
     heading_ = new QLabel(this);
@@ -147,32 +146,32 @@ SweepWindow::SweepWindow(Shell& shell)
     };
     loadChart_ = new SweepChartView(this, load_, separator);
     loadChart_->setObjectName(QStringLiteral("loadChart"));
-    loadChart_->setAccessibleName(QStringLiteral("Pout и искажения от нагрузки"));
     loadChart_->setPickable([this](double ohm) { pickLoad(ohm); });
     loadSummary_ = summary("loadSummary");
     driveChart_ = new SweepChartView(this, drive_, separator);
     driveChart_->setObjectName(QStringLiteral("driveChart"));
-    driveChart_->setAccessibleName(QStringLiteral("Pout и искажения от раскачки"));
     driveSummary_ = summary("driveSummary");
 
-    auto* copyAction = new QAction(QStringLiteral("Копировать"), this);
+    auto* copyAction = new QAction(this);
+    copyAction_ = copyAction;
     copyAction->setObjectName(QStringLiteral("actionSweepCopy"));
     copyAction->setShortcut(QKeySequence::Copy);
     connect(copyAction, &QAction::triggered, this, &SweepWindow::copy);
     addAction(copyAction);
-    auto* csvAction = new QAction(QStringLiteral("Сохранить CSV…"), this);
+    auto* csvAction = new QAction(this);
+    csvAction_ = csvAction;
     csvAction->setObjectName(QStringLiteral("actionSweepCsv"));
     // No Ctrl+S: on every other window it saves the design.
     connect(csvAction, &QAction::triggered, this, &SweepWindow::saveCsv);
     addAction(csvAction);
 
-    auto* copyButton = new QPushButton(QStringLiteral("Копировать"), this);
+    auto* copyButton = new QPushButton(this);
+    copyButton_ = copyButton;
     copyButton->setObjectName(QStringLiteral("copySweep"));
-    copyButton->setToolTip(QStringLiteral("Таблица всех точек в буфер обмена (Ctrl+C)"));
     connect(copyButton, &QPushButton::clicked, copyAction, &QAction::trigger);
-    auto* csvButton = new QPushButton(QStringLiteral("Сохранить CSV…"), this);
+    auto* csvButton = new QPushButton(this);
+    csvButton_ = csvButton;
     csvButton->setObjectName(QStringLiteral("saveSweepCsv"));
-    csvButton->setToolTip(QStringLiteral("Таблица всех точек в файл CSV"));
     connect(csvButton, &QPushButton::clicked, csvAction, &QAction::trigger);
     for (QPushButton* b : {copyButton, csvButton})
         b->setAutoDefault(false);
@@ -200,14 +199,40 @@ SweepWindow::SweepWindow(Shell& shell)
     layout->addLayout(buttons);
 
     connect(&session_, &TubeSession::changed, this, &SweepWindow::follow);
+    retranslate();
+}
+
+void SweepWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void SweepWindow::retranslate()
+{
+    setWindowTitle(tr("Развёртка"));
+    loadChart_->setAccessibleName(tr("Pout и искажения от нагрузки"));
+    driveChart_->setAccessibleName(tr("Pout и искажения от раскачки"));
+    copyAction_->setText(tr("Копировать"));
+    csvAction_->setText(tr("Сохранить CSV…"));
+    copyButton_->setText(tr("Копировать"));
+    copyButton_->setToolTip(tr("Таблица всех точек в буфер обмена (Ctrl+C)"));
+    csvButton_->setText(tr("Сохранить CSV…"));
+    csvButton_->setToolTip(tr("Таблица всех точек в файл CSV"));
+    // The sweeps' words come with their figures (why a load gives no
+    // readings): the same tube at the same point sweeps the same again. Not
+    // swept yet, or behind the session: the next showing sweeps.
+    if (headingText_ && !stale_)
+        sweep();
 }
 
 void SweepWindow::open(Shell& shell)
 {
     if (!shell.tubeSession().tube()) {
         shell.showMessage(nullptr,
-            QStringLiteral("Развёртка строится по модели лампы. Сначала выберите лампу: "
-                           "«Лампа» → «Выбрать лампу…» (Ctrl+L)."),
+            tr("Развёртка строится по модели лампы. Сначала выберите лампу: "
+               "«Лампа» → «Выбрать лампу…» (Ctrl+L)."),
             Shell::MessageKind::Information);
         return;
     }
@@ -246,7 +271,7 @@ void SweepWindow::sweep()
         load_ = Sweep {};
         drive_ = Sweep {};
         drive_.axis = SweepAxis::Drive;
-        heading_->setText(QStringLiteral("Лампа не выбрана."));
+        headingText_ = [] { return tr("Лампа не выбрана."); };
     } else {
         load_ = sweepLoad(*curves, point);
         drive_ = sweepDrive(*curves, point);
@@ -255,15 +280,25 @@ void SweepWindow::sweep()
             names << QString::fromStdString(n);
         const auto volts
             = [separator](double v) { return QString::fromStdString(fixedText(v, 2, separator)); };
-        QString text = names.join(QStringLiteral(" / ")) + QStringLiteral(", ")
-            + (curves->pentodeConnected()
-                    ? QStringLiteral("пентодное включение, Uэ = %1 V").arg(volts(curves->ug2))
-                    : QStringLiteral("триодное включение"));
-        text += QStringLiteral("; Ua0 = %1 V, Uc0 = %2 V, Ra = %3 Ohm")
-                    .arg(volts(point.ua0), volts(point.ug0),
-                        QString::fromStdString(fixedText(point.ra, 0, separator)));
-        heading_->setText(text);
+        const QString tube = names.join(QStringLiteral(" / "));
+        const QString ug2 = volts(curves->ug2);
+        const bool pentode = curves->pentodeConnected();
+        const QString ua0 = volts(point.ua0);
+        const QString ug0 = volts(point.ug0);
+        const QString ra = QString::fromStdString(fixedText(point.ra, 0, separator));
+        headingText_ = [pentode, tube, ug2, ua0, ug0, ra] {
+            return (pentode ? tr("%1, пентодное включение, Uэ = %2 V").arg(tube, ug2)
+                            : tr("%1, триодное включение").arg(tube))
+                + tr("; Ua0 = %1 V, Uc0 = %2 V, Ra = %3 Ohm").arg(ua0, ug0, ra);
+        };
     }
+    showTexts();
+}
+
+void SweepWindow::showTexts()
+{
+    const char separator = shell_.decimalSeparator();
+    heading_->setText(headingText_());
     heading_->setAccessibleName(heading_->text());
     loadSummary_->setText(QString::fromStdString(sweepSummary(load_, separator)));
     driveSummary_->setText(QString::fromStdString(sweepSummary(drive_, separator)));
@@ -287,8 +322,8 @@ void SweepWindow::copy()
 
 void SweepWindow::saveCsv()
 {
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Сохранить развёртку"),
-        QStringLiteral("развёртка.csv"), QStringLiteral("Таблица CSV (*.csv);;Все файлы (*)"));
+    QString path = QFileDialog::getSaveFileName(this, tr("Сохранить развёртку"),
+        tr("развёртка.csv"), tr("Таблица CSV (*.csv);;Все файлы (*)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -302,7 +337,7 @@ bool SweepWindow::writeCsv(const QString& path)
     const QByteArray bytes = QByteArray::fromStdString(sweepTable(load_, drive_, '.', ','));
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
         shell_.showMessage(this,
-            QStringLiteral("Развёртка не сохранена в «%1»: %2")
+            tr("Развёртка не сохранена в «%1»: %2")
                 .arg(QDir::toNativeSeparators(path), file.errorString()));
         return false;
     }

@@ -5,7 +5,11 @@
 
 #include <QWidget>
 
+#include <functional>
+
+class QAction;
 class QLabel;
+class QPushButton;
 class Shell;
 class TubeSession;
 class SweepChartView;
@@ -36,8 +40,13 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Every text in the interface's language, the sweeps' own words too.
+    void retranslate();
+    // The heading and the summaries of the sweeps in hand.
+    void showTexts();
     // Sweeps again from the session once the changes in hand are through,
     // if shown; else when next shown.
     void follow();
@@ -50,6 +59,12 @@ private:
     QLabel* driveSummary_ = nullptr;
     SweepChartView* loadChart_ = nullptr;
     SweepChartView* driveChart_ = nullptr;
+    QAction* copyAction_ = nullptr;
+    QAction* csvAction_ = nullptr;
+    QPushButton* copyButton_ = nullptr;
+    QPushButton* csvButton_ = nullptr;
+    // The heading of the sweeps in hand, said in the language of the moment.
+    std::function<QString()> headingText_;
     Sweep load_;
     Sweep drive_;
     bool stale_ = true;

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "core/offered_point.h"
+#include "framework/language_follower.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
@@ -33,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 #include <cmath>
@@ -60,6 +62,29 @@ QVariant tubeData(const Tube* tube)
     return QVariant::fromValue(quintptr(tube));
 }
 
+// Whose a row of the list is: its mark and tooltip say it.
+enum class Whose { Library, User, Design };
+constexpr int kWhoseRole = Qt::UserRole + 1;
+
+// What the readings at that point say, in the interface's language: the
+// same figures give the same words.
+QString readingText(const std::variant<Readings, ReadingFailure>& taken, bool pentode)
+{
+    if (const auto* failure = std::get_if<ReadingFailure>(&taken))
+        return QString::fromStdString(failure->message);
+    const Readings& readings = std::get<Readings>(taken);
+    QString text = pentode
+        ? TubeWindow::tr(
+            "Отсчёты записаны в окна пентодного каскада: линия нагрузки, экранная сетка, Ri.")
+        : TubeWindow::tr("Отсчёты записаны в окна триодного каскада: линия нагрузки, Ri.");
+    // Written all the same: the red says the point is the designer's risk.
+    if (!readings.overLimits.empty())
+        text += TubeWindow::tr(" Рабочая точка за пределом лампы.");
+    for (const std::string& reason : readings.overLimits)
+        text += QLatin1Char(' ') + QString::fromStdString(reason);
+    return text;
+}
+
 } // namespace
 
 TubeWindow::TubeWindow(Shell& shell)
@@ -67,7 +92,6 @@ TubeWindow::TubeWindow(Shell& shell)
     , session_(shell.tubeSession())
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Лампа"));
     buildFields();
 
     auto* help = new QAction(this);
@@ -83,8 +107,7 @@ TubeWindow::TubeWindow(Shell& shell)
     // Another design: nothing of the last one's point and readings stays;
     // changed() writes the new point after.
     connect(&session_, &TubeSession::replaced, this, [this] {
-        status_->clear();
-        showWarning(status_, false);
+        clearStatus();
         for (QLineEdit* e : {ug2_, ua0_, ug0_, ra_})
             e->clear();
         // A filter half typed goes too.
@@ -94,17 +117,78 @@ TubeWindow::TubeWindow(Shell& shell)
     // A drag on a picture moves the point and wants the fields to follow it.
     connect(&session_, &TubeSession::readingsWanted, this, [this] { writeReadings(false); });
     follow();
+    retranslate();
+}
+
+void TubeWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TubeWindow::retranslate()
+{
+    setWindowTitle(tr("Лампа"));
+    // A field's name for a screen reader is its caption.
+    const auto caption = [](QLabel* label, const QString& text) {
+        label->setText(text);
+        label->buddy()->setAccessibleName(QString(text).remove(QLatin1Char('&')));
+    };
+    caption(tubeLabel_, tr("&Лампа"));
+    tubeList_->lineEdit()->setPlaceholderText(tr("название, например 6П14П или EL84"));
+    rename_->setText(tr("Переименовать…"));
+    refit_->setText(tr("Подогнать заново"));
+    delete_->setText(tr("Удалить…"));
+    rename_->setToolTip(tr("Только для ваших ламп"));
+    limitsLabel_->setText(tr("Пределы"));
+    caption(connectionLabel_, tr("Включение"));
+    caption(ug2Label_, tr("Uэ (V)"));
+    caption(ug0Label_, QStringLiteral("Uc0 (V)"));
+    caption(raLabel_, tr("Ra (Ohm)"));
+    ug0_->setPlaceholderText(tr("отрицательное, например -7,3"));
+    quiescentLabel_->setText(tr("В точке покоя"));
+    take_->setText(tr("Снять отсчёты"));
+    spice_->setText(tr("Экспорт в SPICE…"));
+    status_->setAccessibleName(tr("Отсчёты"));
+    source_->setAccessibleName(tr("Источники данных"));
+
+    listTexts();
+    for (int i = 0; i < connection_->count(); ++i)
+        connection_->setItemText(i,
+            Connection(connection_->itemData(i).toInt()) == Connection::Pentode
+                ? tr("пентодное включение")
+                : tr("триодное включение"));
+    showTubeTexts(shownTube_);
+    showQuiescent();
+    if (statusSay_)
+        status_->setText(statusSay_());
+}
+
+void TubeWindow::setStatus(const QString& text, bool warning, std::function<QString()> say)
+{
+    status_->setText(text);
+    showWarning(status_, warning);
+    statusSay_ = std::move(say);
+}
+
+void TubeWindow::clearStatus()
+{
+    status_->clear();
+    showWarning(status_, false);
+    statusSay_ = nullptr;
 }
 
 void TubeWindow::buildFields()
 {
     auto* form = new QFormLayout;
-    const auto add = [&](const QString& caption, QWidget* field, const char* name) {
+    // The texts are set by retranslate().
+    const auto add = [&](QWidget* field, const char* name) {
         field->setObjectName(QLatin1String(name));
-        field->setAccessibleName(caption);
-        auto* label = new QLabel(caption, this);
+        auto* label = new QLabel(this);
         label->setBuddy(field);
         form->addRow(label, field);
+        return label;
     };
 
     tubeList_ = new QComboBox(this);
@@ -116,14 +200,12 @@ void TubeWindow::buildFields()
     completer->setCompletionMode(QCompleter::PopupCompletion);
     completer->setFilterMode(Qt::MatchContains);
     completer->setCaseSensitivity(Qt::CaseInsensitive);
-    tubeList_->lineEdit()->setPlaceholderText(QStringLiteral("название, например 6П14П или EL84"));
-    add(QStringLiteral("&Лампа"), tubeList_, "tubeList");
-    tubeList_->setAccessibleName(QStringLiteral("Лампа"));
+    tubeLabel_ = add(tubeList_, "tubeList");
 
     // The user's own tubes: the library's cannot be renamed or deleted.
     auto* own = new QHBoxLayout;
-    const auto button = [&](const QString& caption, const char* name, void (TubeWindow::*act)()) {
-        auto* b = new QPushButton(caption, this);
+    const auto button = [&](const char* name, void (TubeWindow::*act)()) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
         b->setAutoDefault(false);
         b->setEnabled(false);
@@ -131,10 +213,9 @@ void TubeWindow::buildFields()
         own->addWidget(b);
         return b;
     };
-    rename_ = button(QStringLiteral("Переименовать…"), "renameTube", &TubeWindow::renameChosen);
-    refit_ = button(QStringLiteral("Подогнать заново"), "refitTube", &TubeWindow::refitChosen);
-    delete_ = button(QStringLiteral("Удалить…"), "deleteTube", &TubeWindow::deleteChosen);
-    rename_->setToolTip(QStringLiteral("Только для ваших ламп"));
+    rename_ = button("renameTube", &TubeWindow::renameChosen);
+    refit_ = button("refitTube", &TubeWindow::refitChosen);
+    delete_ = button("deleteTube", &TubeWindow::deleteChosen);
     form->addRow(QString(), own);
     userProblems_ = new QLabel(this);
     userProblems_->setObjectName(QStringLiteral("userTubeProblems"));
@@ -144,26 +225,29 @@ void TubeWindow::buildFields()
     limits_ = new QLabel(this);
     limits_->setObjectName(QStringLiteral("limits"));
     limits_->setWordWrap(false);
-    form->addRow(QStringLiteral("Пределы"), limits_);
+    limitsLabel_ = new QLabel(this);
+    form->addRow(limitsLabel_, limits_);
 
     connection_ = new QComboBox(this);
-    add(QStringLiteral("Включение"), connection_, "connection");
+    connectionLabel_ = add(connection_, "connection");
 
     ug2_ = new QLineEdit(this);
-    add(QStringLiteral("Uэ (V)"), ug2_, "ug2");
+    ug2Label_ = add(ug2_, "ug2");
     ua0_ = new QLineEdit(this);
-    add(QStringLiteral("Ua0 (V)"), ua0_, "ua0");
+    add(ua0_, "ua0")->setText(QStringLiteral("Ua0 (V)"));
+    ua0_->setAccessibleName(QStringLiteral("Ua0 (V)"));
     ug0_ = new QLineEdit(this);
-    add(QStringLiteral("Uc0 (V)"), ug0_, "ug0");
+    ug0Label_ = add(ug0_, "ug0");
     ra_ = new QLineEdit(this);
-    add(QStringLiteral("Ra (Ohm)"), ra_, "ra");
-    ug0_->setPlaceholderText(QStringLiteral("отрицательное, например -7,3"));
+    raLabel_ = add(ra_, "ra");
 
     quiescent_ = new QLabel(this);
     quiescent_->setObjectName(QStringLiteral("quiescent"));
-    form->addRow(QStringLiteral("В точке покоя"), quiescent_);
+    quiescentLabel_ = new QLabel(this);
+    form->addRow(quiescentLabel_, quiescent_);
 
-    auto* take = new QPushButton(QStringLiteral("Снять отсчёты"), this);
+    auto* take = new QPushButton(this);
+    take_ = take;
     take->setObjectName(QStringLiteral("takeReadings"));
     take->setAutoDefault(false);
     connect(take, &QPushButton::clicked, this, [this] { writeReadings(true); });
@@ -171,20 +255,19 @@ void TubeWindow::buildFields()
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("readingStatus"));
     status_->setWordWrap(true);
-    status_->setAccessibleName(QStringLiteral("Отсчёты"));
     // The sources run long; a box of fixed height that scrolls keeps the
     // window the same size whichever tube is chosen.
     source_ = new QPlainTextEdit(this);
     source_->setObjectName(QStringLiteral("source"));
     source_->setReadOnly(true);
     source_->setFixedHeight(source_->fontMetrics().lineSpacing() * 7);
-    source_->setAccessibleName(QStringLiteral("Источники данных"));
 
     fillList();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(take);
-    auto* spice = new QPushButton(QStringLiteral("Экспорт в SPICE…"), this);
+    auto* spice = new QPushButton(this);
+    spice_ = spice;
     spice->setObjectName(QStringLiteral("exportSpice"));
     spice->setAutoDefault(false);
     connect(spice, &QPushButton::clicked, this, &TubeWindow::exportSpice);
@@ -216,8 +299,8 @@ void TubeWindow::open(Shell& shell, Connection road)
         w = static_cast<TubeWindow*>(
             &shell.window(kName, [&shell] { return new TubeWindow(shell); }));
     } catch (const TubeDataError& error) {
-        shell.showMessage(nullptr,
-            QStringLiteral("Библиотека ламп повреждена: %1").arg(QString::fromUtf8(error.what())));
+        shell.showMessage(
+            nullptr, tr("Библиотека ламп повреждена: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     w->takeRoad(road);
@@ -235,34 +318,65 @@ void TubeWindow::fillList()
 {
     const QScopedValueRollback<bool> quiet(following_, true);
     tubeList_->clear();
+    const auto add = [this](const Tube& tube, Whose whose) {
+        tubeList_->addItem(names(tube), tubeData(&tube));
+        tubeList_->setItemData(tubeList_->count() - 1, int(whose), kWhoseRole);
+    };
     for (const Tube& t : tubeLibrary().tubes())
-        tubeList_->addItem(names(t), tubeData(&t));
+        add(t, Whose::Library);
     UserTubes& user = UserTubes::instance();
     userRevision_ = user.revision();
-    const QString folder = QDir::toNativeSeparators(user.folder());
-    for (const UserTube* u : user.tubes()) {
-        tubeList_->addItem(names(u->tube) + QStringLiteral(" (моя)"), tubeData(&u->tube));
-        QString from = QStringLiteral("Ваша лампа, файл %1/%2.json")
-                           .arg(folder, QString::fromStdString(u->tube.id));
-        if (u->fit && !u->fit->source.origin.empty())
-            from += QStringLiteral("; подогнана: ") + QString::fromStdString(u->fit->source.origin);
-        tubeList_->setItemData(tubeList_->count() - 1, from, Qt::ToolTipRole);
-    }
+    for (const UserTube* u : user.tubes())
+        add(u->tube, Whose::User);
     const Tube* chosen = session_.tube();
-    if (chosen && tubeList_->findData(tubeData(chosen)) < 0) {
-        tubeList_->addItem(names(*chosen) + QStringLiteral(" (из расчёта)"), tubeData(chosen));
-        tubeList_->setItemData(tubeList_->count() - 1,
-            QStringLiteral("Лампа из открытого расчёта, её нет среди ваших ламп"), Qt::ToolTipRole);
-    }
+    if (chosen && tubeList_->findData(tubeData(chosen)) < 0)
+        add(*chosen, Whose::Design);
+    listTexts();
     tubeList_->setCurrentIndex(chosen ? tubeList_->findData(tubeData(chosen)) : -1);
-    userProblems_->setText(user.problems().isEmpty()
-            ? QString()
-            : QStringLiteral("Не прочитаны файлы ваших ламп в %1:\n%2")
-                  .arg(folder, user.problems().join(QLatin1Char('\n'))));
     userProblems_->setVisible(!user.problems().isEmpty());
     showWarning(userProblems_, !user.problems().isEmpty());
     // The names and sources are shown again.
     shownTube_ = nullptr;
+}
+
+void TubeWindow::listTexts()
+{
+    const QScopedValueRollback<bool> quiet(following_, true);
+    // Renaming the current row rewrites the edit's text.
+    const QString typed = tubeList_->currentText();
+    const bool filtering = typed != tubeList_->itemText(tubeList_->currentIndex());
+    UserTubes& user = UserTubes::instance();
+    const QString folder = QDir::toNativeSeparators(user.folder());
+    for (int row = 0; row < tubeList_->count(); ++row) {
+        const Tube* tube = tubeAt(row);
+        QString text = names(*tube);
+        QString tip;
+        switch (Whose(tubeList_->itemData(row, kWhoseRole).toInt())) {
+        case Whose::Library:
+            break;
+        case Whose::User: {
+            text += tr(" (моя)");
+            tip = tr("Ваша лампа, файл %1/%2.json").arg(folder, QString::fromStdString(tube->id));
+            const UserTube* u = user.entryOf(tube);
+            if (u && u->fit && !u->fit->source.origin.empty())
+                tip += tr("; подогнана: %1").arg(QString::fromStdString(u->fit->source.origin));
+            break;
+        }
+        case Whose::Design:
+            text += tr(" (из расчёта)");
+            tip = tr("Лампа из открытого расчёта, её нет среди ваших ламп");
+            break;
+        }
+        if (tubeList_->itemText(row) != text)
+            tubeList_->setItemText(row, text);
+        tubeList_->setItemData(row, tip.isEmpty() ? QVariant() : QVariant(tip), Qt::ToolTipRole);
+    }
+    if (filtering)
+        tubeList_->setEditText(typed);
+    userProblems_->setText(user.problems().isEmpty()
+            ? QString()
+            : tr("Не прочитаны файлы ваших ламп в %1:\n%2")
+                  .arg(folder, user.problems().join(QLatin1Char('\n'))));
 }
 
 const UserTube* TubeWindow::chosenUserTube() const
@@ -289,11 +403,11 @@ void TubeWindow::renameChosen()
         current << QString::fromStdString(n);
     QInputDialog dialog(this);
     dialog.setObjectName(QStringLiteral("RenameTubeDialog"));
-    dialog.setWindowTitle(QStringLiteral("Переименовать лампу"));
-    dialog.setLabelText(QStringLiteral("Названия через запятую, первое главное:"));
+    dialog.setWindowTitle(tr("Переименовать лампу"));
+    dialog.setLabelText(tr("Названия через запятую, первое главное:"));
     dialog.setTextValue(current.join(QStringLiteral(", ")));
-    dialog.setOkButtonText(QStringLiteral("Переименовать"));
-    dialog.setCancelButtonText(QStringLiteral("Отмена"));
+    dialog.setOkButtonText(tr("Переименовать"));
+    dialog.setCancelButtonText(tr("Отмена"));
     if (dialog.exec() != QDialog::Accepted)
         return;
     std::vector<std::string> names;
@@ -303,8 +417,8 @@ void TubeWindow::renameChosen()
             names.push_back(name.toStdString());
     }
     if (names.empty()) {
-        shell_.showMessage(this, QStringLiteral("Введите название лампы; она не переименована."),
-            Shell::MessageKind::Warning);
+        shell_.showMessage(
+            this, tr("Введите название лампы; она не переименована."), Shell::MessageKind::Warning);
         return;
     }
     try {
@@ -331,8 +445,7 @@ void TubeWindow::refitChosen()
     }
     if (const auto* failure = std::get_if<FitFailure>(&result)) {
         shell_.showMessage(this,
-            QStringLiteral("Лампа не подогнана заново: %1")
-                .arg(QString::fromStdString(failure->message)),
+            tr("Лампа не подогнана заново: %1").arg(QString::fromStdString(failure->message)),
             Shell::MessageKind::Warning);
         return;
     }
@@ -342,8 +455,8 @@ void TubeWindow::refitChosen()
     session_.choose(&fresh->tube, session_.connection());
     const QString report = QString::fromStdString(fitReportText(
         fresh->fit->report, fresh->fit->source.input.model, shell_.decimalSeparator()));
-    shell_.showMessage(this, QStringLiteral("Лампа подогнана заново.\n") + report,
-        Shell::MessageKind::Information);
+    shell_.showMessage(
+        this, tr("Лампа подогнана заново.\n%1").arg(report), Shell::MessageKind::Information);
 }
 
 void TubeWindow::deleteChosen()
@@ -351,13 +464,13 @@ void TubeWindow::deleteChosen()
     const UserTube* u = chosenUserTube();
     if (!u)
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
-        QStringLiteral("Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.")
+    QMessageBox box(QMessageBox::Question, tr("Однотакт"),
+        tr("Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.")
             .arg(QString::fromStdString(u->tube.names.front()), QString::fromStdString(u->tube.id)),
         QMessageBox::Yes | QMessageBox::No, this);
     box.setObjectName(QStringLiteral("DeleteTubeQuestion"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Удалить"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+    box.button(QMessageBox::Yes)->setText(tr("Удалить"));
+    box.button(QMessageBox::No)->setText(tr("Отмена"));
     box.setDefaultButton(QMessageBox::No);
     if (box.exec() != QMessageBox::Yes)
         return;
@@ -484,14 +597,17 @@ void TubeWindow::fillTypicalPoint()
     // it is.
     const TubeCurves curves = *session_.curves();
     const char separator = shell_.decimalSeparator();
-    status_->setText(
-        QStringLiteral("Справочного режима для триодного включения нет: точку выбрала программа "
-                       "в пределах триода (в покое не более %1 % от Pa max + Pэ max = %2 W, "
-                       "Ua0 не выше Ua max = %3 V).")
-            .arg(QString::number(qRound(derivedPointShare * 100)),
-                fixedText(curves.dissipationLimit(), 1, separator).c_str(),
-                fixedText(tube->limits.uaMax, 0, separator).c_str()));
-    showWarning(status_, false);
+    const QString share = QString::number(qRound(derivedPointShare * 100));
+    const QString limit
+        = QString::fromStdString(fixedText(curves.dissipationLimit(), 1, separator));
+    const QString uaMax = QString::fromStdString(fixedText(tube->limits.uaMax, 0, separator));
+    const auto say = [share, limit, uaMax] {
+        return tr("Справочного режима для триодного включения нет: точку выбрала программа "
+                  "в пределах триода (в покое не более %1 % от Pa max + Pэ max = %2 W, "
+                  "Ua0 не выше Ua max = %3 V).")
+            .arg(share, limit, uaMax);
+    };
+    setStatus(say(), false, say);
 }
 
 void TubeWindow::fieldEdited(QLineEdit* edit)
@@ -517,8 +633,8 @@ void TubeWindow::fillConnections(const Tube* tube)
     if (!tube)
         return;
     if (tube->hasScreen())
-        connection_->addItem(QStringLiteral("пентодное включение"), int(Connection::Pentode));
-    connection_->addItem(QStringLiteral("триодное включение"), int(Connection::Triode));
+        connection_->addItem(tr("пентодное включение"), int(Connection::Pentode));
+    connection_->addItem(tr("триодное включение"), int(Connection::Triode));
 }
 
 void TubeWindow::follow()
@@ -528,10 +644,8 @@ void TubeWindow::follow()
     const Tube* tube = session_.tube();
 
     // The last reading's message is of the curves it was taken off.
-    if (tube != shownTube_ || session_.connection() != shownConnection_) {
-        status_->clear();
-        showWarning(status_, false);
-    }
+    if (tube != shownTube_ || session_.connection() != shownConnection_)
+        clearStatus();
     shownConnection_ = session_.connection();
     if (userRevision_ != UserTubes::instance().revision()
         || (tube && tubeList_->findData(tubeData(tube)) < 0))
@@ -542,35 +656,9 @@ void TubeWindow::follow()
         if (tubeList_->currentIndex() != row)
             tubeList_->setCurrentIndex(row);
         fillConnections(tube);
-        QStringList limits;
-        QStringList sources;
-        if (tube) {
-            const TubeLimits& l = tube->limits;
-            limits << QStringLiteral("Pa max %1 W").arg(fixedText(l.paMax, 2, separator).c_str());
-            if (l.pg2Max > 0)
-                limits
-                    << QStringLiteral("Pэ max %1 W").arg(fixedText(l.pg2Max, 2, separator).c_str());
-            limits << QStringLiteral("Ua max %1 V").arg(fixedText(l.uaMax, 1, separator).c_str());
-            if (l.ikMax > 0)
-                limits
-                    << QStringLiteral("Ik max %1 mA").arg(fixedText(l.ikMax, 1, separator).c_str());
-            sources
-                << QStringLiteral("Модель: %1").arg(QString::fromStdString(tube->modelSource))
-                << QStringLiteral("Пределы: %1").arg(QString::fromStdString(tube->limitsSource));
-            for (const TypicalPoint& p : tube->points)
-                sources
-                    << QStringLiteral("Типовой режим: %1").arg(QString::fromStdString(p.source));
-            if (const UserTube* u = UserTubes::instance().entryOf(tube); u && u->fit)
-                sources << QStringLiteral("Подгонка (%1):")
-                               .arg(QString::fromStdString(u->fit->source.origin))
-                        << QString::fromStdString(
-                               fitReportText(u->fit->report, u->fit->source.input.model, separator))
-                               .trimmed();
-        }
         updateUserButtons();
-        limits_->setText(limits.join(QStringLiteral(", ")));
-        limits_->setAccessibleName(QStringLiteral("Пределы: ") + limits_->text());
-        source_->setPlainText(sources.join(QLatin1Char('\n')));
+        showTubeTexts(tube);
+        source_->verticalScrollBar()->setValue(0);
     }
     const int connection = connection_->findData(int(session_.connection()));
     if (connection >= 0 && connection_->currentIndex() != connection)
@@ -591,6 +679,37 @@ void TubeWindow::follow()
     showQuiescent();
 }
 
+void TubeWindow::showTubeTexts(const Tube* tube)
+{
+    const char separator = shell_.decimalSeparator();
+    QStringList limits;
+    QStringList sources;
+    if (tube) {
+        const TubeLimits& l = tube->limits;
+        limits << QStringLiteral("Pa max %1 W").arg(fixedText(l.paMax, 2, separator).c_str());
+        if (l.pg2Max > 0)
+            limits << tr("Pэ max %1 W").arg(fixedText(l.pg2Max, 2, separator).c_str());
+        limits << QStringLiteral("Ua max %1 V").arg(fixedText(l.uaMax, 1, separator).c_str());
+        if (l.ikMax > 0)
+            limits << QStringLiteral("Ik max %1 mA").arg(fixedText(l.ikMax, 1, separator).c_str());
+        sources << tr("Модель: %1").arg(QString::fromStdString(tube->modelSource))
+                << tr("Пределы: %1").arg(QString::fromStdString(tube->limitsSource));
+        for (const TypicalPoint& p : tube->points)
+            sources << tr("Типовой режим: %1").arg(QString::fromStdString(p.source));
+        if (const UserTube* u = UserTubes::instance().entryOf(tube); u && u->fit)
+            sources << tr("Подгонка (%1):").arg(QString::fromStdString(u->fit->source.origin))
+                    << QString::fromStdString(
+                           fitReportText(u->fit->report, u->fit->source.input.model, separator))
+                           .trimmed();
+    }
+    limits_->setText(limits.join(QStringLiteral(", ")));
+    limits_->setAccessibleName(tr("Пределы: %1").arg(limits_->text()));
+    // The same place in the notes, whatever their language.
+    const int scrolled = source_->verticalScrollBar()->value();
+    source_->setPlainText(sources.join(QLatin1Char('\n')));
+    source_->verticalScrollBar()->setValue(scrolled);
+}
+
 void TubeWindow::showQuiescent()
 {
     const auto curves = session_.curves();
@@ -604,12 +723,12 @@ void TubeWindow::showQuiescent()
                    .arg(fixedText(q.ia, 1, separator).c_str(),
                        fixedText(q.pa, 2, separator).c_str());
         if (curves->pentodeConnected())
-            text += QStringLiteral(", Iэ0 = %1 mA").arg(fixedText(q.ig2, 1, separator).c_str());
+            text += tr(", Iэ0 = %1 mA").arg(fixedText(q.ig2, 1, separator).c_str());
         over = beyondLimit(q.pa, curves->dissipationLimit());
     }
     quiescent_->setText(text);
     showWarning(quiescent_, over);
-    quiescent_->setAccessibleName(QStringLiteral("В точке покоя: ") + text);
+    quiescent_->setAccessibleName(tr("В точке покоя: %1").arg(text));
 }
 
 bool TubeWindow::writeReadings(bool interactive)
@@ -618,34 +737,27 @@ bool TubeWindow::writeReadings(bool interactive)
     if (!curves) {
         if (interactive)
             shell_.showMessage(
-                this, QStringLiteral("Сначала выберите лампу."), Shell::MessageKind::Information);
+                this, tr("Сначала выберите лампу."), Shell::MessageKind::Information);
         return false;
     }
-    const auto taken = takeReadings(*curves, session_.point());
-    if (const auto* failure = std::get_if<ReadingFailure>(&taken)) {
-        const QString message = QString::fromStdString(failure->message);
-        status_->setText(message);
-        showWarning(status_, false);
+    const TubeCurves c = *curves;
+    const OperatingPoint p = session_.point();
+    const bool pentode = curves->pentodeConnected();
+    const auto taken = takeReadings(c, p);
+    // In another language the same point is read again for its words.
+    const auto say = [c, p, pentode] { return readingText(takeReadings(c, p), pentode); };
+    if (std::holds_alternative<ReadingFailure>(taken)) {
+        const QString message = readingText(taken, pentode);
+        setStatus(message, false, say);
         if (interactive)
             shell_.showMessage(
-                this, QStringLiteral("Отсчёты не сняты.\n") + message, Shell::MessageKind::Warning);
+                this, tr("Отсчёты не сняты.\n%1").arg(message), Shell::MessageKind::Warning);
         return false;
     }
-    const bool pentode = curves->pentodeConnected();
     const Readings& readings = std::get<Readings>(taken);
     for (const ReadingText& r : readingTexts(readings, pentode, shell_.decimalSeparator()))
         shell_.screen(r.screen).setText(r.quantity, r.text);
-    QString text = pentode
-        ? QStringLiteral("Отсчёты записаны в окна пентодного каскада: линия нагрузки, "
-                         "экранная сетка, Ri.")
-        : QStringLiteral("Отсчёты записаны в окна триодного каскада: линия нагрузки, Ri.");
-    // Written all the same: the red says the point is the designer's risk.
-    if (!readings.overLimits.empty())
-        text += QStringLiteral(" Рабочая точка за пределом лампы.");
-    for (const std::string& reason : readings.overLimits)
-        text += QLatin1Char(' ') + QString::fromStdString(reason);
-    status_->setText(text);
-    showWarning(status_, !readings.overLimits.empty());
+    setStatus(readingText(taken, pentode), !readings.overLimits.empty(), say);
     // The load line's results follow its new readings, as after «Рассчитать»;
     // the later screens are the user's next steps and wait for their own.
     Screen& line = shell_.screen(pentode ? ScreenId::Form2 : ScreenId::Form10);
@@ -658,8 +770,12 @@ bool TubeWindow::writeReadings(bool interactive)
     try {
         line.calculate();
     } catch (const Fault& fault) {
-        status_->setText(text + QStringLiteral(" Но расчёт линии нагрузки остановлен: ")
-            + faultMessage(fault, &line.declaration()));
+        const auto stopped = [say, fault, &line] {
+            return say()
+                + tr(" Но расчёт линии нагрузки остановлен: %1")
+                      .arg(faultMessage(fault, &line.declaration()));
+        };
+        setStatus(stopped(), !readings.overLimits.empty(), stopped);
     }
     return true;
 }
@@ -668,13 +784,12 @@ void TubeWindow::exportSpice()
 {
     const Tube* tube = session_.tube();
     if (!tube) {
-        shell_.showMessage(
-            this, QStringLiteral("Сначала выберите лампу."), Shell::MessageKind::Information);
+        shell_.showMessage(this, tr("Сначала выберите лампу."), Shell::MessageKind::Information);
         return;
     }
-    QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Экспорт в SPICE"),
+    QString path = QFileDialog::getSaveFileName(this, tr("Экспорт в SPICE"),
         QString::fromStdString(tube->id) + QStringLiteral(".inc"),
-        QStringLiteral("Подсхема SPICE (*.inc *.lib *.cir);;Все файлы (*)"));
+        tr("Подсхема SPICE (*.inc *.lib *.cir);;Все файлы (*)"));
     if (path.isEmpty())
         return;
     if (QFileInfo(path).suffix().isEmpty())
@@ -689,7 +804,7 @@ bool TubeWindow::writeSpice(const QString& path)
         return false;
     const QString failure = writeSpiceFile(*tube, path);
     if (!failure.isEmpty()) {
-        shell_.showMessage(this, QStringLiteral("Модель лампы не экспортирована: ") + failure);
+        shell_.showMessage(this, tr("Модель лампы не экспортирована: %1").arg(failure));
         return false;
     }
     return true;
@@ -697,8 +812,8 @@ bool TubeWindow::writeSpice(const QString& path)
 
 void addTubeMenu(Screen& screen, Shell& shell)
 {
-    QMenu* menu = screen.addMenu(QStringLiteral("&Лампа"), QStringLiteral("menuTube"));
-    QAction* choose = menu->addAction(QStringLiteral("&Выбрать лампу…"));
+    QMenu* menu = screen.addMenu(QString(), QStringLiteral("menuTube"));
+    QAction* choose = menu->addAction(QString());
     choose->setObjectName(QStringLiteral("actionTube"));
     choose->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     const Connection road = screen.id() == ScreenId::Form10 || screen.id() == ScreenId::Form11
@@ -708,17 +823,25 @@ void addTubeMenu(Screen& screen, Shell& shell)
         choose, &QAction::triggered, &screen, [&shell, road] { TubeWindow::open(shell, road); });
     // The sweeps vary the load line's load and drive: offered where the line is.
     if (screen.id() == ScreenId::Form2 || screen.id() == ScreenId::Form10) {
-        QAction* sweep = menu->addAction(QStringLiteral("&Развёртка…"));
+        QAction* sweep = menu->addAction(QString());
         sweep->setObjectName(QStringLiteral("actionSweep"));
         QObject::connect(
             sweep, &QAction::triggered, &screen, [&shell] { SweepWindow::open(shell); });
     }
     menu->addSeparator();
-    QAction* points = menu->addAction(QStringLiteral("&Новая лампа по точкам…"));
+    QAction* points = menu->addAction(QString());
     points->setObjectName(QStringLiteral("actionTubePoints"));
     QObject::connect(
         points, &QAction::triggered, &screen, [&shell] { TubePointsWindow::open(shell); });
-    QAction* chart = menu->addAction(QStringLiteral("Снять характеристики с &графика…"));
+    QAction* chart = menu->addAction(QString());
     chart->setObjectName(QStringLiteral("actionChartDigitiser"));
     QObject::connect(chart, &QAction::triggered, &screen, [&shell] { ChartWindow::open(shell); });
+    followLanguage(menu, [menu, choose, points, chart] {
+        menu->setTitle(TubeWindow::tr("&Лампа"));
+        choose->setText(TubeWindow::tr("&Выбрать лампу…"));
+        if (QAction* sweep = menu->findChild<QAction*>(QStringLiteral("actionSweep")))
+            sweep->setText(TubeWindow::tr("&Развёртка…"));
+        points->setText(TubeWindow::tr("&Новая лампа по точкам…"));
+        chart->setText(TubeWindow::tr("Снять характеристики с &графика…"));
+    });
 }

@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <functional>
+
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -43,8 +45,21 @@ public:
     // The user's tubes changed elsewhere: the list of a window made shows it.
     static void userTubesChanged(Shell& shell);
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void buildFields();
+    // Every text in the interface's language; what the user typed or chose,
+    // and what the window found, stay.
+    void retranslate();
+    // The list's rows named, with their marks and tooltips, as the user's
+    // tubes are now; a filter half typed stays.
+    void listTexts();
+    // The status line says what the last reading or point did; say is kept
+    // to say it again in another language from the same figures.
+    void setStatus(const QString& text, bool warning, std::function<QString()> say);
+    void clearStatus();
     // Follows the session, whoever changed it; a field whose text already
     // reads as the session's value keeps it, half-typed or not.
     void follow();
@@ -80,6 +95,16 @@ private:
     QLineEdit* ua0_ = nullptr;
     QLineEdit* ug0_ = nullptr;
     QLineEdit* ra_ = nullptr;
+    QLabel* tubeLabel_ = nullptr;
+    QLabel* limitsLabel_ = nullptr;
+    QLabel* connectionLabel_ = nullptr;
+    QLabel* ug2Label_ = nullptr;
+    QLabel* ug0Label_ = nullptr;
+    QLabel* raLabel_ = nullptr;
+    QLabel* quiescentLabel_ = nullptr;
+    QPushButton* take_ = nullptr;
+    QPushButton* spice_ = nullptr;
+    std::function<QString()> statusSay_;
     QLabel* limits_ = nullptr;
     QLabel* quiescent_ = nullptr;
     QLabel* status_ = nullptr;

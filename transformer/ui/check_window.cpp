@@ -2,6 +2,7 @@
 #include "transformer/ui/check_window.h"
 
 #include "core/numbers.h"
+#include "framework/language_follower.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
@@ -30,14 +31,11 @@ CheckWindow::CheckWindow(Shell& shell)
     : shell_(shell)
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Проверка трансформатора"));
-    const char sep = shell_.decimalSeparator();
     const Settings start = defaults();
 
     auto* settings = new QFormLayout;
     steel_ = new QComboBox(this);
     steel_->setObjectName(QStringLiteral("steel"));
-    steel_->setAccessibleName(QStringLiteral("Сталь"));
     try {
         const SteelTable& steels = steelTable();
         for (const SteelGrade& g : steels.grades)
@@ -46,36 +44,36 @@ CheckWindow::CheckWindow(Shell& shell)
     } catch (const PartsDataError&) {
         // Said in the status line at every check.
     }
-    auto* steelLabel = new QLabel(QStringLiteral("&Сталь"), this);
-    steelLabel->setBuddy(steel_);
-    settings->addRow(steelLabel, steel_);
+    steelLabel_ = new QLabel(this);
+    steelLabel_->setBuddy(steel_);
+    settings->addRow(steelLabel_, steel_);
     connect(steel_, &QComboBox::currentIndexChanged, this, &CheckWindow::refresh);
 
     saturation_ = new QLineEdit(start.saturation, this);
     saturation_->setObjectName(QStringLiteral("saturation"));
-    const QString saturationCaption = QStringLiteral("&Насыщение стали (Гс)");
-    saturation_->setAccessibleName(QString(saturationCaption).remove(QLatin1Char('&')));
-    auto* saturationLabel = new QLabel(saturationCaption, this);
-    saturationLabel->setBuddy(saturation_);
-    settings->addRow(saturationLabel, saturation_);
+    saturationLabel_ = new QLabel(this);
+    saturationLabel_->setBuddy(saturation_);
+    settings->addRow(saturationLabel_, saturation_);
     // Every edit recomputes; a value that cannot be used says so below.
     connect(saturation_, &QLineEdit::textEdited, this, &CheckWindow::refresh);
 
     // The rows are the check's own figures; an empty check gives the captions.
     auto* grid = new QGridLayout;
-    const WindingCheck blank;
     int row = 0;
-    for (const CheckLine& line : checkLines(blank, sep)) {
-        const QString caption = QString::fromStdString(line.caption);
+    for (const CheckLine& line : checkLines(WindingCheck {}, shell_.decimalSeparator())) {
         auto* value = new QLabel(this);
         value->setObjectName(QLatin1String(line.name));
         value->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        value->setProperty("caption", caption);
-        value->setAccessibleName(caption);
-        grid->addWidget(new QLabel(caption, this), row, 0);
+        auto* caption = new QLabel(this);
+        caption->setObjectName(QLatin1String(line.name) + QStringLiteral("Caption"));
+        auto* unit = new QLabel(this);
+        unit->setObjectName(QLatin1String(line.name) + QStringLiteral("Unit"));
+        grid->addWidget(caption, row, 0);
         grid->addWidget(value, row, 1);
-        grid->addWidget(new QLabel(QString::fromStdString(line.unit), this), row, 2);
+        grid->addWidget(unit, row, 2);
         values_.insert(QLatin1String(line.name), value);
+        captions_.insert(QLatin1String(line.name), caption);
+        units_.insert(QLatin1String(line.name), unit);
         ++row;
     }
     grid->setColumnStretch(1, 1);
@@ -83,12 +81,8 @@ CheckWindow::CheckWindow(Shell& shell)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("checkStatus"));
     status_->setWordWrap(true);
-    auto* sources = new QLabel(
-        QStringLiteral("Провод: эмалированный медный, класс 1 по IEC 60317-0-1. Сталь: "
-                       "проницаемость по аппроксимации Рошке с параметрами листов из "
-                       "Modelica Standard Library (BSD). Зазор — суммарный немагнитный путь; "
-                       "прокладка между Ш и I — его половина. F1 — что значит каждая строка."),
-        this);
+    sources_ = new QLabel(this);
+    auto* sources = sources_;
     sources->setWordWrap(true);
 
     auto* layout = new QVBoxLayout(this);
@@ -108,6 +102,51 @@ CheckWindow::CheckWindow(Shell& shell)
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
     setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+    captionRows();
+    retranslateTexts();
+}
+
+void CheckWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void CheckWindow::retranslate()
+{
+    captionRows();
+    retranslateTexts();
+    // The check's words come with its figures: the same design and settings
+    // give the same figures.
+    refresh();
+}
+
+void CheckWindow::retranslateTexts()
+{
+    setWindowTitle(tr("Проверка трансформатора"));
+    steelLabel_->setText(tr("&Сталь"));
+    steel_->setAccessibleName(tr("Сталь"));
+    const QString saturation = tr("&Насыщение стали (Гс)");
+    saturationLabel_->setText(saturation);
+    saturation_->setAccessibleName(QString(saturation).remove(QLatin1Char('&')));
+    sources_->setText(tr("Провод: эмалированный медный, класс 1 по IEC 60317-0-1. Сталь: "
+                         "проницаемость по аппроксимации Рошке с параметрами листов из "
+                         "Modelica Standard Library (BSD). Зазор — суммарный немагнитный путь; "
+                         "прокладка между Ш и I — его половина. F1 — что значит каждая строка."));
+}
+
+void CheckWindow::captionRows()
+{
+    for (const CheckLine& line : checkLines(WindingCheck {}, shell_.decimalSeparator())) {
+        const QString name = QLatin1String(line.name);
+        const QString caption = QString::fromStdString(line.caption);
+        captions_.value(name)->setText(caption);
+        units_.value(name)->setText(QString::fromStdString(line.unit));
+        QLabel* value = values_.value(name);
+        value->setProperty("caption", caption);
+        value->setAccessibleName(caption);
+    }
 }
 
 void CheckWindow::open(Shell& shell)
@@ -194,13 +233,13 @@ void CheckWindow::refresh()
         steel
             = steelSettings(steel_->currentText().toStdString(), saturation_->text().toStdString());
     } catch (const PartsDataError& error) {
-        refuse(QStringLiteral("Таблица проводов или сталей повреждена: %1")
-                   .arg(QString::fromUtf8(error.what())));
+        refuse(
+            tr("Таблица проводов или сталей повреждена: %1").arg(QString::fromUtf8(error.what())));
         return;
     }
     const auto result = checkWindings(shell_.state(), wires->wires, steel, sep);
     if (const auto* refusal = std::get_if<CheckRefusal>(&result)) {
-        refuse(QStringLiteral("Проверка невозможна. ") + QString::fromStdString(refusal->message));
+        refuse(tr("Проверка невозможна. %1").arg(QString::fromStdString(refusal->message)));
         return;
     }
     const WindingCheck& check = std::get<WindingCheck>(result);
@@ -213,16 +252,19 @@ void CheckWindow::refresh()
         showWarning(value, line.warning);
         anyWarning = anyWarning || line.warning;
     }
-    status_->setText(anyWarning ? QStringLiteral("Красным — то, что выходит за допустимое: см. F1.")
-                                : QStringLiteral("Всё в допустимых пределах."));
+    status_->setText(anyWarning ? tr("Красным — то, что выходит за допустимое: см. F1.")
+                                : tr("Всё в допустимых пределах."));
     showWarning(status_, false);
 }
 
 void addCheckMenu(Screen& screen, Shell& shell)
 {
-    QMenu* menu
-        = screen.addMenu(QStringLiteral("&Трансформатор"), QStringLiteral("menuTransformer"));
-    QAction* check = menu->addAction(QStringLiteral("&Проверка"));
+    QMenu* menu = screen.addMenu(QString(), QStringLiteral("menuTransformer"));
+    QAction* check = menu->addAction(QString());
     check->setObjectName(QStringLiteral("actionCheck"));
+    followLanguage(menu, [menu, check] {
+        menu->setTitle(CheckWindow::tr("&Трансформатор"));
+        check->setText(CheckWindow::tr("&Проверка"));
+    });
     QObject::connect(check, &QAction::triggered, &screen, [&shell] { CheckWindow::open(shell); });
 }

@@ -44,13 +44,27 @@ public:
 
     void refresh();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     Settings defaults() const;
+    // Every text in the interface's language; the settings typed stay and
+    // the check is shown again from the same design.
+    void retranslate();
+    // The rows' captions and units, as the check names them.
+    void captionRows();
+    void retranslateTexts();
 
     Shell& shell_;
     QLineEdit* saturation_ = nullptr;
     QComboBox* steel_ = nullptr;
     QHash<QString, QLabel*> values_;
+    QHash<QString, QLabel*> captions_;
+    QHash<QString, QLabel*> units_;
+    QLabel* steelLabel_ = nullptr;
+    QLabel* saturationLabel_ = nullptr;
+    QLabel* sources_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

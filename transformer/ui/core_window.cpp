@@ -2,6 +2,7 @@
 #include "transformer/ui/core_window.h"
 
 #include "core/numbers.h"
+#include "framework/language_follower.h"
 #include "framework/placing.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
@@ -28,7 +29,7 @@ using S = DesignState;
 
 QString screenTitle(ScreenId id)
 {
-    return id == ScreenId::Form7 ? QStringLiteral("броневой") : QStringLiteral("стержневой");
+    return id == ScreenId::Form7 ? CoreWindow::tr("броневой") : CoreWindow::tr("стержневой");
 }
 
 ScreenId screenOf(const StandardCore& core)
@@ -43,7 +44,7 @@ const CoreTable* cores(Shell& shell)
         return &coreTable();
     } catch (const PartsDataError& error) {
         shell.showMessage(nullptr,
-            QStringLiteral("Таблица сердечников повреждена: %1")
+            CoreWindow::tr("Таблица сердечников повреждена: %1")
                 .arg(QString::fromUtf8(error.what())));
         return nullptr;
     }
@@ -55,20 +56,18 @@ CoreWindow::CoreWindow(Shell& shell)
     : shell_(shell)
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Сердечник из таблицы"));
 
     prompt_ = new QLabel(this);
     prompt_->setObjectName(QStringLiteral("corePrompt"));
     prompt_->setWordWrap(true);
     list_ = new QListWidget(this);
     list_->setObjectName(QStringLiteral("coreList"));
-    list_->setAccessibleName(QStringLiteral("Сердечники"));
     source_ = new QPlainTextEdit(this);
     source_->setObjectName(QStringLiteral("coreSource"));
     source_->setReadOnly(true);
     source_->setFixedHeight(source_->fontMetrics().lineSpacing() * 5);
-    source_->setAccessibleName(QStringLiteral("Источник размеров"));
-    auto* write = new QPushButton(QStringLiteral("&Записать в экран сердечника"), this);
+    auto* write = new QPushButton(this);
+    write_ = write;
     write->setObjectName(QStringLiteral("writeCore"));
     write->setAutoDefault(false);
     status_ = new QLabel(this);
@@ -96,7 +95,47 @@ CoreWindow::CoreWindow(Shell& shell)
     close->setShortcut(QKeySequence(Qt::Key_Escape));
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
+    retranslate();
     resize(sizeHint().width(), 440);
+}
+
+void CoreWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void CoreWindow::retranslate()
+{
+    setWindowTitle(tr("Сердечник из таблицы"));
+    list_->setAccessibleName(tr("Сердечники"));
+    source_->setAccessibleName(tr("Источник размеров"));
+    write_->setText(tr("&Записать в экран сердечника"));
+    if (promptText_)
+        prompt_->setText(promptText_());
+    for (int row = 0; row < list_->count() && size_t(row) < shown_.size(); ++row)
+        list_->item(row)->setText(rowText(*shown_[size_t(row)]));
+    if (list_->count() > 0)
+        fitRows();
+    if (statusText_)
+        status_->setText(statusText_());
+}
+
+void CoreWindow::setStatus(Say say)
+{
+    statusText_ = std::move(say);
+    status_->setText(statusText_ ? statusText_() : QString());
+}
+
+QString CoreWindow::rowText(const StandardCore& core) const
+{
+    const char sep = shell_.decimalSeparator();
+    const auto mm = [sep](double v) { return QString::fromStdString(fixedText(v, 2, sep)); };
+    const CoreDimensions& d = core.size;
+    return tr("%1 — y1 %2, y2 %3, y3 %4, h %5, b %6 мм; Vc %7 cm3")
+        .arg(QString::fromStdString(core.name), mm(d.y1), mm(d.y2), mm(d.y3), mm(d.h), mm(d.b),
+            QString::fromStdString(fixedText(effectiveVolume(core), 1, sep)));
 }
 
 CoreWindow* CoreWindow::open(Shell& shell)
@@ -105,11 +144,11 @@ CoreWindow* CoreWindow::open(Shell& shell)
         &shell.window(kName, [&shell] { return new CoreWindow(shell); }));
 }
 
-std::variant<CoreWindow::Offer, QString> CoreWindow::offer(Shell& shell, ScreenId screen)
+std::variant<CoreWindow::Offer, CoreWindow::Say> CoreWindow::offer(Shell& shell, ScreenId screen)
 {
     const CoreTable* table = cores(shell);
     if (!table)
-        return QString();
+        return Say();
     const char separator = shell.decimalSeparator();
     if (screen != ScreenId::Form5) {
         const CoreKind kind = screen == ScreenId::Form7 ? CoreKind::Shell : CoreKind::CoreType;
@@ -118,45 +157,56 @@ std::variant<CoreWindow::Offer, QString> CoreWindow::offer(Shell& shell, ScreenI
             if (c.kind == kind)
                 fit.push_back(&c);
         if (fit.empty())
-            return QStringLiteral("В таблице нет стандартных сердечников вида «%1». Введите "
-                                  "размеры имеющегося сердечника сами.")
-                .arg(screenTitle(screen));
-        return Offer {fit,
-            QStringLiteral("Стандартные сердечники для экрана «%1». Выберите строку и нажмите "
-                           "«Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, "
-                           "толщина каркаса останется вашей.")
-                .arg(screenTitle(screen))};
+            return Say([screen] {
+                return tr("В таблице нет стандартных сердечников вида «%1». Введите "
+                          "размеры имеющегося сердечника сами.")
+                    .arg(screenTitle(screen));
+            });
+        return Offer {fit, [screen] {
+                          return tr("Стандартные сердечники для экрана «%1». Выберите строку и "
+                                    "нажмите «Записать» (или Enter): размеры y1, y2, y3, h и b "
+                                    "встанут в его поля, толщина каркаса останется вашей.")
+                              .arg(screenTitle(screen));
+                      }};
     }
     const float vc = shell.state().Vc;
     if (!(vc > 0.0f))
-        return QStringLiteral("Требуемый объём сердечника Vc ещё не рассчитан: сначала нажмите "
-                              "«Рассчитать».");
+        return Say([] {
+            return tr("Требуемый объём сердечника Vc ещё не рассчитан: сначала нажмите "
+                      "«Рассчитать».");
+        });
     const std::vector<const StandardCore*> fit = coresForVolume(table->cores, vc);
     if (fit.empty()) {
         const auto biggest = std::max_element(table->cores.begin(), table->cores.end(),
             [](const StandardCore& a, const StandardCore& b) {
                 return effectiveVolume(a) < effectiveVolume(b);
             });
-        return QStringLiteral("В таблице нет сердечника объёмом от Vc = %1 cm3: самый большой, "
-                              "%2, — %3 cm3. Уменьшите Vc (больше Bm или меньше L) или введите "
-                              "размеры своего сердечника.")
-            .arg(QString::fromStdString(fixedText(vc, 1, separator)),
-                QString::fromStdString(biggest->name),
-                QString::fromStdString(fixedText(effectiveVolume(*biggest), 1, separator)));
+        const QString needed = QString::fromStdString(fixedText(vc, 1, separator));
+        const QString name = QString::fromStdString(biggest->name);
+        const QString volume
+            = QString::fromStdString(fixedText(effectiveVolume(*biggest), 1, separator));
+        return Say([needed, name, volume] {
+            return tr("В таблице нет сердечника объёмом от Vc = %1 cm3: самый большой, "
+                      "%2, — %3 cm3. Уменьшите Vc (больше Bm или меньше L) или введите "
+                      "размеры своего сердечника.")
+                .arg(needed, name, volume);
+        });
     }
-    return Offer {fit,
-        QStringLiteral("Сердечники объёмом не меньше Vc = %1 cm3, от меньшего к большему. "
-                       "Выбранный запишется в экран сердечника своего вида.")
-            .arg(QString::fromStdString(fixedText(vc, 1, separator)))};
+    const QString needed = QString::fromStdString(fixedText(vc, 1, separator));
+    return Offer {fit, [needed] {
+                      return tr("Сердечники объёмом не меньше Vc = %1 cm3, от меньшего к большему. "
+                                "Выбранный запишется в экран сердечника своего вида.")
+                          .arg(needed);
+                  }};
 }
 
 void CoreWindow::openFor(Shell& shell, ScreenId screen)
 {
     const auto offered = offer(shell, screen);
-    if (const auto* refusal = std::get_if<QString>(&offered)) {
+    if (const auto* refusal = std::get_if<Say>(&offered)) {
         // A broken table has been told already.
-        if (!refusal->isEmpty())
-            shell.showMessage(shell.find(screen), *refusal, Shell::MessageKind::Information);
+        if (*refusal)
+            shell.showMessage(shell.find(screen), (*refusal)(), Shell::MessageKind::Information);
         return;
     }
     CoreWindow* w = open(shell);
@@ -178,7 +228,7 @@ void CoreWindow::refreshIfMade(Shell& shell)
         return;
     // The cores of a kind are every design's; those for Vc are this one's.
     const auto offered = offer(shell, w->for_);
-    if (const auto* refusal = std::get_if<QString>(&offered))
+    if (const auto* refusal = std::get_if<Say>(&offered))
         w->list(Offer {{}, *refusal});
     else
         w->list(std::get<Offer>(offered));
@@ -186,18 +236,20 @@ void CoreWindow::refreshIfMade(Shell& shell)
 
 void CoreWindow::list(const Offer& offer)
 {
-    const char sep = shell_.decimalSeparator();
-    const auto mm = [sep](double v) { return QString::fromStdString(fixedText(v, 2, sep)); };
-    prompt_->setText(offer.prompt);
+    promptText_ = offer.prompt;
+    prompt_->setText(promptText_ ? promptText_() : QString());
     shown_ = offer.cores;
     list_->clear();
-    for (const StandardCore* c : offer.cores) {
-        const CoreDimensions& d = c->size;
-        list_->addItem(
-            QStringLiteral("%1 — y1 %2, y2 %3, y3 %4, h %5, b %6 мм; Vc %7 cm3")
-                .arg(QString::fromStdString(c->name), mm(d.y1), mm(d.y2), mm(d.y3), mm(d.h),
-                    mm(d.b), QString::fromStdString(fixedText(effectiveVolume(*c), 1, sep))));
-    }
+    for (const StandardCore* c : offer.cores)
+        list_->addItem(rowText(*c));
+    fitRows();
+    list_->setCurrentRow(0);
+    list_->setFocus();
+    setStatus(nullptr);
+}
+
+void CoreWindow::fitRows()
+{
     // Every row readable whole: the list as wide as its longest row.
     int widest = 0;
     for (int i = 0; i < list_->count(); ++i)
@@ -208,9 +260,6 @@ void CoreWindow::list(const Offer& offer)
     // Widened on view, it stays on the screen.
     if (isVisible())
         placeWindow(*this, this, Opening::OwnPlace);
-    list_->setCurrentRow(0);
-    list_->setFocus();
-    status_->clear();
 }
 
 void CoreWindow::showSource()
@@ -225,7 +274,7 @@ bool CoreWindow::writeChosen()
 {
     const int row = list_->currentRow();
     if (row < 0 || size_t(row) >= shown_.size()) {
-        status_->setText(QStringLiteral("Сначала выберите сердечник в списке."));
+        setStatus([] { return tr("Сначала выберите сердечник в списке."); });
         return false;
     }
     const StandardCore& core = *shown_[size_t(row)];
@@ -238,16 +287,23 @@ bool CoreWindow::writeChosen()
     for (const auto& [member, value] : fields)
         screen.setText(member, formatNumber(float(value), sep));
     shell_.show(target);
-    status_->setText(QStringLiteral("%1 записан в экран «%2»: нажмите там «Рассчитать».")
-                         .arg(QString::fromStdString(core.name), screenTitle(target)));
+    const QString name = QString::fromStdString(core.name);
+    setStatus([name, target] {
+        return tr("%1 записан в экран «%2»: нажмите там «Рассчитать».")
+            .arg(name, screenTitle(target));
+    });
     return true;
 }
 
 void addCoreMenu(Screen& screen, Shell& shell)
 {
-    QMenu* menu = screen.addMenu(QStringLiteral("Се&рдечник"), QStringLiteral("menuCore"));
-    QAction* choose = menu->addAction(QStringLiteral("&Выбрать из таблицы…"));
+    QMenu* menu = screen.addMenu(QString(), QStringLiteral("menuCore"));
+    QAction* choose = menu->addAction(QString());
     choose->setObjectName(QStringLiteral("actionCore"));
+    followLanguage(menu, [menu, choose] {
+        menu->setTitle(CoreWindow::tr("Се&рдечник"));
+        choose->setText(CoreWindow::tr("&Выбрать из таблицы…"));
+    });
     const ScreenId id = screen.id();
     QObject::connect(
         choose, &QAction::triggered, &screen, [&shell, id] { CoreWindow::openFor(shell, id); });
@@ -255,9 +311,13 @@ void addCoreMenu(Screen& screen, Shell& shell)
 
 void addCoreSuggestMenu(Screen& screen, Shell& shell)
 {
-    QMenu* menu = screen.addMenu(QStringLiteral("Се&рдечник"), QStringLiteral("menuCore"));
-    QAction* suggest = menu->addAction(QStringLiteral("&Подобрать…"));
+    QMenu* menu = screen.addMenu(QString(), QStringLiteral("menuCore"));
+    QAction* suggest = menu->addAction(QString());
     suggest->setObjectName(QStringLiteral("actionCoreSuggest"));
+    followLanguage(menu, [menu, suggest] {
+        menu->setTitle(CoreWindow::tr("Се&рдечник"));
+        suggest->setText(CoreWindow::tr("&Подобрать…"));
+    });
     QObject::connect(
         suggest, &QAction::triggered, &screen, [&shell] { CoreWindow::openSuggestion(shell); });
 }

@@ -6,12 +6,14 @@
 #include <QString>
 #include <QWidget>
 
+#include <functional>
 #include <variant>
 #include <vector>
 
 class QLabel;
 class QListWidget;
 class QPlainTextEdit;
+class QPushButton;
 class Screen;
 class Shell;
 struct StandardCore;
@@ -38,24 +40,39 @@ public:
     // with nothing written, if no core is chosen.
     bool writeChosen();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // A text said in the language of the moment, from figures kept.
+    using Say = std::function<QString()>;
     struct Offer {
         std::vector<const StandardCore*> cores;
-        QString prompt;
+        Say prompt;
     };
     // The cores for that core screen's kind, or for the Vc of the
     // transformer screen (Form5); else why there are none, empty where the
     // table is broken and the user has been told.
-    static std::variant<Offer, QString> offer(Shell& shell, ScreenId screen);
+    static std::variant<Offer, Say> offer(Shell& shell, ScreenId screen);
     static CoreWindow* open(Shell& shell);
     void list(const Offer& offer);
     void showSource();
+    // Every text in the interface's language; the rows, the chosen one and
+    // the scroll stay.
+    void retranslate();
+    QString rowText(const StandardCore& core) const;
+    // The list as wide as its longest row.
+    void fitRows();
+    void setStatus(Say say);
 
     Shell& shell_;
     QLabel* prompt_ = nullptr;
     QListWidget* list_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
     QLabel* status_ = nullptr;
+    QPushButton* write_ = nullptr;
+    Say promptText_;
+    Say statusText_;
     std::vector<const StandardCore*> shown_;
     ScreenId for_ = ScreenId::Form7;
 };
