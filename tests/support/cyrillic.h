@@ -20,15 +20,18 @@
 
 // Whether a text has Cyrillic a user of the English interface would read
 // as untranslated. Designations are names and stay: a word that carries a
-// digit (6П3С, 6Н13С, Ш16×20, ШЛ25×32) is one.
+// digit (6П3С, 6Н13С, Ш16×20, ШЛ25×32) is one, and so are the names of the
+// kinds of core (Ш, ШЛ, ПЛ, ОЛ).
 inline bool hasUntranslatedCyrillic(const QString& text)
 {
-    static const QRegularExpression word(QStringLiteral("[^\\s,;:()«»\"'/]+"));
+    static const QRegularExpression word(QStringLiteral("[^\\s,;:()«»\"'/.]+"));
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
+    static const QStringList coreKinds {QStringLiteral("Ш"), QStringLiteral("ШЛ"),
+        QStringLiteral("ПЛ"), QStringLiteral("ОЛ")};
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QString w = it.next().captured();
-        if (w.contains(cyrillic) && !w.contains(digit))
+        if (w.contains(cyrillic) && !w.contains(digit) && !coreKinds.contains(w))
             return true;
     }
     return false;
