@@ -67,28 +67,6 @@ double layerPotential(const Span& span, int m, int j, int side)
 
 } // namespace
 
-std::string orderCode(const std::vector<Winding>& sections)
-{
-    std::string code;
-    for (Winding w : sections)
-        code += w == Winding::Primary ? 'P' : 'S';
-    return code;
-}
-
-std::optional<std::vector<Winding>> orderFromCode(const std::string& code)
-{
-    std::vector<Winding> sections;
-    for (char c : code) {
-        if (c == 'P')
-            sections.push_back(Winding::Primary);
-        else if (c == 'S')
-            sections.push_back(Winding::Secondary);
-        else
-            return std::nullopt;
-    }
-    return sections;
-}
-
 std::string orderText(const std::vector<Winding>& sections)
 {
     const std::string p = lang::translate("WindingBuild", "П");

@@ -46,8 +46,25 @@ struct WindingBuild {
 };
 
 // "PSP" for P–S–P: the letters a file keeps; none for an unknown letter.
-std::string orderCode(const std::vector<Winding>& sections);
-std::optional<std::vector<Winding>> orderFromCode(const std::string& code);
+// Inline, so that the file reader needs nothing of the calculation.
+inline std::string orderCode(const std::vector<Winding>& sections)
+{
+    std::string code;
+    for (Winding w : sections)
+        code += w == Winding::Primary ? 'P' : 'S';
+    return code;
+}
+
+inline std::optional<std::vector<Winding>> orderFromCode(const std::string& code)
+{
+    std::vector<Winding> sections;
+    for (char c : code) {
+        if (c != 'P' && c != 'S')
+            return std::nullopt;
+        sections.push_back(c == 'P' ? Winding::Primary : Winding::Secondary);
+    }
+    return sections;
+}
 // "П–В–П" in the interface's language.
 std::string orderText(const std::vector<Winding>& sections);
 
