@@ -105,8 +105,9 @@ int runOdnotakt(int argc, char** argv)
     const QCommandLineOption tube = option(
         "tube", "Лампа библиотеки для --spice: её id или название, например el84 или 6П14П.", "ID");
     const QCommandLineOption response(QStringLiteral("response"),
-        QStringLiteral("Напечатать частотные свойства намотки трансформатора из файла расчёта FILE "
-                       "одним объектом JSON (единицы СИ) и выйти, без окна."));
+        QCoreApplication::translate("ResponseCommand",
+            "Напечатать частотные свойства намотки трансформатора из файла расчёта FILE одним "
+            "объектом JSON (единицы СИ) и выйти, без окна."));
     parser.addOption(response);
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QStringLiteral("Файл расчёта (.odnotakt), открываемый при запуске."),
@@ -144,7 +145,8 @@ int runOdnotakt(int argc, char** argv)
     }
     if (parser.isSet(response)) {
         if (files.size() != 1) {
-            fail(QStringLiteral("для --response нужен файл расчёта FILE"));
+            fail(QCoreApplication::translate(
+                "ResponseCommand", "для --response нужен файл расчёта FILE"));
             return 1;
         }
         return runResponse(files[0]);

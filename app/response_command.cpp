@@ -20,11 +20,6 @@ int fail(const QString& message)
     return 1;
 }
 
-QString text(const char* source, std::initializer_list<std::string_view> args)
-{
-    return QString::fromStdString(lang::translate("ResponseCommand", source, args));
-}
-
 // The loudspeaker's resistance as the transformer screen reads its field.
 double loadOf(const DesignFile& design)
 {
@@ -43,11 +38,15 @@ int runResponse(const QString& file)
     try {
         design = loadDesignFile(file);
     } catch (const DesignFileError& e) {
-        return fail(text("не удалось открыть файл «%1»: %2", {file.toStdString(), e.what()}));
+        return fail(QString::fromStdString(
+            lang::format(lang::translate("ResponseCommand", "не удалось открыть файл «%1»: %2"),
+                {file.toStdString(), e.what()})));
     }
     if (!design.build)
-        return fail(text("в расчёте «%1» нет намотки трансформатора: опишите её и сохраните расчёт",
-            {QFileInfo(file).fileName().toStdString()}));
+        return fail(QString::fromStdString(lang::format(
+            lang::translate("ResponseCommand",
+                "в расчёте «%1» нет намотки трансформатора: опишите её и сохраните расчёт"),
+            {QFileInfo(file).fileName().toStdString()})));
     std::variant<DesignResponse, BuildFault> result = BuildFault {};
     try {
         const SteelTexts texts = design.check

@@ -293,8 +293,8 @@ void TestWindingBuild::badInput_data()
     tooFewLayers.layers = {3, 0};
     QTest::newRow("layers too few for the turns")
         << tooFewLayers << basis
-        << "Секция 1 (400 витков) не помещается в 3 слоя по 100 витков: нужно слоёв не меньше "
-           "4";
+        << "Секция 1 не помещается в заданные слои: число витков 400, число слоёв 3, витков в слое "
+           "не больше 100; нужно слоёв не меньше 4";
     WindingBuild negativeLayers = build({Pr, Se});
     negativeLayers.layers = {0, -2};
     QTest::newRow("negative layers") << negativeLayers << basis << "слоёв секции 2 отрицательно";

@@ -24,9 +24,9 @@ std::string mm(double metres, char separator)
     return fixedText(metres * 1000.0, 3, separator);
 }
 
-BuildFault fault(const char* source, std::initializer_list<std::string_view> args = {})
+BuildFault fault(std::string message)
 {
-    return BuildFault {lang::translate("WindingBuild", source, args)};
+    return BuildFault {std::move(message)};
 }
 
 // The turn at distance s outside a rectangular bobbin follows its offset:
@@ -101,44 +101,58 @@ std::variant<BuildFigures, BuildFault> compute(
 {
     const std::vector<Winding>& order = build.sections;
     if (order.empty())
-        return fault("В намотке нет ни одной секции: задайте порядок, например П–В–П.");
+        return fault(lang::translate(
+            "WindingBuild", "В намотке нет ни одной секции: задайте порядок, например П–В–П."));
     const auto primaries = std::count(order.begin(), order.end(), Winding::Primary);
     if (primaries == 0 || primaries == std::ssize(order))
-        return fault(
-            "В порядке %1 одна обмотка: нужны и первичная, и вторичная.", {orderText(order)});
+        return fault(lang::format(lang::translate("WindingBuild",
+                                      "В порядке %1 одна обмотка: нужны и первичная, и вторичная."),
+            {orderText(order)}));
     for (size_t i = 1; i < order.size(); ++i)
         if (order[i] == order[i - 1])
-            return fault("Порядок %1 не чередует обмотки: секции %2 и %3 одной обмотки лежат "
-                         "рядом.",
-                {orderText(order), std::to_string(i), std::to_string(i + 1)});
+            return fault(lang::format(
+                lang::translate("WindingBuild",
+                    "Порядок %1 не чередует обмотки: секции %2 и %3 одной обмотки лежат "
+                    "рядом."),
+                {orderText(order), std::to_string(i), std::to_string(i + 1)}));
     for (size_t i = 0; i < build.layers.size(); ++i)
         if (build.layers[i] < 0)
-            return fault("Число слоёв секции %1 отрицательно.", {std::to_string(i + 1)});
+            return fault(
+                lang::format(lang::translate("WindingBuild", "Число слоёв секции %1 отрицательно."),
+                    {std::to_string(i + 1)}));
     const std::pair<const Insulation*, const char*> insulations[] = {
-        {&build.layerInsulation, "Толщина изоляции между слоями должна быть больше нуля."},
-        {&build.interfaceInsulation, "Толщина изоляции между обмотками должна быть больше нуля."},
+        {&build.layerInsulation,
+            QT_TRANSLATE_NOOP(
+                "WindingBuild", "Толщина изоляции между слоями должна быть больше нуля.")},
+        {&build.interfaceInsulation,
+            QT_TRANSLATE_NOOP(
+                "WindingBuild", "Толщина изоляции между обмотками должна быть больше нуля.")},
     };
     for (const auto& [insulation, message] : insulations) {
         if (!(insulation->thickness > 0.0) || !std::isfinite(insulation->thickness))
-            return fault(message);
+            return fault(lang::translate("WindingBuild", message));
         if (!(insulation->permittivity >= 1.0) || !std::isfinite(insulation->permittivity))
-            return fault("Диэлектрическая проницаемость изоляции должна быть не меньше 1.");
+            return fault(lang::translate(
+                "WindingBuild", "Диэлектрическая проницаемость изоляции должна быть не меньше 1."));
     }
     if (!(basis.turns1 > 0.0) || !(basis.turns2 > 0.0))
-        return fault("Нет витков: рассчитайте обмотки (w1 и w2).");
+        return fault(lang::translate("WindingBuild", "Нет витков: рассчитайте обмотки (w1 и w2)."));
     if (!(basis.wire1.outer > 0.0) || !(basis.wire2.outer > 0.0) || !(basis.wire1.bare > 0.0)
         || !(basis.wire2.bare > 0.0))
-        return fault("Провод обмоток не выбран: сначала проверьте обмотки.");
+        return fault(lang::translate(
+            "WindingBuild", "Провод обмоток не выбран: сначала проверьте обмотки."));
     if (!(basis.tongue > 0.0) || !(basis.stack > 0.0) || !(basis.windowHeight > 0.0)
         || !(basis.windowWidth > 0.0) || basis.bobbin < 0.0)
-        return fault("Сердечник не определён: введите его размеры на экране сердечника.");
+        return fault(lang::translate(
+            "WindingBuild", "Сердечник не определён: введите его размеры на экране сердечника."));
 
     BuildFigures f;
     f.windingWidth = basis.windowHeight - 2.0 * basis.bobbin;
     f.room = basis.windowWidth - basis.bobbin;
     if (!(f.windingWidth > 0.0) || !(f.room > 0.0))
-        return fault(
-            "Каркас толщиной %1 мм не оставляет места для намотки.", {mm(basis.bobbin, sep)});
+        return fault(lang::format(lang::translate("WindingBuild",
+                                      "Каркас толщиной %1 мм не оставляет места для намотки."),
+            {mm(basis.bobbin, sep)}));
 
     // Series sections share their winding's turns so that every interface
     // sees the same ampere-turns: an end section of the coil takes half an
@@ -166,15 +180,19 @@ std::variant<BuildFigures, BuildFault> compute(
                                       : total * weight(i) / weights[1];
         sec.turnsPerLayer = std::floor(f.windingWidth / outer + kWholeLayer);
         if (sec.turnsPerLayer < 1.0)
-            return fault("Провод %1 мм не помещается между щёчками каркаса (%2 мм).",
-                {fixedText(wire.outer, 3, sep), mm(f.windingWidth, sep)});
+            return fault(
+                lang::format(lang::translate("WindingBuild",
+                                 "Провод %1 мм не помещается между щёчками каркаса (%2 мм)."),
+                    {fixedText(wire.outer, 3, sep), mm(f.windingWidth, sep)}));
         const int needed = std::max(1, int(std::ceil(sec.turns / sec.turnsPerLayer - kWholeLayer)));
         const int chosen = size_t(i) < build.layers.size() ? build.layers[size_t(i)] : 0;
         if (chosen > 0 && chosen < needed)
-            return fault("Секция %1 (%2 витков) не помещается в %3 слоя по %4 витков: нужно "
-                         "слоёв не меньше %5.",
+            return fault(lang::format(lang::translate("WindingBuild",
+                                          "Секция %1 не помещается в заданные слои: число витков "
+                                          "%2, число слоёв %3, витков в "
+                                          "слое не больше %4; нужно слоёв не меньше %5."),
                 {std::to_string(i + 1), fixedText(sec.turns, 1, sep), std::to_string(chosen),
-                    fixedText(sec.turnsPerLayer, 0, sep), std::to_string(needed)});
+                    fixedText(sec.turnsPerLayer, 0, sep), std::to_string(needed)}));
         sec.layers = chosen > 0 ? chosen : needed;
         const double li = build.layerInsulation.thickness;
         sec.build = sec.layers * outer + (sec.layers - 1) * li;
@@ -294,19 +312,24 @@ std::variant<BuildFigures, BuildFault> buildFigures(
 {
     auto result = compute(build, basis, separator);
     if (const auto* f = std::get_if<BuildFigures>(&result); f && !f->fits())
-        return fault("Намотка не помещается в окно: её высота %1 мм, а места у каркаса %2 мм.",
-            {mm(f->buildHeight, separator), mm(f->room, separator)});
+        return fault(lang::format(
+            lang::translate("WindingBuild",
+                "Намотка не помещается в окно: её высота %1 мм, а места у каркаса %2 мм."),
+            {mm(f->buildHeight, separator), mm(f->room, separator)}));
     return result;
 }
 
 std::optional<BuildFault> sourceFault(const StageSource& stage)
 {
     if (!(stage.ri > 0.0) || !std::isfinite(stage.ri))
-        return fault("Нет внутреннего сопротивления лампы Ri: рассчитайте его.");
+        return fault(lang::translate(
+            "WindingBuild", "Нет внутреннего сопротивления лампы Ri: рассчитайте его."));
     if (!(stage.load > 0.0) || !std::isfinite(stage.load))
-        return fault("Нет сопротивления нагрузки Rн: задайте его на экране трансформатора.");
+        return fault(lang::translate("WindingBuild",
+            "Нет сопротивления нагрузки Rн: задайте его на экране трансформатора."));
     if (!(stage.primaryInductance > 0.0) || !std::isfinite(stage.primaryInductance))
-        return fault("Нет индуктивности первичной обмотки: проверьте обмотки.");
+        return fault(lang::translate(
+            "WindingBuild", "Нет индуктивности первичной обмотки: проверьте обмотки."));
     return std::nullopt;
 }
 
