@@ -240,10 +240,12 @@ void TestWindingBuild::responseAgreesWithItsPoints()
         QCOMPARE(r.source, 1000 + f.r1);
         QCOMPARE(r.load, n * n * (kLoad + f.r2));
     }
-    // Interleaving cuts the leakage and so lifts the top.
-    const Response ps = response(figures(build({Pr, Se})), basis, stage());
-    const Response spsps = response(figures(build({Se, Pr, Se, Pr, Se})), basis, stage());
-    QVERIFY(spsps.highHz > ps.highHz);
+    // Interleaving trades leakage for capacitance: the layers of the
+    // secondary face the primary's live layers.
+    const BuildFigures ps = figures(build({Pr, Se}));
+    const BuildFigures spsps = figures(build({Se, Pr, Se, Pr, Se}));
+    QVERIFY(spsps.leakage < ps.leakage / 4);
+    QVERIFY(spsps.capacitance > ps.capacitance);
 }
 
 // The suggestion is the fewest sections that reach the target, and none

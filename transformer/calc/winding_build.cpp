@@ -166,7 +166,9 @@ std::variant<BuildFigures, BuildFault> compute(
     const int secondaries = count - int(primaries);
 
     double s = 0; // distance from the bobbin's outside to the current layer
-    double potential[2] = {0, 0}; // where each winding's series chain has got to
+    // Where each winding's series chain has got to, in primary volts with
+    // the anode at 1 and B+ and earth at 0.
+    double potential[2] = {1, 0};
     std::vector<Span> spans;
     for (int i = 0; i < count; ++i) {
         const bool primary = order[i] == Winding::Primary;
@@ -204,16 +206,18 @@ std::variant<BuildFigures, BuildFault> compute(
         const double area = kPi * wire.bare * wire.bare / 4.0; // mm2
         sec.resistance = kCopperResistivity * sec.turns * sec.meanTurn / area;
 
-        // Each winding's chain starts at its signal-earthy end (the primary
-        // at B+, the secondary at earth) on the inside and climbs outwards;
-        // a volt per turn is 1/N1 primary volts in both windings.
+        // The primary runs from its anode end inside to B+ outside, the
+        // secondary from earth inside: in the plain P-S build the ends at
+        // signal earth face each other, the common practice for the least
+        // capacitance between the windings. Both are wound the same way
+        // round, so a turn drops 1/N1 primary volts along either.
         Span span;
         if (primary || !build.secondaryParallel) {
             double& at = potential[primary ? 0 : 1];
-            span = {at, at + sec.turns / basis.turns1};
+            span = {at, at - sec.turns / basis.turns1};
             at = span.to;
         } else {
-            span = {0.0, sec.turns / basis.turns1};
+            span = {0.0, -sec.turns / basis.turns1};
         }
         // Adjacent layers: a parallel-plate capacitor of the layer's area
         // (mean turn by traverse) across the layer insulation and two coats
