@@ -45,7 +45,7 @@ int writeReport(const QString& file, const QString& pdf)
         writeReportPdf(loadDesignFile(file), QFileInfo(file).fileName(), pdf);
         return 0;
     } catch (const DesignFileError& e) {
-        fail(QStringLiteral("не удалось открыть файл «%1»: %2")
+        fail(QCoreApplication::translate("CommandLine", "не удалось открыть файл «%1»: %2")
                  .arg(file, QString::fromStdString(e.what())));
     } catch (const ReportError& e) {
         fail(QString::fromUtf8(e.what()));
@@ -64,68 +64,82 @@ int runOdnotakt(int argc, char** argv)
     applyLanguage(preferredLanguage());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine",
         "Однотакт: расчёт однотактного лампового выходного каскада и выходного трансформатора."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption report(QStringLiteral("report"),
-        QStringLiteral("Записать отчёт о расчёте FILE в OUT.pdf и выйти, без окна."),
+        QCoreApplication::translate(
+            "CommandLine", "Записать отчёт о расчёте FILE в OUT.pdf и выйти, без окна."),
         QStringLiteral("OUT.pdf"));
     parser.addOption(report);
     const auto option = [&](const char* name, const char* description, const char* value) {
-        const QCommandLineOption o(
-            QLatin1String(name), QString::fromUtf8(description), QString::fromUtf8(value));
+        const QCommandLineOption o(QLatin1String(name),
+            QCoreApplication::translate("CommandLine", description), QString::fromUtf8(value));
         parser.addOption(o);
         return o;
     };
     const QCommandLineOption fitTube = option("fit-tube",
-        "Подобрать модель лампы к файлу характериографа TRACER и записать её в --out, без окна.",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Подобрать модель лампы к файлу характериографа TRACER и записать её в --out, без "
+            "окна."),
         "TRACER");
-    const QCommandLineOption kind
-        = option("kind", "Вид лампы для --fit-tube: triode или pentode.", "triode|pentode");
-    const QCommandLineOption out
-        = option("out", "Файл лампы в формате библиотеки для --fit-tube.", "TUBE.json");
-    const QCommandLineOption name
-        = option("name", "Имя лампы в её файле (по умолчанию имя файла --out).", "NAME");
+    const QCommandLineOption kind = option("kind",
+        QT_TRANSLATE_NOOP("CommandLine", "Вид лампы для --fit-tube: triode или pentode."),
+        "triode|pentode");
+    const QCommandLineOption out = option("out",
+        QT_TRANSLATE_NOOP("CommandLine", "Файл лампы в формате библиотеки для --fit-tube."),
+        "TUBE.json");
+    const QCommandLineOption name = option("name",
+        QT_TRANSLATE_NOOP("CommandLine", "Имя лампы в её файле (по умолчанию имя файла --out)."),
+        "NAME");
     const QCommandLineOption columns = option("columns",
-        "Столбцы файла характериографа, считая с 1 (без него их называет заголовок).",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Столбцы файла характериографа, считая с 1 (без него их называет заголовок)."),
         "ua=N,ia=N,ug1=N[,ug2=N,ig2=N]");
-    const QCommandLineOption iaUnit
-        = option("ia-unit", "Единица токов в файле характериографа.", "A|mA");
-    const QCommandLineOption paMax
-        = option("pa-max", "Наибольшая мощность на аноде для файла лампы, Вт.", "W");
-    const QCommandLineOption uaMax
-        = option("ua-max", "Наибольшее напряжение анода для файла лампы, В.", "V");
-    const QCommandLineOption pg2Max
-        = option("pg2-max", "Наибольшая мощность на экранной сетке пентода, Вт.", "W");
+    const QCommandLineOption iaUnit = option("ia-unit",
+        QT_TRANSLATE_NOOP("CommandLine", "Единица токов в файле характериографа."), "A|mA");
+    const QCommandLineOption paMax = option("pa-max",
+        QT_TRANSLATE_NOOP("CommandLine", "Наибольшая мощность на аноде для файла лампы, Вт."), "W");
+    const QCommandLineOption uaMax = option("ua-max",
+        QT_TRANSLATE_NOOP("CommandLine", "Наибольшее напряжение анода для файла лампы, В."), "V");
+    const QCommandLineOption pg2Max = option("pg2-max",
+        QT_TRANSLATE_NOOP("CommandLine", "Наибольшая мощность на экранной сетке пентода, Вт."),
+        "W");
     const QCommandLineOption spice = option("spice",
-        "Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube "
-        "(вместе с --out) или лампы библиотеки --tube.",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube "
+            "(вместе с --out) или лампы библиотеки --tube."),
         "FILE");
-    const QCommandLineOption tube = option(
-        "tube", "Лампа библиотеки для --spice: её id или название, например el84 или 6П14П.", "ID");
+    const QCommandLineOption tube = option("tube",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Лампа библиотеки для --spice: её id или название, например el84 или 6П14П."),
+        "ID");
     const QCommandLineOption response(QStringLiteral("response"),
         QCoreApplication::translate("ResponseCommand",
             "Напечатать частотные свойства намотки трансформатора из файла расчёта FILE одним "
             "объектом JSON (единицы СИ) и выйти, без окна."));
     parser.addOption(response);
     parser.addPositionalArgument(QStringLiteral("FILE"),
-        QStringLiteral("Файл расчёта (.odnotakt), открываемый при запуске."),
+        QCoreApplication::translate(
+            "CommandLine", "Файл расчёта (.odnotakt), открываемый при запуске."),
         QStringLiteral("[FILE]"));
     parser.process(application);
 
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1) {
-        fail(QStringLiteral("можно открыть только один файл FILE"));
+        fail(QCoreApplication::translate("CommandLine", "можно открыть только один файл FILE"));
         return 1;
     }
     if (parser.isSet(fitTube)) {
         if (!files.isEmpty()) {
-            fail(QStringLiteral("для --fit-tube файл расчёта FILE не нужен"));
+            fail(QCoreApplication::translate(
+                "CommandLine", "для --fit-tube файл расчёта FILE не нужен"));
             return 1;
         }
         if (parser.isSet(tube)) {
-            fail(QStringLiteral("--tube не нужен с --fit-tube: --spice пишет подобранную лампу"));
+            fail(QCoreApplication::translate(
+                "CommandLine", "--tube не нужен с --fit-tube: --spice пишет подобранную лампу"));
             return 1;
         }
         return runFitTube({parser.value(fitTube), parser.value(kind), parser.value(out),
@@ -133,12 +147,13 @@ int runOdnotakt(int argc, char** argv)
             parser.value(uaMax), parser.value(pg2Max), parser.value(spice)});
     }
     if (parser.isSet(tube) && !parser.isSet(spice)) {
-        fail(QStringLiteral("--tube нужен только с --spice FILE"));
+        fail(QCoreApplication::translate("CommandLine", "--tube нужен только с --spice FILE"));
         return 1;
     }
     if (parser.isSet(spice)) {
         if (!files.isEmpty()) {
-            fail(QStringLiteral("для --spice файл расчёта FILE не нужен"));
+            fail(QCoreApplication::translate(
+                "CommandLine", "для --spice файл расчёта FILE не нужен"));
             return 1;
         }
         return runSpiceExport(parser.value(tube), parser.value(spice));
@@ -153,7 +168,8 @@ int runOdnotakt(int argc, char** argv)
     }
     if (parser.isSet(report)) {
         if (files.size() != 1) {
-            fail(QStringLiteral("для --report нужен файл расчёта FILE"));
+            fail(
+                QCoreApplication::translate("CommandLine", "для --report нужен файл расчёта FILE"));
             return 1;
         }
         return writeReport(files[0], parser.value(report));

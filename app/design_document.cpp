@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/design_document.h"
 
+#include "core/translate.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "report/report.h"
@@ -13,6 +14,7 @@
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -31,7 +33,12 @@ namespace {
 
 constexpr int kRecentCount = 6;
 const QString kRecentKey = QStringLiteral("recentFiles");
-const QString kFilter = QStringLiteral("Расчёты Однотакт (*.odnotakt);;Все файлы (*)");
+// The dialogs' filter, in the language of the moment.
+QString designFilter()
+{
+    return QCoreApplication::translate(
+        "DesignDocument", "Расчёты Однотакт (*.odnotakt);;Все файлы (*)");
+}
 const QString kSuffix = QStringLiteral(".odnotakt");
 
 // Read only when the «Файл» menu opens or a file is saved or opened.
@@ -52,10 +59,32 @@ QString shownName(const QString& path)
     return QFileInfo(path).fileName();
 }
 
-QAction* addAction(QMenu* menu, QAction* before, const QString& text, const char* name,
-    const QKeySequence& keys = {})
+// The entries DesignDocument adds to each screen's «Файл» menu, by object
+// name: the texts are set again when the language changes.
+struct FileAction {
+    const char* name;
+    const char* text;
+};
+constexpr FileAction kFileActions[] = {
+    {"actionNew", QT_TRANSLATE_NOOP("DesignDocument", "&Новый расчёт")},
+    {"actionOpen", QT_TRANSLATE_NOOP("DesignDocument", "&Открыть…")},
+    {"actionSave", QT_TRANSLATE_NOOP("DesignDocument", "&Сохранить")},
+    {"actionSaveAs", QT_TRANSLATE_NOOP("DesignDocument", "Сохранить &как…")},
+    {"actionReport", QT_TRANSLATE_NOOP("DesignDocument", "&Отчёт PDF…")},
+    {"actionPrint", QT_TRANSLATE_NOOP("DesignDocument", "&Печать…")},
+};
+
+void translateFileActions(QMenu* menu)
 {
-    auto* action = new QAction(text, menu);
+    for (QAction* a : menu->actions())
+        for (const FileAction& f : kFileActions)
+            if (a->objectName() == QLatin1String(f.name))
+                a->setText(QCoreApplication::translate("DesignDocument", f.text));
+}
+
+QAction* addAction(QMenu* menu, QAction* before, const char* name, const QKeySequence& keys = {})
+{
+    auto* action = new QAction(menu);
     action->setObjectName(QLatin1String(name));
     action->setShortcut(keys);
     menu->insertAction(before, action);
@@ -98,14 +127,16 @@ const Tube* designTube(const DesignFile& design)
     }
     const Tube* tube = tubeLibrary().find(design.tube->id);
     if (!tube)
-        throw DesignFileError("в библиотеке нет лампы «" + design.tube->id + "»");
+        throw DesignFileError(lang::format(
+            lang::translate("DesignDocument", "в библиотеке нет лампы «%1»"), {design.tube->id}));
     return tube;
 }
 
 void checkDesignSteel(const DesignFile& design)
 {
     if (design.check && !CheckWindow::knowsSteel(QString::fromStdString(design.check->steel)))
-        throw DesignFileError("в таблице сталей нет «" + design.check->steel + "»");
+        throw DesignFileError(lang::format(
+            lang::translate("DesignDocument", "в таблице сталей нет «%1»"), {design.check->steel}));
 }
 
 DesignDocument::DesignDocument(Shell& shell)
@@ -224,14 +255,14 @@ void DesignDocument::offerCarriedTube(QWidget* parent)
     const UserTube* carried = UserTubes::instance().entryOf(tube);
     if (!carried || carried->listed)
         return;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
-        QStringLiteral("Расчёт сделан с лампой «%1», которой нет среди ваших ламп. Её модель "
-                       "сохранена в файле расчёта. Добавить лампу в ваши лампы?")
+    QMessageBox box(QMessageBox::Question, tr("Однотакт"),
+        tr("Расчёт сделан с лампой «%1», которой нет среди ваших ламп. Её модель "
+           "сохранена в файле расчёта. Добавить лампу в ваши лампы?")
             .arg(QString::fromStdString(tube->names.front())),
         QMessageBox::Yes | QMessageBox::No, parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("AddTubeQuestion"));
-    box.button(QMessageBox::Yes)->setText(QStringLiteral("Добавить"));
-    box.button(QMessageBox::No)->setText(QStringLiteral("Не добавлять"));
+    box.button(QMessageBox::Yes)->setText(tr("Добавить"));
+    box.button(QMessageBox::No)->setText(tr("Не добавлять"));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() != QMessageBox::Yes)
         return;
@@ -254,7 +285,7 @@ void DesignDocument::showInWindows(const std::optional<CheckWindow::Settings>& c
 
 QString DesignDocument::displayName() const
 {
-    return path_.isEmpty() ? QStringLiteral("без названия") : shownName(path_);
+    return path_.isEmpty() ? tr("без названия") : shownName(path_);
 }
 
 bool DesignDocument::modified() const
@@ -276,7 +307,7 @@ bool DesignDocument::open(QWidget* parent, const QString& path)
         return true;
     } catch (const DesignFileError& e) {
         shell_.showMessage(parent,
-            QStringLiteral("Не удалось открыть файл «%1»: %2.")
+            tr("Не удалось открыть файл «%1»: %2.")
                 .arg(shownName(path), QString::fromStdString(e.what())));
         if (!QFileInfo::exists(path))
             forget(path);
@@ -299,8 +330,8 @@ bool DesignDocument::saveTo(QWidget* parent, const QString& path)
         error = QString::fromStdString(e.what());
     }
     if (!error.isEmpty()) {
-        shell_.showMessage(parent,
-            QStringLiteral("Не удалось сохранить файл «%1»: %2.").arg(shownName(path), error));
+        shell_.showMessage(
+            parent, tr("Не удалось сохранить файл «%1»: %2.").arg(shownName(path), error));
         return false;
     }
     saved_ = design;
@@ -317,8 +348,8 @@ bool DesignDocument::save(QWidget* parent)
 
 bool DesignDocument::saveAs(QWidget* parent)
 {
-    QString path = QFileDialog::getSaveFileName(parent, QStringLiteral("Сохранить расчёт"),
-        path_.isEmpty() ? QStringLiteral("расчёт") + kSuffix : path_, kFilter);
+    QString path = QFileDialog::getSaveFileName(parent, tr("Сохранить расчёт"),
+        path_.isEmpty() ? tr("расчёт") + kSuffix : path_, designFilter());
     if (path.isEmpty())
         return false;
     if (QFileInfo(path).suffix().isEmpty())
@@ -344,14 +375,14 @@ bool DesignDocument::mayDiscard(QWidget* parent)
 {
     if (!modified())
         return true;
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
-        QStringLiteral("Расчёт «%1» изменён. Сохранить изменения?").arg(displayName()),
+    QMessageBox box(QMessageBox::Question, tr("Однотакт"),
+        tr("Расчёт «%1» изменён. Сохранить изменения?").arg(displayName()),
         QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
         parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("SaveQuestion"));
-    box.button(QMessageBox::Save)->setText(QStringLiteral("Сохранить"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("Не сохранять"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("Отмена"));
+    box.button(QMessageBox::Save)->setText(tr("Сохранить"));
+    box.button(QMessageBox::Discard)->setText(tr("Не сохранять"));
+    box.button(QMessageBox::Cancel)->setText(tr("Отмена"));
     box.setDefaultButton(QMessageBox::Save);
     switch (box.exec()) {
     case QMessageBox::Save:
@@ -365,10 +396,9 @@ bool DesignDocument::mayDiscard(QWidget* parent)
 
 void DesignDocument::report(QWidget* parent)
 {
-    const QString base
-        = path_.isEmpty() ? QStringLiteral("расчёт") : QFileInfo(path_).completeBaseName();
+    const QString base = path_.isEmpty() ? tr("расчёт") : QFileInfo(path_).completeBaseName();
     const QString folder = path_.isEmpty() ? QString() : QFileInfo(path_).path() + QLatin1Char('/');
-    QString pdf = QFileDialog::getSaveFileName(parent, QStringLiteral("Отчёт PDF"),
+    QString pdf = QFileDialog::getSaveFileName(parent, tr("Отчёт PDF"),
         folder + base + QStringLiteral(".pdf"), QStringLiteral("PDF (*.pdf)"));
     if (pdf.isEmpty())
         return;
@@ -387,12 +417,11 @@ bool DesignDocument::writeReport(QWidget* parent, const QString& pdf)
     }
     // The file dialog is gone by now: say where the report went.
     const QFileInfo written(pdf);
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Однотакт"),
-        QStringLiteral("Отчёт записан в файл «%1».")
-            .arg(QDir::toNativeSeparators(written.absoluteFilePath())),
+    QMessageBox box(QMessageBox::Information, tr("Однотакт"),
+        tr("Отчёт записан в файл «%1».").arg(QDir::toNativeSeparators(written.absoluteFilePath())),
         QMessageBox::Ok, parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("ReportWritten"));
-    QPushButton* folder = box.addButton(QStringLiteral("Открыть папку"), QMessageBox::ActionRole);
+    QPushButton* folder = box.addButton(tr("Открыть папку"), QMessageBox::ActionRole);
     folder->setObjectName(QStringLiteral("openReportFolder"));
     box.setDefaultButton(QMessageBox::Ok);
     box.exec();
@@ -414,8 +443,8 @@ void DesignDocument::chooseAndOpen(QWidget* parent)
 {
     if (!mayDiscard(parent))
         return;
-    const QString path = QFileDialog::getOpenFileName(parent, QStringLiteral("Открыть расчёт"),
-        path_.isEmpty() ? QString() : QFileInfo(path_).path(), kFilter);
+    const QString path = QFileDialog::getOpenFileName(parent, tr("Открыть расчёт"),
+        path_.isEmpty() ? QString() : QFileInfo(path_).path(), designFilter());
     if (!path.isEmpty())
         open(parent, path);
 }
@@ -430,14 +459,28 @@ void DesignDocument::showName()
 void DesignDocument::titleScreen(Screen& screen) const
 {
     // The screen's own title first; the file's name after a dash.
-    const QString title = QString::fromUtf8(screen.declaration().title);
+    const QString title = QString::fromStdString(declaredText(screen.declaration().title));
     screen.setWindowTitle(
         path_.isEmpty() ? title : QStringLiteral("%1 — %2").arg(title, shownName(path_)));
+}
+
+bool DesignDocument::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() != QEvent::LanguageChange)
+        return QObject::eventFilter(watched, event);
+    // The screen retranslates its own texts and title first; the file's
+    // entries and the file's name in the title follow.
+    auto* screen = static_cast<Screen*>(watched);
+    static_cast<QObject*>(screen)->event(event);
+    translateFileActions(screen->fileMenu());
+    titleScreen(*screen);
+    return true;
 }
 
 void DesignDocument::addFileActions(Screen& screen)
 {
     titleScreen(screen);
+    screen.installEventFilter(this);
     QMenu* menu = screen.fileMenu();
     QAction* exit = nullptr;
     for (QAction* a : menu->actions())
@@ -445,25 +488,21 @@ void DesignDocument::addFileActions(Screen& screen)
             exit = a;
     QWidget* parent = &screen;
 
-    connect(addAction(menu, exit, QStringLiteral("&Новый расчёт"), "actionNew",
-                QKeySequence(Qt::CTRL | Qt::Key_N)),
+    connect(addAction(menu, exit, "actionNew", QKeySequence(Qt::CTRL | Qt::Key_N)),
         &QAction::triggered, this, [this, parent] { newDesign(parent); });
-    connect(addAction(menu, exit, QStringLiteral("&Открыть…"), "actionOpen",
-                QKeySequence(Qt::CTRL | Qt::Key_O)),
+    connect(addAction(menu, exit, "actionOpen", QKeySequence(Qt::CTRL | Qt::Key_O)),
         &QAction::triggered, this, [this, parent] { chooseAndOpen(parent); });
-    connect(addAction(menu, exit, QStringLiteral("&Сохранить"), "actionSave",
-                QKeySequence(Qt::CTRL | Qt::Key_S)),
+    connect(addAction(menu, exit, "actionSave", QKeySequence(Qt::CTRL | Qt::Key_S)),
         &QAction::triggered, this, [this, parent] { save(parent); });
-    connect(addAction(menu, exit, QStringLiteral("Сохранить &как…"), "actionSaveAs",
-                QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
+    connect(addAction(menu, exit, "actionSaveAs", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)),
         &QAction::triggered, this, [this, parent] { saveAs(parent); });
     menu->insertSeparator(exit);
-    connect(addAction(menu, exit, QStringLiteral("&Отчёт PDF…"), "actionReport"),
-        &QAction::triggered, this, [this, parent] { report(parent); });
-    connect(addAction(menu, exit, QStringLiteral("&Печать…"), "actionPrint",
-                QKeySequence(Qt::CTRL | Qt::Key_P)),
+    connect(addAction(menu, exit, "actionReport"), &QAction::triggered, this,
+        [this, parent] { report(parent); });
+    connect(addAction(menu, exit, "actionPrint", QKeySequence(Qt::CTRL | Qt::Key_P)),
         &QAction::triggered, this, [this, parent] { print(parent); });
     menu->insertSeparator(exit);
+    translateFileActions(menu);
     // The recent files go here, read when the menu opens.
     QAction* recentEnd = menu->insertSeparator(exit);
     connect(

@@ -56,6 +56,10 @@ public:
     void addFileActions(Screen& screen);
     QStringList recentFiles() const;
 
+protected:
+    // A screen's LanguageChange: its file entries and title follow.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void chooseAndOpen(QWidget* parent);
     void fillRecent(QMenu* menu, QAction* before);

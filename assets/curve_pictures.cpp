@@ -6,6 +6,7 @@
 #include "assets/picture_painters.h"
 #include "core/tube_model.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <array>
@@ -103,13 +104,13 @@ Chart anodeChart(QPainter& p, PictureLabels* labels, double iMax, double iFine, 
 
 void pentodeNote(Chart& chart)
 {
-    chart.drawNote({tubeName, QStringLiteral("Uэ = 275 V")});
+    chart.drawNote({tubeName, QCoreApplication::translate("Pictures", "Uэ = 275 V")});
 }
 
 void triodeNote(Chart& chart)
 {
-    chart.drawNote(
-        {tubeName, QStringLiteral("триодное включение"), QStringLiteral("Rэа = 100 Ом")});
+    chart.drawNote({tubeName, QCoreApplication::translate("Pictures", "триодное включение"),
+        QCoreApplication::translate("Pictures", "Rэа = 100 Ом")});
 }
 
 // The load line through its five readings, each led to the current axis,
@@ -146,7 +147,8 @@ void paintPentodeLoadLine(QPainter& p, PictureLabels* labels)
 
 void paintScreenCurrent(QPainter& p, PictureLabels* labels)
 {
-    Chart chart = anodeChart(p, labels, 47.5, 2.5, 5.0, QStringLiteral("Iэ (mA)"));
+    Chart chart
+        = anodeChart(p, labels, 47.5, 2.5, 5.0, QCoreApplication::translate("Pictures", "Iэ (mA)"));
     drawFamily(chart, pentodeGrids, screenCurve);
     pentodeNote(chart);
 
@@ -154,10 +156,12 @@ void paintScreenCurrent(QPainter& p, PictureLabels* labels)
     const FiveOrdinates& f = pentodeExample();
     const std::array<Point, 3> at {{{f.at[0].ua, screenCurve(0.0)(f.at[0].ua)},
         {f.at[2].ua, screenCurve(-7.5)(f.at[2].ua)}, {f.at[4].ua, screenCurve(-15.0)(f.at[4].ua)}}};
-    const std::array<const char*, 3> currents {"Iэmax", "Iэ0", "Iэmin"};
+    const std::array<const char*, 3> currents {QT_TRANSLATE_NOOP("Pictures", "Iэmax"),
+        QT_TRANSLATE_NOOP("Pictures", "Iэ0"), QT_TRANSLATE_NOOP("Pictures", "Iэmin")};
     const std::array<const char*, 3> voltages {"Uamin", "Ua0", "Uamax"};
     for (size_t k = 0; k < 3; ++k) {
-        chart.toCurrentAxis(at[k].ua, at[k].i, QString::fromUtf8(currents[k]));
+        chart.toCurrentAxis(
+            at[k].ua, at[k].i, QCoreApplication::translate("Pictures", currents[k]));
         chart.toVoltageAxis(at[k].ua, at[k].i, QString::fromUtf8(voltages[k]));
         chart.markPoint(at[k].ua, at[k].i);
     }
@@ -190,7 +194,8 @@ void paintPentodeRi(QPainter& p, PictureLabels* labels)
 void paintTriodeLoadLine(QPainter& p, PictureLabels* labels)
 {
     Chart chart = anodeChart(p, labels, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
-    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
+    chart.drawDissipation(
+        16.2, QCoreApplication::translate("Pictures", "Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
     drawFamily(chart, triodeGrids, triodeCurve);
     triodeNote(chart);
 
@@ -202,7 +207,8 @@ void paintTriodeLoadLine(QPainter& p, PictureLabels* labels)
 void paintTriodeRi(QPainter& p, PictureLabels* labels)
 {
     Chart chart = anodeChart(p, labels, 100.0, 5.0, 10.0, QStringLiteral("Ia (mA)"));
-    chart.drawDissipation(16.2, QStringLiteral("Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
+    chart.drawDissipation(
+        16.2, QCoreApplication::translate("Pictures", "Pa+Pэ = 16,2 W"), {75.0, 90.0}, 190.0);
     drawFamily(chart, triodeGrids, triodeCurve);
     triodeNote(chart);
 

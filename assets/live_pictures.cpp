@@ -5,6 +5,7 @@
 #include "assets/picture_labels.h"
 #include "core/axis.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 
 #include <algorithm>
@@ -105,10 +106,10 @@ std::vector<double> gridFamily(PictureId id, double bias)
 QString connectionText(const TubeCurves& curves)
 {
     if (curves.pentodeConnected())
-        return QStringLiteral("Uэ = %1 V").arg(number(curves.ug2));
+        return QCoreApplication::translate("LivePictures", "Uэ = %1 V").arg(number(curves.ug2));
     if (curves.tube->hasScreen())
-        return QStringLiteral("триодное включение");
-    return QStringLiteral("триод");
+        return QCoreApplication::translate("LivePictures", "триодное включение");
+    return QCoreApplication::translate("LivePictures", "триод");
 }
 
 QString tubeName(const TubeCurves& curves)
@@ -165,7 +166,11 @@ void drawLoadLine(Chart& chart, const std::array<LoadLinePoint, 5>& f)
     chart.letterPoint(f[4].ua, f[4].ia, QStringLiteral("C"), {10.0, -12.0});
 }
 
-const QString kNothingToDraw = QStringLiteral("Нечего рисовать: у осей графика нет диапазона.");
+QString nothingToDraw()
+{
+    return QCoreApplication::translate(
+        "LivePictures", "Нечего рисовать: у осей графика нет диапазона.");
+}
 
 } // namespace
 
@@ -314,18 +319,19 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
     p.fillRect(QRectF(0, 0, 540, 432), Qt::white);
     Chart chart(p, l.plot, l.uaMax, l.iMax, labels);
     if (l.empty) {
-        chart.drawEmpty(kNothingToDraw);
+        chart.drawEmpty(nothingToDraw());
         p.restore();
         return;
     }
     chart.drawGrid(l.uaStep / 2.0, l.iStep / 2.0, l.uaStep, l.iStep);
-    chart.drawAxes(
-        QStringLiteral("Ua (V)"), screen ? QStringLiteral("Iэ (mA)") : QStringLiteral("Ia (mA)"));
+    chart.drawAxes(QStringLiteral("Ua (V)"),
+        screen ? QCoreApplication::translate("LivePictures", "Iэ (mA)")
+               : QStringLiteral("Ia (mA)"));
 
     if (!screen) {
         const double watts = c.dissipationLimit();
         const QString label = (c.connection == Connection::Triode && c.tube->hasScreen()
-                ? QStringLiteral("Pa+Pэ = %1 W")
+                ? QCoreApplication::translate("LivePictures", "Pa+Pэ = %1 W")
                 : QStringLiteral("Pamax = %1 W"))
                                   .arg(number(watts));
         drawLimit(chart, l, watts, label);
@@ -365,12 +371,14 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
         drawLoadLine(chart, l.line);
     } else if (screen && r && drawsScreen) {
         const double voltages[] {r->uaMin(), r->ua0(), r->uaMax()};
-        const char* currents[] {"Iэmax", "Iэ0", "Iэmin"};
+        const char* currents[] {QT_TRANSLATE_NOOP("LivePictures", "Iэmax"),
+            QT_TRANSLATE_NOOP("LivePictures", "Iэ0"), QT_TRANSLATE_NOOP("LivePictures", "Iэmin")};
         const char* names[] {"Uamin", "Ua0", "Uamax"};
         for (size_t k = 0; k < 3; ++k) {
             if (!inside(voltages[k], t[k]))
                 continue;
-            chart.toCurrentAxis(voltages[k], t[k], QString::fromUtf8(currents[k]));
+            chart.toCurrentAxis(
+                voltages[k], t[k], QCoreApplication::translate("LivePictures", currents[k]));
             chart.toVoltageAxis(voltages[k], t[k], QString::fromUtf8(names[k]));
             chart.markPoint(voltages[k], t[k]);
         }
@@ -414,37 +422,45 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
 QString liveDescription(PictureId id, const LiveInput& in)
 {
     const TubeCurves& c = in.curves;
-    const QString tube = QStringLiteral("лампы %1 (%2)").arg(tubeName(c), connectionText(c));
+    const QString tube = QCoreApplication::translate("LivePictures", "лампы %1 (%2)")
+                             .arg(tubeName(c), connectionText(c));
     const auto& t = in.typed;
     const double ia0 = quiescentCurrent(in);
-    const QString bias = QStringLiteral("смещение Uc0 = %1 V").arg(number(familyBias(in)));
+    const QString bias = QCoreApplication::translate("LivePictures", "смещение Uc0 = %1 V")
+                             .arg(number(familyBias(in)));
     if (isLoadLine(id)) {
         const LiveLayout l = liveLayout(id, in);
-        QString s = QStringLiteral("Анодные характеристики %1; %2").arg(tube, bias);
+        const QString s
+            = QCoreApplication::translate("LivePictures", "Анодные характеристики %1; %2")
+                  .arg(tube, bias);
         if (!l.hasLine)
-            return s + QStringLiteral("; линия нагрузки не показана: отсчёты не заданы");
+            return QCoreApplication::translate(
+                "LivePictures", "%1; линия нагрузки не показана: отсчёты не заданы")
+                .arg(s);
         const auto& f = l.line;
         const double ra = (f[4].ua - f[0].ua) / (f[0].ia - f[4].ia) * 1000.0;
-        return s
-            + QStringLiteral("; рабочая точка B: Ua0 = %1 V, Ia0 = %2 mA; линия нагрузки "
-                             "Ra = %3 Ом от A (Uamin = %4 V, Iamax = %5 mA) до C (Uamax = %6 V, "
-                             "Iamin = %7 mA); I1 = %8 mA, I2 = %9 mA")
-                  .arg(number(f[2].ua), number(f[2].ia), number(ra), number(f[0].ua),
-                      number(f[0].ia), number(f[4].ua), number(f[4].ia), number(f[1].ia),
-                      number(f[3].ia));
+        return QCoreApplication::translate("LivePictures",
+            "%1; рабочая точка B: Ua0 = %2 V, Ia0 = %3 mA; линия нагрузки "
+            "Ra = %4 Ом от A (Uamin = %5 V, Iamax = %6 mA) до C (Uamax = %7 V, "
+            "Iamin = %8 mA); I1 = %9 mA, I2 = %10 mA")
+            .arg(s, number(f[2].ua), number(f[2].ia), number(ra), number(f[0].ua), number(f[0].ia),
+                number(f[4].ua), number(f[4].ia), number(f[1].ia), number(f[3].ia));
     }
     if (id == PictureId::ScreenCurrent)
-        return QStringLiteral("Ток экранной сетки %1; отмечены Iэmax = %2 mA, Iэ0 = %3 mA, "
-                              "Iэmin = %4 mA")
+        return QCoreApplication::translate("LivePictures",
+            "Ток экранной сетки %1; отмечены Iэmax = %2 mA, Iэ0 = %3 mA, "
+            "Iэmin = %4 mA")
             .arg(tube, number(t[0]), number(t[1]), number(t[2]));
     if (id == PictureId::PentodeRi)
-        return QStringLiteral("Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, "
-                              "Ia0 = %4 mA; точки U1 = %5 V, I1 = %6 mA и U2 = %7 V, I2 = %8 mA")
+        return QCoreApplication::translate("LivePictures",
+            "Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, "
+            "Ia0 = %4 mA; точки U1 = %5 V, I1 = %6 mA и U2 = %7 V, I2 = %8 mA")
             .arg(tube, bias, number(in.point.ua0), number(ia0), number(t[2]), number(t[0]),
                 number(t[3]), number(t[1]));
-    return QStringLiteral("Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, "
-                          "Ia0 = %4 mA; токи I1 = %5 mA, I2 = %6 mA при Ua0, напряжения "
-                          "U1 = %7 V, U2 = %8 V при Ia0")
+    return QCoreApplication::translate("LivePictures",
+        "Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, "
+        "Ia0 = %4 mA; токи I1 = %5 mA, I2 = %6 mA при Ua0, напряжения "
+        "U1 = %7 V, U2 = %8 V при Ia0")
         .arg(tube, bias, number(in.point.ua0), number(ia0), number(t[0]), number(t[1]),
             number(t[2]), number(t[3]));
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
 
+#include <QEvent>
 #include <QPainter>
 
 PictureView::PictureView(PictureId id, QWidget* parent)
@@ -88,6 +89,13 @@ void PictureView::paintEvent(QPaintEvent* event)
             shown_ = HeldAxes {l.uaMax, l.iMax, l.uaStep, l.iStep};
     } else
         paintPicture(id_, painter);
+}
+
+void PictureView::changeEvent(QEvent* event)
+{
+    QFrame::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        refresh();
 }
 
 void PictureView::focusInEvent(QFocusEvent*) { }

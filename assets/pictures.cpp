@@ -4,6 +4,7 @@
 #include "assets/compiled_image.h"
 #include "assets/picture_labels.h"
 #include "assets/picture_painters.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -27,35 +28,50 @@ struct PictureInfo {
 
 constexpr PictureInfo kPictures[] = {
     {PictureId::Emblem, "emblem", {190, 196}, [](QPainter& p, PictureLabels*) { paintEmblem(p); },
-        "Герб", "Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев"},
+        QT_TRANSLATE_NOOP("Pictures", "Герб"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев")},
     {PictureId::Tubes, "tubes", {628, 197}, [](QPainter& p, PictureLabels*) { paintTubes(p); },
-        "Радиолампы", "Ряд радиоламп разных размеров с разными цоколями"},
+        QT_TRANSLATE_NOOP("Pictures", "Радиолампы"),
+        QT_TRANSLATE_NOOP("Pictures", "Ряд радиоламп разных размеров с разными цоколями")},
     {PictureId::PentodeLoadLine, "pentode-load-line", {540, 432}, paintPentodeLoadLine,
-        "Анодные характеристики пентода",
-        "Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, "
-        "Iamin и напряжения Uamin, Ua0, Uamax"},
+        QT_TRANSLATE_NOOP("Pictures", "Анодные характеристики пентода"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, "
+            "Iamin и напряжения Uamin, Ua0, Uamax")},
     {PictureId::ScreenCurrent, "screen-current", {540, 432}, paintScreenCurrent,
-        "Характеристики тока экранной сетки",
-        "Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, Iэ0, "
-        "Iэmin при напряжениях Uamin, Ua0, Uamax"},
+        QT_TRANSLATE_NOOP("Pictures", "Характеристики тока экранной сетки"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, Iэ0, "
+            "Iэmin при напряжениях Uamin, Ua0, Uamax")},
     {PictureId::PentodeRi, "pentode-ri", {540, 432}, paintPentodeRi,
-        "Анодные характеристики пентода",
-        "Анодные характеристики пентода; на характеристике рабочей точки отмечены две точки: "
-        "U1, I1 и U2, I2"},
+        QT_TRANSLATE_NOOP("Pictures", "Анодные характеристики пентода"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Анодные характеристики пентода; на характеристике рабочей точки отмечены две точки: "
+            "U1, I1 и U2, I2")},
     {PictureId::TriodeLoadLine, "triode-load-line", {540, 432}, paintTriodeLoadLine,
-        "Анодные характеристики триода",
-        "Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены токи "
-        "Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax"},
-    {PictureId::TriodeRi, "triode-ri", {540, 432}, paintTriodeRi, "Анодные характеристики триода",
-        "Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и напряжения "
-        "U1, U2"},
-    {PictureId::ShellCore, "shell-core", {426, 324}, paintShellCore, "Броневой сердечник",
-        "Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — толщина "
-        "пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — ширина окна"},
+        QT_TRANSLATE_NOOP("Pictures", "Анодные характеристики триода"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены токи "
+            "Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax")},
+    {PictureId::TriodeRi, "triode-ri", {540, 432}, paintTriodeRi,
+        QT_TRANSLATE_NOOP("Pictures", "Анодные характеристики триода"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и "
+            "напряжения "
+            "U1, U2")},
+    {PictureId::ShellCore, "shell-core", {426, 324}, paintShellCore,
+        QT_TRANSLATE_NOOP("Pictures", "Броневой сердечник"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — "
+            "толщина "
+            "пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — ширина окна")},
     {PictureId::CoreTypeCore, "core-type-core", {325, 348}, paintCoreTypeCore,
-        "Стержневой сердечник",
-        "Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина пакета, "
-        "y3 — высота ярма, h — высота окна, b — ширина окна"},
+        QT_TRANSLATE_NOOP("Pictures", "Стержневой сердечник"),
+        QT_TRANSLATE_NOOP("Pictures",
+            "Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина "
+            "пакета, "
+            "y3 — высота ярма, h — высота окна, b — ширина окна")},
 };
 static_assert(std::size(kPictures) == kPictureCount, "every picture has its entry");
 
@@ -67,6 +83,21 @@ constexpr bool inOrderOfIds()
     return true;
 }
 static_assert(inOrderOfIds(), "the table is indexed by the picture's id");
+
+// Whether the drawing has words in it, not only symbols and numbers.
+bool writesWords(PictureId id)
+{
+    switch (id) {
+    case PictureId::PentodeLoadLine:
+    case PictureId::ScreenCurrent:
+    case PictureId::PentodeRi:
+    case PictureId::TriodeLoadLine:
+    case PictureId::TriodeRi:
+        return true;
+    default:
+        return false;
+    }
+}
 
 const PictureInfo& info(PictureId id)
 {
@@ -99,6 +130,9 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
 {
     const QSize natural = pictureSize(id);
     if (size != natural || devicePixelRatio != 1.0)
+        return {};
+    // The drawings are rendered at build time with their words in Russian.
+    if (lang::english() && writesWords(id))
         return {};
     return compiledInImage(
         QStringLiteral(":/pictures/%1.rgb32").arg(QLatin1String(pictureName(id))), natural,

@@ -67,6 +67,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    // A new language: the words drawn and the description follow.
+    void changeEvent(QEvent* event) override;
     // A picture shows no focus, so gaining or losing it draws nothing new:
     // no repaint (the menu's emblem takes milliseconds to draw).
     void focusInEvent(QFocusEvent* event) override;

@@ -5,6 +5,7 @@
 #include "core/axis.h"
 #include "core/numbers.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPainterPath>
@@ -37,11 +38,16 @@ struct Series {
 };
 
 constexpr Series kSeries[] = {
-    {"Pout (W)", &LoadLineFigures::pout, QColor(0, 0, 0), Qt::SolidLine, 2.2, true},
-    {"Кг %", &LoadLineFigures::kg, Chart::red, Qt::SolidLine, 2.0, false},
-    {"К2 %", &LoadLineFigures::k2, QColor(0, 90, 200), Qt::DashLine, 1.6, false},
-    {"К3 %", &LoadLineFigures::k3, QColor(0, 140, 60), Qt::DashDotLine, 1.6, false},
-    {"К4 %", &LoadLineFigures::k4, QColor(160, 100, 0), Qt::DotLine, 1.8, false},
+    {QT_TRANSLATE_NOOP("SweepChart", "Pout (W)"), &LoadLineFigures::pout, QColor(0, 0, 0),
+        Qt::SolidLine, 2.2, true},
+    {QT_TRANSLATE_NOOP("SweepChart", "Кг %"), &LoadLineFigures::kg, Chart::red, Qt::SolidLine, 2.0,
+        false},
+    {QT_TRANSLATE_NOOP("SweepChart", "К2 %"), &LoadLineFigures::k2, QColor(0, 90, 200),
+        Qt::DashLine, 1.6, false},
+    {QT_TRANSLATE_NOOP("SweepChart", "К3 %"), &LoadLineFigures::k3, QColor(0, 140, 60),
+        Qt::DashDotLine, 1.6, false},
+    {QT_TRANSLATE_NOOP("SweepChart", "К4 %"), &LoadLineFigures::k4, QColor(160, 100, 0),
+        Qt::DotLine, 1.8, false},
 };
 
 // A step of 1, 2, 2.5 or 5 times a power of ten giving about five divisions.
@@ -200,14 +206,14 @@ private:
         shade(dissipation, kOverLimit, QString());
         shade(voltage, kOverLimit, QString());
         shade(current, kOverLimit, QString());
-        shade(dissipation, Qt::NoBrush, QStringLiteral("Pпотр > Pamax"));
+        shade(dissipation, Qt::NoBrush, QCoreApplication::translate("SweepChart", "Pпотр > Pamax"));
         shade(voltage, Qt::NoBrush, QStringLiteral("Uamax > Ua max"), 1);
-        shade(current, Qt::NoBrush, QStringLiteral("Iк > Ik max"), 2);
+        shade(current, Qt::NoBrush, QCoreApplication::translate("SweepChart", "Iк > Ik max"), 2);
         p_.setPen(Qt::black);
         shade([](const SweepPoint& p) { return !p.figures; }, QBrush(QColor(235, 235, 235)),
             QString());
         shade([](const SweepPoint& p) { return !p.figures; }, QBrush(kNoReadings, Qt::BDiagPattern),
-            QStringLiteral("нет отсчётов"));
+            QCoreApplication::translate("SweepChart", "нет отсчётов"));
         p_.restore();
     }
 
@@ -288,13 +294,14 @@ private:
         const QRectF& plot = l_.plot;
         p_.drawText(QRectF(plot.right() - 300.0, plot.bottom() + 20.0, 300.0, 16.0),
             Qt::AlignRight | Qt::AlignTop,
-            l_.axis == SweepAxis::Load ? QStringLiteral("Ra (Ohm), логарифмическая шкала")
-                                       : QStringLiteral("раскачка, % от |Uc0|"));
+            l_.axis == SweepAxis::Load
+                ? QCoreApplication::translate("SweepChart", "Ra (Ohm), логарифмическая шкала")
+                : QCoreApplication::translate("SweepChart", "раскачка, % от |Uc0|"));
         p_.drawText(QRectF(area_.left() + 4.0, plot.top() - 20.0, 120.0, 16.0),
             Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Pout (W)"));
         p_.setPen(Chart::red);
         p_.drawText(QRectF(plot.right() - 100.0, plot.top() - 20.0, 140.0, 16.0),
-            Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("К, %"));
+            Qt::AlignRight | Qt::AlignVCenter, QCoreApplication::translate("SweepChart", "К, %"));
         p_.restore();
     }
 
@@ -304,8 +311,8 @@ private:
         p_.setFont(drawingFont(kTitlePx, true));
         p_.setPen(Qt::black);
         const QString title = l_.axis == SweepAxis::Load
-            ? QStringLiteral("От нагрузки, при полной раскачке")
-            : QStringLiteral("От раскачки, при Ra = %1 Ohm")
+            ? QCoreApplication::translate("SweepChart", "От нагрузки, при полной раскачке")
+            : QCoreApplication::translate("SweepChart", "От раскачки, при Ra = %1 Ohm")
                   .arg(number(sweep_.point.ra, separator_, 0));
         p_.drawText(QRectF(area_.left() + 4.0, area_.top() + 2.0, area_.width(), 18.0),
             Qt::AlignLeft | Qt::AlignVCenter, title);
@@ -317,7 +324,7 @@ private:
             p_.setPen(QPen(s.colour, s.width, s.style, Qt::FlatCap));
             p_.drawLine(QPointF(x, y), QPointF(x + 24.0, y));
             p_.setPen(s.colour == Qt::black ? QColor(Qt::black) : s.colour);
-            const QString name = QString::fromUtf8(s.name);
+            const QString name = QCoreApplication::translate("SweepChart", s.name);
             p_.drawText(
                 QRectF(x + 28.0, y - 8.0, 80.0, 16.0), Qt::AlignLeft | Qt::AlignVCenter, name);
             x += 28.0 + fm.horizontalAdvance(name) + 16.0;
@@ -362,8 +369,10 @@ private:
         const Mark marks[] = {
             {sweep_.current, load ? QStringLiteral("Ra") : QStringLiteral("100 %"), nullptr, false},
             {sweep_.maxPower, QStringLiteral("Pmax"), &LoadLineFigures::pout, true},
-            {sweep_.minK3, QStringLiteral("К3 min"), &LoadLineFigures::k3, false},
-            {sweep_.minKg, QStringLiteral("Кг min"), &LoadLineFigures::kg, false},
+            {sweep_.minK3, QCoreApplication::translate("SweepChart", "К3 min"),
+                &LoadLineFigures::k3, false},
+            {sweep_.minKg, QCoreApplication::translate("SweepChart", "Кг min"),
+                &LoadLineFigures::kg, false},
         };
         p_.save();
         p_.setFont(drawingFont(kNumberPx, true));
@@ -386,7 +395,7 @@ private:
             }
             // An extreme at an end is where the range stopped, and says so.
             const QString text = m.figure && sweep_.atEdge(*m.index)
-                ? m.text + QStringLiteral(", на краю диапазона")
+                ? QCoreApplication::translate("SweepChart", "%1, на краю диапазона").arg(m.text)
                 : m.text;
             // Labels just under the top edge, stepped down where they would meet.
             const double w = fm.horizontalAdvance(text) + 6.0;
@@ -414,7 +423,8 @@ private:
             why = QString::fromStdString(sweep_.points[sweep_.points.size() / 2].failure);
         p_.fillRect(l_.plot.adjusted(20, 40, -20, -40), QColor(255, 255, 255, 230));
         p_.drawText(l_.plot.adjusted(30, 40, -30, -40), Qt::AlignCenter | Qt::TextWordWrap,
-            QStringLiteral("Отсчёты не сняты ни в одной точке.\n") + why);
+            QCoreApplication::translate("SweepChart", "Отсчёты не сняты ни в одной точке.\n%1")
+                .arg(why));
         p_.restore();
     }
 

@@ -6,6 +6,7 @@
 #include "core/fault.h"
 #include "core/quantity.h"
 #include "core/screen_declaration.h"
+#include "core/translate.h"
 
 #include <string>
 #include <utility>
@@ -117,8 +118,11 @@ public:
     // An intermediate result that must be finite (an overflowed partial sum).
     static double check(double value, Quantity quantity);
     // Runs f; a fault it raises carries a line of advice on its usual cause
-    // (none if advice is null).
-    template <class F> static auto advised(const char* advice, F&& f) -> decltype(f());
+    // (none if advice is null): a source text of context (QT_TRANSLATE_NOOP),
+    // given in the interface's language, or with a null context a text that
+    // already is.
+    template <class F>
+    static auto advised(const char* context, const char* advice, F&& f) -> decltype(f());
 
     // Copies the record's value into DisplayValue, rounds the copy as its
     // control is declared, shows it there.
@@ -144,13 +148,15 @@ private:
     char separator_;
 };
 
-template <class F> auto Steps::advised(const char* advice, F&& f) -> decltype(f())
+template <class F>
+auto Steps::advised(const char* context, const char* advice, F&& f) -> decltype(f())
 {
     try {
         return f();
     } catch (const Fault& fault) {
         if (!advice)
             throw;
-        throw Fault(fault.kind(), fault.quantity(), fault.origin(), advice);
+        throw Fault(fault.kind(), fault.quantity(), fault.origin(),
+            context ? lang::translate(context, advice) : std::string(advice));
     }
 }

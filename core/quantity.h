@@ -4,6 +4,7 @@
 #include "core/design_state.h"
 
 #include <span>
+#include <string>
 
 // A quantity of the design: a field of the record, or one of the few values
 // a screen reads or shows that the record does not keep. Calculations,
@@ -42,8 +43,9 @@ private:
 };
 
 // What the program says of a quantity where no caption on the screen names
-// it: its design name (for files and logs), a short Russian description and
-// its unit.
+// it: its design name (for files and logs), a short description and its
+// unit, both as written in Russian: quantityDescription and quantityUnit give
+// them in the interface's language (context "Quantity").
 struct QuantityInfo {
     Quantity quantity;
     const char* name;
@@ -55,3 +57,6 @@ struct QuantityInfo {
 const QuantityInfo& describe(Quantity quantity);
 // Every entry: the record's fields in their order, then the extra values.
 std::span<const QuantityInfo> allQuantities();
+// The description and unit in the interface's language.
+std::string quantityDescription(Quantity quantity);
+std::string quantityUnit(Quantity quantity);

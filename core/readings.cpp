@@ -2,8 +2,10 @@
 #include "core/readings.h"
 
 #include "core/numbers.h"
+#include "core/translate.h"
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -13,9 +15,9 @@ std::string volts(double v)
     return fixedText(v, 1, ',');
 }
 
-ReadingFailure failure(const std::string& text)
+ReadingFailure failure(std::string text)
 {
-    return ReadingFailure {text};
+    return ReadingFailure {std::move(text)};
 }
 
 } // namespace
@@ -67,55 +69,75 @@ std::variant<Readings, ReadingFailure> takeReadings(
 {
     const Tube& tube = *curves.tube;
     if (!std::isfinite(point.ua0) || !std::isfinite(point.ug0) || !std::isfinite(point.ra))
-        return failure("Рабочая точка задана не числами.");
+        return failure(lang::translate("Readings", "Рабочая точка задана не числами."));
     if (point.ua0 <= 0.0)
-        return failure("Напряжение анода в рабочей точке Ua0 должно быть больше нуля.");
+        return failure(lang::translate(
+            "Readings", "Напряжение анода в рабочей точке Ua0 должно быть больше нуля."));
     if (point.ug0 >= 0.0)
-        return failure("Смещение Uc0 должно быть отрицательным: при Uc0 = 0 и выше "
-                       "сетка берёт ток, и отсчёты с 0 до 2·Uc0 не снять.");
+        return failure(lang::translate("Readings",
+            "Смещение Uc0 должно быть отрицательным: при Uc0 = 0 и выше "
+            "сетка берёт ток, и отсчёты с 0 до 2·Uc0 не снять."));
     if (point.ra <= 0.0)
-        return failure("Сопротивление нагрузки Ra должно быть больше нуля.");
+        return failure(
+            lang::translate("Readings", "Сопротивление нагрузки Ra должно быть больше нуля."));
     if (!(drive > 0.0 && drive <= 1.0))
-        return failure("Раскачка должна быть больше нуля и не больше |Uc0|.");
+        return failure(
+            lang::translate("Readings", "Раскачка должна быть больше нуля и не больше |Uc0|."));
     if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
-        return failure("Напряжение экранной сетки Uэ должно быть больше нуля.");
+        return failure(
+            lang::translate("Readings", "Напряжение экранной сетки Uэ должно быть больше нуля."));
 
     const Quiescent q = quiescentAt(curves, point);
     if (!(q.ia > 1e-3))
-        return failure("Лампа заперта в рабочей точке: при Uc0 = " + volts(point.ug0)
-            + " V и Ua0 = " + volts(point.ua0) + " V ток анода равен нулю.");
+        return failure(lang::format(
+            lang::translate("Readings",
+                "Лампа заперта в рабочей точке: при Uc0 = %1 V и Ua0 = %2 V ток анода равен нулю."),
+            {volts(point.ug0), volts(point.ua0)}));
 
     Readings r;
     if (tube.limits.uaMax > 0.0 && beyondLimit(point.ua0, tube.limits.uaMax))
-        r.overLimits.push_back("Ua0 = " + volts(point.ua0) + " V выше допустимого для лампы "
-            + volts(tube.limits.uaMax) + " V.");
+        r.overLimits.push_back(
+            lang::format(lang::translate("Readings", "Ua0 = %1 V выше допустимого для лампы %2 V."),
+                {volts(point.ua0), volts(tube.limits.uaMax)}));
     if (beyondLimit(q.pa, curves.dissipationLimit()))
-        r.overLimits.push_back("Мощность на аноде " + volts(q.pa) + " W больше допустимой "
-            + volts(curves.dissipationLimit()) + " W.");
+        r.overLimits.push_back(lang::format(
+            lang::translate("Readings", "Мощность на аноде %1 W больше допустимой %2 W."),
+            {volts(q.pa), volts(curves.dissipationLimit())}));
     if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
         && beyondLimit(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
-        r.overLimits.push_back("Мощность на экранной сетке " + volts(curves.ug2 * q.ig2 / 1000.0)
-            + " W больше допустимой " + volts(tube.limits.pg2Max) + " W.");
+        r.overLimits.push_back(lang::format(
+            lang::translate("Readings", "Мощность на экранной сетке %1 W больше допустимой %2 W."),
+            {volts(curves.ug2 * q.ig2 / 1000.0), volts(tube.limits.pg2Max)}));
     if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2, tube.limits.ikMax))
-        r.overLimits.push_back("Ток катода " + volts(q.ia + q.ig2) + " mA больше допустимого "
-            + volts(tube.limits.ikMax) + " mA.");
+        r.overLimits.push_back(
+            lang::format(lang::translate("Readings", "Ток катода %1 mA больше допустимого %2 mA."),
+                {volts(q.ia + q.ig2), volts(tube.limits.ikMax)}));
     const std::array<double, 5> grids = ordinateGrids(point.ug0, drive);
     for (size_t k = 0; k < grids.size(); ++k) {
         const double ua = loadLineCrossing(curves, point, q.ia, grids[k]);
         if (ua < 0.0)
-            return failure("Линия нагрузки не пересекает характеристику Uc = " + volts(grids[k])
-                + " V: отсчёт не снять. Уменьшите Ra или смещение.");
+            return failure(
+                lang::format(lang::translate("Readings",
+                                 "Линия нагрузки не пересекает характеристику Uc = %1 V: "
+                                 "отсчёт не снять. Уменьшите Ra или смещение."),
+                    {volts(grids[k])}));
         const double ia = q.ia + (point.ua0 - ua) * 1000.0 / point.ra;
         r.line[k] = {ua, ia};
     }
     if (beyondLimit(r.uaMax(), 2.5 * tube.limits.uaMax))
-        return failure("Линия нагрузки уходит за пределы характеристик: Uamax = " + volts(r.uaMax())
-            + " V, больше 2,5·Ua max. Уменьшите Ra.");
+        return failure(lang::format(lang::translate("Readings",
+                                        "Линия нагрузки уходит за пределы характеристик: "
+                                        "Uamax = %1 V, больше 2,5·Ua max. Уменьшите Ra."),
+            {volts(r.uaMax())}));
     if (!(r.line[0].ua > 0.0))
-        return failure("Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля.");
+        return failure(lang::translate(
+            "Readings", "Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля."));
     if (!(r.iaMin() > 1e-3 * q.ia))
-        return failure("При Uc = " + volts(grids[4])
-            + " V ток анода отсекается: отсчёт Iamin не снять. Уменьшите смещение или Ra.");
+        return failure(
+            lang::format(lang::translate("Readings",
+                             "При Uc = %1 V ток анода отсекается: отсчёт Iamin не снять. "
+                             "Уменьшите смещение или Ra."),
+                {volts(grids[4])}));
 
     r.paMax = curves.dissipationLimit();
     r.uc0 = -point.ug0;
@@ -150,7 +172,8 @@ std::variant<Readings, ReadingFailure> takeReadings(
         r.riU1 = voltageAtIa0(upper, 0.0, point.ua0);
         r.riU2 = voltageAtIa0(lower, point.ua0, point.ua0);
         if (r.riU1 < 0.0 || r.riU2 < 0.0)
-            return failure("Внутреннее сопротивление в рабочей точке не определить.");
+            return failure(lang::translate(
+                "Readings", "Внутреннее сопротивление в рабочей точке не определить."));
         r.riI1 = curves.anode(point.ua0, lower);
         r.riI2 = curves.anode(point.ua0, upper);
     }

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/spice_model.h"
 
+#include "core/translate.h"
+
 #include <array>
 #include <charconv>
 #include <string_view>
@@ -189,7 +191,9 @@ std::string spiceName(const Tube& tube)
 std::string spiceSubcircuit(const Tube& tube)
 {
     if (!tube.pentode && !tube.triode)
-        throw SpiceExportError("the tube " + namesOf(tube) + " has no model to export");
+        throw SpiceExportError(lang::format(
+            lang::translate("SpiceModel", "у лампы %1 нет модели для выгрузки в SPICE"),
+            {namesOf(tube)}));
     const std::string name = spiceName(tube);
     std::string s;
     s += comment(namesOf(tube) + ": SPICE subcircuit " + name);

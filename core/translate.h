@@ -10,8 +10,9 @@
 // the language changes, and tests without one read Russian.
 //
 // A text is written where it is used, as
-//     lang::translate("Context", "Текст с %1")
-// which Qt's lupdate collects like QCoreApplication::translate. A table of
+//     lang::format(lang::translate("Context", "Текст с %1"), {value})
+// which Qt's lupdate collects like QCoreApplication::translate; it skips a
+// call with anything but string literals in it. A table of
 // texts marks each with QT_TRANSLATE_NOOP("Context", "Текст") and
 // translates it where it is shown.
 #ifndef QT_TRANSLATE_NOOP
@@ -37,12 +38,5 @@ std::string translate(const char* context, const char* source);
 // pattern with %1 ... %9 replaced by args in order, as QString::arg does
 // with strings; a % not followed by a used digit stays as it is.
 std::string format(std::string_view pattern, std::initializer_list<std::string_view> args);
-
-// translate then format, for a message with values in it.
-inline std::string translate(
-    const char* context, const char* source, std::initializer_list<std::string_view> args)
-{
-    return format(translate(context, source), args);
-}
 
 } // namespace lang

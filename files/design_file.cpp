@@ -6,6 +6,7 @@
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
+#include <QCoreApplication>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -62,10 +63,13 @@ QString connectionName(Connection c)
 QString checkedText(const QString& text, const QString& where)
 {
     if (text.size() > kDesignTextMaxLength)
-        fail(QStringLiteral("текст %1 длиннее %2 знаков").arg(where).arg(kDesignTextMaxLength));
+        fail(QCoreApplication::translate("DesignFile", "текст %1 длиннее %2 знаков")
+                 .arg(where)
+                 .arg(kDesignTextMaxLength));
     for (QChar c : text)
         if (c.category() == QChar::Other_Control || c.category() == QChar::Other_Format)
-            fail(QStringLiteral("текст %1 содержит управляющий символ").arg(where));
+            fail(QCoreApplication::translate("DesignFile", "текст %1 содержит управляющий символ")
+                     .arg(where));
     return text;
 }
 
@@ -76,8 +80,8 @@ QJsonObject textsObject(const std::vector<SavedText>& texts, bool results, Scree
     QJsonObject o;
     for (const SavedText& t : texts) {
         const QString name = quantityName(t.quantity);
-        const QString text = checkedText(
-            QString::fromStdString(t.text), QStringLiteral("%1 на %2").arg(name, screenName(id)));
+        const QString text = checkedText(QString::fromStdString(t.text),
+            QCoreApplication::translate("DesignFile", "%1 на %2").arg(name, screenName(id)));
         if (results)
             o.insert(name,
                 QJsonObject {
@@ -96,11 +100,12 @@ QJsonValue member(const QJsonObject& o, const QString& key, QJsonValue::Type typ
     const QJsonValue v = o.value(key);
     if (v.isUndefined()) {
         if (required)
-            fail(QStringLiteral("нет ключа «%1» %2").arg(key, where));
+            fail(QCoreApplication::translate("DesignFile", "нет ключа «%1» %2").arg(key, where));
         return v;
     }
     if (v.type() != type)
-        fail(QStringLiteral("ключ «%1» %2 неверного типа").arg(key, where));
+        fail(QCoreApplication::translate("DesignFile", "ключ «%1» %2 неверного типа")
+                 .arg(key, where));
     return v;
 }
 
@@ -108,7 +113,8 @@ double number(const QJsonObject& o, const QString& key, double limit, const QStr
 {
     const double v = member(o, key, QJsonValue::Double, where).toDouble();
     if (!std::isfinite(v) || std::fabs(v) > limit)
-        fail(QStringLiteral("значение «%1» %2 вне допустимых пределов").arg(key, where));
+        fail(QCoreApplication::translate("DesignFile", "значение «%1» %2 вне допустимых пределов")
+                 .arg(key, where));
     return v;
 }
 
@@ -119,11 +125,10 @@ Quantity boundQuantity(
     const QuantityInfo* info = quantityNamed(name);
     const ControlDeclaration* c = info ? d.findBound(info->quantity) : nullptr;
     if (!c || c->kind != kind)
-        fail(QStringLiteral("на экране %1 нет %2 «%3»")
-                 .arg(where,
-                     kind == ControlKind::Text ? QStringLiteral("поля")
-                                               : QStringLiteral("результата"),
-                     name));
+        fail((kind == ControlKind::Text
+                ? QCoreApplication::translate("DesignFile", "на экране %1 нет поля «%2»")
+                : QCoreApplication::translate("DesignFile", "на экране %1 нет результата «%2»"))
+                 .arg(where, name));
     return info->quantity;
 }
 
@@ -141,15 +146,17 @@ std::vector<SavedText> readTexts(
         const QJsonValue v = o.value(name);
         if (v.isUndefined())
             continue;
-        const QString place = QStringLiteral("«%1» на экране %2").arg(name, where);
+        const QString place
+            = QCoreApplication::translate("DesignFile", "«%1» на экране %2").arg(name, where);
         SavedText t {c.quantity, {}, false};
         if (kind == ControlKind::Text) {
             if (!v.isString())
-                fail(QStringLiteral("поле %1 не строка").arg(place));
+                fail(QCoreApplication::translate("DesignFile", "поле %1 не строка").arg(place));
             t.text = checkedText(v.toString(), place).toStdString();
         } else {
             if (!v.isObject())
-                fail(QStringLiteral("результат %1 не объект").arg(place));
+                fail(
+                    QCoreApplication::translate("DesignFile", "результат %1 не объект").arg(place));
             const QJsonObject r = v.toObject();
             t.text = checkedText(
                 member(r, QStringLiteral("text"), QJsonValue::String, place).toString(), place)
@@ -165,15 +172,16 @@ std::vector<SavedText> readTexts(
 SavedScreen readScreen(const QJsonValue& value)
 {
     if (!value.isObject())
-        fail(QStringLiteral("элемент «screens» не объект"));
+        fail(QCoreApplication::translate("DesignFile", "элемент «screens» не объект"));
     const QJsonObject o = value.toObject();
-    const QString name
-        = member(o, QStringLiteral("id"), QJsonValue::String, QStringLiteral("в описании экрана"))
-              .toString();
+    const QString name = member(o, QStringLiteral("id"), QJsonValue::String,
+        QCoreApplication::translate("DesignFile", "в описании экрана"))
+                             .toString();
     const std::optional<ScreenId> id = screenNamed(name);
     if (!id)
-        fail(QStringLiteral("неизвестный экран «%1»").arg(name.left(40)));
-    const QString where = QStringLiteral("экрана %1").arg(name);
+        fail(
+            QCoreApplication::translate("DesignFile", "неизвестный экран «%1»").arg(name.left(40)));
+    const QString where = QCoreApplication::translate("DesignFile", "экрана %1").arg(name);
     SavedScreen s;
     s.id = *id;
     s.visible = member(o, QStringLiteral("visible"), QJsonValue::Bool, where).toBool();
@@ -185,18 +193,18 @@ SavedScreen readScreen(const QJsonValue& value)
         s.fields = readTexts(*d, fields, ControlKind::Text, name);
         s.results = readTexts(*d, results, ControlKind::Label, name);
     } else if (!fields.isEmpty() || !results.isEmpty()) {
-        fail(QStringLiteral("у экрана %1 нет полей").arg(name));
+        fail(QCoreApplication::translate("DesignFile", "у экрана %1 нет полей").arg(name));
     }
     return s;
 }
 
 SavedTube readTube(const QJsonObject& o)
 {
-    const QString where = QStringLiteral("в описании лампы");
+    const QString where = QCoreApplication::translate("DesignFile", "в описании лампы");
     SavedTube t;
     const QString id = member(o, QStringLiteral("id"), QJsonValue::String, where).toString();
     if (id.isEmpty() || id.size() > 40)
-        fail(QStringLiteral("неверное имя лампы"));
+        fail(QCoreApplication::translate("DesignFile", "неверное имя лампы"));
     t.id = id.toStdString();
     const QString connection
         = member(o, QStringLiteral("connection"), QJsonValue::String, where).toString();
@@ -205,7 +213,8 @@ SavedTube readTube(const QJsonObject& o)
     else if (connection == connectionName(Connection::Triode))
         t.connection = Connection::Triode;
     else
-        fail(QStringLiteral("неизвестное включение лампы «%1»").arg(connection.left(40)));
+        fail(QCoreApplication::translate("DesignFile", "неизвестное включение лампы «%1»")
+                 .arg(connection.left(40)));
     t.ug2 = number(o, QStringLiteral("ug2"), kPointLimit, where);
     t.point.ua0 = number(o, QStringLiteral("ua0"), kPointLimit, where);
     t.point.ug0 = number(o, QStringLiteral("ug0"), kPointLimit, where);
@@ -213,13 +222,15 @@ SavedTube readTube(const QJsonObject& o)
     const QJsonValue model = o.value(QStringLiteral("model"));
     if (!model.isUndefined()) {
         if (!model.isObject())
-            fail(QStringLiteral("ключ «model» %1 неверного типа").arg(where));
+            fail(QCoreApplication::translate("DesignFile", "ключ «model» %1 неверного типа")
+                     .arg(where));
         // Kept as the tube reader reads it, so that it is written back the
         // same.
         try {
             t.model = tubeFileJson(tubeFileFromJson(model.toObject(), t.id));
         } catch (const TubeDataError& e) {
-            fail(QStringLiteral("лампа в файле не читается: %1").arg(QString::fromUtf8(e.what())));
+            fail(QCoreApplication::translate("DesignFile", "лампа в файле не читается: %1")
+                     .arg(QString::fromUtf8(e.what())));
         }
     }
     return t;
@@ -227,11 +238,11 @@ SavedTube readTube(const QJsonObject& o)
 
 SavedCheck readCheck(const QJsonObject& o)
 {
-    const QString where = QStringLiteral("в настройках проверки");
+    const QString where = QCoreApplication::translate("DesignFile", "в настройках проверки");
     SavedCheck c;
     const QString steel = member(o, QStringLiteral("steel"), QJsonValue::String, where).toString();
     if (steel.isEmpty() || steel.size() > 40)
-        fail(QStringLiteral("неверное имя стали"));
+        fail(QCoreApplication::translate("DesignFile", "неверное имя стали"));
     c.steel = checkedText(steel, where).toStdString();
     c.saturation = checkedText(
         member(o, QStringLiteral("saturation"), QJsonValue::String, where).toString(), where)
@@ -339,7 +350,7 @@ QByteArray writeDesign(const DesignFile& design)
         root.insert(QStringLiteral("tube"), tube);
     }
     if (const std::optional<SavedCheck>& c = design.check) {
-        const QString where = QStringLiteral("в настройках проверки");
+        const QString where = QCoreApplication::translate("DesignFile", "в настройках проверки");
         root.insert(QStringLiteral("check"),
             QJsonObject {
                 {QStringLiteral("steel"), checkedText(QString::fromStdString(c->steel), where)},
@@ -366,33 +377,38 @@ QByteArray writeDesign(const DesignFile& design)
 DesignFile readDesign(const QByteArray& bytes)
 {
     if (bytes.size() > kDesignFileMaxBytes)
-        fail(QStringLiteral("файл больше %1 МиБ").arg(kDesignFileMaxBytes / (1024 * 1024)));
+        fail(QCoreApplication::translate("DesignFile", "файл больше %1 МиБ")
+                 .arg(kDesignFileMaxBytes / (1024 * 1024)));
     if (bytes.trimmed().isEmpty())
-        fail(QStringLiteral("файл пуст"));
+        fail(QCoreApplication::translate("DesignFile", "файл пуст"));
     QJsonParseError error {};
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError) {
         if (error.offset >= bytes.size() - 1 || error.error == QJsonParseError::UnterminatedObject
             || error.error == QJsonParseError::UnterminatedArray
             || error.error == QJsonParseError::UnterminatedString)
-            fail(QStringLiteral("файл обрезан (оборван на знаке %1)").arg(error.offset));
-        fail(QStringLiteral("это не файл расчёта: ошибка JSON на знаке %1 (%2)")
+            fail(QCoreApplication::translate("DesignFile", "файл обрезан (оборван на знаке %1)")
+                     .arg(error.offset));
+        fail(QCoreApplication::translate(
+            "DesignFile", "это не файл расчёта: ошибка JSON на знаке %1 (%2)")
                  .arg(error.offset)
                  .arg(error.errorString()));
     }
     if (!document.isObject())
-        fail(QStringLiteral("это не файл расчёта"));
+        fail(QCoreApplication::translate("DesignFile", "это не файл расчёта"));
     const QJsonObject root = document.object();
     if (root.value(QStringLiteral("format")) != kFormat)
-        fail(QStringLiteral("это не файл расчёта (нет метки «%1»)").arg(kFormat));
-    const QString where = QStringLiteral("в файле");
+        fail(QCoreApplication::translate("DesignFile", "это не файл расчёта (нет метки «%1»)")
+                 .arg(kFormat));
+    const QString where = QCoreApplication::translate("DesignFile", "в файле");
     const double version
         = member(root, QStringLiteral("version"), QJsonValue::Double, where).toDouble();
     if (version != std::floor(version) || version < 1)
-        fail(QStringLiteral("неверный номер версии формата"));
+        fail(QCoreApplication::translate("DesignFile", "неверный номер версии формата"));
     if (version > kDesignFileVersion)
-        fail(QStringLiteral("файл сделан более новой версией программы (формат %1, эта версия "
-                            "читает до %2)")
+        fail(QCoreApplication::translate("DesignFile",
+            "файл сделан более новой версией программы (формат %1, эта версия "
+            "читает до %2)")
                  .arg(version, 0, 'f', 0)
                  .arg(kDesignFileVersion));
 
@@ -400,11 +416,12 @@ DesignFile readDesign(const QByteArray& bytes)
     const QJsonArray screens
         = member(root, QStringLiteral("screens"), QJsonValue::Array, where).toArray();
     if (screens.size() > kScreenCount)
-        fail(QStringLiteral("экранов больше, чем есть в программе"));
+        fail(QCoreApplication::translate("DesignFile", "экранов больше, чем есть в программе"));
     for (const QJsonValue& v : screens) {
         SavedScreen s = readScreen(v);
         if (design.screen(s.id))
-            fail(QStringLiteral("экран %1 описан дважды").arg(screenName(s.id)));
+            fail(QCoreApplication::translate("DesignFile", "экран %1 описан дважды")
+                     .arg(screenName(s.id)));
         design.screens.push_back(std::move(s));
     }
     std::sort(design.screens.begin(), design.screens.end(),
@@ -416,19 +433,20 @@ DesignFile readDesign(const QByteArray& bytes)
             = front.isString() ? screenNamed(front.toString()) : std::nullopt;
         const SavedScreen* s = id ? design.screen(*id) : nullptr;
         if (!s || !s->visible)
-            fail(QStringLiteral("экран впереди («front») не из открытых"));
+            fail(QCoreApplication::translate(
+                "DesignFile", "экран впереди («front») не из открытых"));
         design.front = id;
     }
     const QJsonValue tube = root.value(QStringLiteral("tube"));
     if (!tube.isUndefined()) {
         if (!tube.isObject())
-            fail(QStringLiteral("ключ «tube» неверного типа"));
+            fail(QCoreApplication::translate("DesignFile", "ключ «tube» неверного типа"));
         design.tube = readTube(tube.toObject());
     }
     const QJsonValue check = root.value(QStringLiteral("check"));
     if (!check.isUndefined()) {
         if (!check.isObject())
-            fail(QStringLiteral("ключ «check» неверного типа"));
+            fail(QCoreApplication::translate("DesignFile", "ключ «check» неверного типа"));
         design.check = readCheck(check.toObject());
     }
     const QJsonValue build = root.value(QStringLiteral("build"));
@@ -442,13 +460,15 @@ DesignFile readDesign(const QByteArray& bytes)
     for (auto it = state.begin(); it != state.end(); ++it) {
         const QuantityInfo* info = quantityNamed(it.key());
         if (!info || !info->quantity.member())
-            fail(QStringLiteral("неизвестная величина «%1» в «state»").arg(it.key().left(40)));
+            fail(QCoreApplication::translate("DesignFile", "неизвестная величина «%1» в «state»")
+                     .arg(it.key().left(40)));
     }
     // A record from an earlier version may lack what a later one adds: zero.
     for (const QuantityInfo& info : allQuantities())
         if (Member m = info.quantity.member(); m && state.contains(QLatin1String(info.name)))
-            design.state.*m = float(number(state, QString::fromLatin1(info.name),
-                std::numeric_limits<float>::max(), QStringLiteral("в «state»")));
+            design.state.*m = float(
+                number(state, QString::fromLatin1(info.name), std::numeric_limits<float>::max(),
+                    QCoreApplication::translate("DesignFile", "в «state»")));
     return design;
 }
 

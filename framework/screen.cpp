@@ -212,8 +212,10 @@ void Screen::retranslate()
             const bool warnedNow = warned(c);
             if (auto* e = qobject_cast<QLineEdit*>(w)) {
                 describeValue(e, e->text());
-                if (markedNotANumber(e))
+                if (markedNotANumber(e)) {
                     e->setToolTip(notANumberText());
+                    e->setAccessibleDescription(notANumberText());
+                }
             } else if (auto* l = qobject_cast<QLabel*>(w)) {
                 describeValue(l, l->text());
             }

@@ -2,6 +2,689 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>ChartFiles</name>
+    <message>
+        <source>модуля PDF %1 нет рядом с программой</source>
+        <translation>the PDF module %1 is not beside the program</translation>
+    </message>
+    <message>
+        <source>модуль PDF %1 не загружается: %2</source>
+        <translation>the PDF module %1 does not load: %2</translation>
+    </message>
+    <message>
+        <source>%1 не число</source>
+        <translation>%1 is not a number</translation>
+    </message>
+    <message>
+        <source>%1 не пара чисел</source>
+        <translation>%1 is not a pair of numbers</translation>
+    </message>
+    <message>
+        <source>%1 не объект</source>
+        <translation>%1 is not an object</translation>
+    </message>
+    <message>
+        <source>Файла «%1» нет.</source>
+        <translation>There is no file “%1”.</translation>
+    </message>
+    <message>
+        <source>PDF «%1» не открыть: %2.</source>
+        <translation>The PDF “%1” cannot be opened: %2.</translation>
+    </message>
+    <message>
+        <source>«%1» не читается как картинка (PNG, JPEG) или PDF: %2.</source>
+        <translation>“%1” does not read as a picture (PNG, JPEG) or a PDF: %2.</translation>
+    </message>
+    <message>
+        <source>не JSON: %1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>не файл точек графика</source>
+        <translation>not a file of chart points</translation>
+    </message>
+    <message>
+        <source>версия %1 не поддерживается</source>
+        <translation>version %1 is not supported</translation>
+    </message>
+    <message>
+        <source>неизвестный тип лампы «%1»</source>
+        <translation>unknown tube type “%1”</translation>
+    </message>
+    <message>
+        <source>ось Ua</source>
+        <translation>the Ua axis</translation>
+    </message>
+    <message>
+        <source>ось Ia</source>
+        <translation>the Ia axis</translation>
+    </message>
+    <message>
+        <source>нет списка кривых</source>
+        <translation>no list of curves</translation>
+    </message>
+    <message>
+        <source>Ug1 кривой</source>
+        <translation>a curve&apos;s Ug1</translation>
+    </message>
+    <message>
+        <source>точка кривой</source>
+        <translation>a curve&apos;s point</translation>
+    </message>
+</context>
+<context>
+    <name>ChartWindow</name>
+    <message>
+        <source>Откройте картинку графика (PNG, JPEG) или страницу PDF: «Открыть…»</source>
+        <translation>Open a picture of a chart (PNG, JPEG) or a PDF page: “Open…”</translation>
+    </message>
+    <message>
+        <source>График лампы</source>
+        <translation>Tube chart</translation>
+    </message>
+    <message>
+        <source>Графики (*.png *.jpg *.jpeg *.pdf);;Все файлы (*)</source>
+        <translation>Charts (*.png *.jpg *.jpeg *.pdf);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Откройте график, отметьте по две точки на каждой оси и введите их значения, затем добавьте кривые и щёлкайте точки вдоль них. Колесо или + − — масштаб, средняя кнопка или пробел с мышью — сдвиг, правый щелчок удаляет точку, Ctrl+Z — отмена.</source>
+        <translation>Open a chart, mark two points on each axis and type their values, then add curves and click points along them. Wheel or + − zooms, middle button or Space with the mouse pans, right click removes a point, Ctrl+Z undoes.</translation>
+    </message>
+    <message>
+        <source>Характеристики с графика</source>
+        <translation>Curves from a chart</translation>
+    </message>
+    <message>
+        <source>График</source>
+        <translation>Chart</translation>
+    </message>
+    <message>
+        <source>Открыть…</source>
+        <translation>Open…</translation>
+    </message>
+    <message>
+        <source>Картинка графика (PNG, JPEG) или PDF (Ctrl+O)</source>
+        <translation>A picture of a chart (PNG, JPEG) or a PDF (Ctrl+O)</translation>
+    </message>
+    <message>
+        <source>Стр.</source>
+        <translation>Page</translation>
+    </message>
+    <message>
+        <source>Страница PDF</source>
+        <translation>PDF page</translation>
+    </message>
+    <message>
+        <source>Оси (линейные)</source>
+        <translation>Axes (linear)</translation>
+    </message>
+    <message>
+        <source>Щёлкните затем точку шкалы на графике</source>
+        <translation>Then click the scale point on the chart</translation>
+    </message>
+    <message>
+        <source>Значение точки %1 %2</source>
+        <translation>Value of point %1 %2</translation>
+    </message>
+    <message>
+        <source>Кривые</source>
+        <translation>Curves</translation>
+    </message>
+    <message>
+        <source>Пентод, тетрод</source>
+        <translation>Pentode, tetrode</translation>
+    </message>
+    <message>
+        <source>Триод</source>
+        <translation>Triode</translation>
+    </message>
+    <message>
+        <source>Пентод в триодном включении</source>
+        <translation>Triode-connected pentode</translation>
+    </message>
+    <message>
+        <source>Лампа</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Ug2 семейства, V</source>
+        <translation>Ug2 of the family, V</translation>
+    </message>
+    <message>
+        <source>Ug1 новой кривой, V</source>
+        <translation>Ug1 of the new curve, V</translation>
+    </message>
+    <message>
+        <source>напр. −5</source>
+        <translation>e.g. −5</translation>
+    </message>
+    <message>
+        <source>Ug1 новой, V</source>
+        <translation>New Ug1, V</translation>
+    </message>
+    <message>
+        <source>Добавить кривую</source>
+        <translation>Add curve</translation>
+    </message>
+    <message>
+        <source>Новая кривая с Ug1 из поля (Enter в поле); Ug1 готовой кривой — двойной щелчок в списке</source>
+        <translation>A new curve with the Ug1 in the field (Enter in the field); a curve&apos;s Ug1: double-click it in the list</translation>
+    </message>
+    <message>
+        <source>Удалить кривую</source>
+        <translation>Remove curve</translation>
+    </message>
+    <message>
+        <source>Притягивать к линии</source>
+        <translation>Snap to line</translation>
+    </message>
+    <message>
+        <source>Точка встаёт на середину тёмной линии рядом со щелчком; Shift+щелчок ведёт линию вправо</source>
+        <translation>A point goes to the middle of the dark line near the click; Shift+click traces the line to the right</translation>
+    </message>
+    <message>
+        <source>Подобрать модель</source>
+        <translation>Fit model</translation>
+    </message>
+    <message>
+        <source>Сохранить в мои лампы…</source>
+        <translation>Save to my tubes…</translation>
+    </message>
+    <message>
+        <source>Отчёт подбора</source>
+        <translation>Fit report</translation>
+    </message>
+    <message>
+        <source>Отменить</source>
+        <translation>Undo</translation>
+    </message>
+    <message>
+        <source>нет картинки</source>
+        <translation>no picture</translation>
+    </message>
+    <message>
+        <source>%1, страница %2 из %3</source>
+        <translation>%1, page %2 of %3</translation>
+    </message>
+    <message>
+        <source>Сохранённые точки не прочитаны: %1</source>
+        <translation>The kept points were not read: %1</translation>
+    </message>
+    <message>
+        <source>Точки этого графика восстановлены.</source>
+        <translation>The points of this chart are back.</translation>
+    </message>
+    <message>
+        <source>Сохранённые точки «%1» не прочитаны: %2</source>
+        <translation>The kept points “%1” were not read: %2</translation>
+    </message>
+    <message>
+        <source>Нажмите «Точка 1 Ua» и щёлкните на графике точку шкалы Ua, введите её значение; так же для остальных трёх точек.</source>
+        <translation>Press “Point 1 Ua” and click a point of the Ua scale on the chart, type its value; the same for the other three points.</translation>
+    </message>
+    <message>
+        <source>Введите значение точки %1 и нажмите Enter.</source>
+        <translation>Type the value of point %1 and press Enter.</translation>
+    </message>
+    <message>
+        <source>Сначала добавьте кривую: введите её Ug1 и нажмите «Добавить кривую».</source>
+        <translation>First add a curve: type its Ug1 and press “Add curve”.</translation>
+    </message>
+    <message>
+        <source>У щелчка нет тёмной линии, которую можно провести.</source>
+        <translation>There is no dark line near the click to trace.</translation>
+    </message>
+    <message>
+        <source>Проведено точек: %1. Ctrl+Z — убрать их.</source>
+        <translation>Points traced: %1. Ctrl+Z removes them.</translation>
+    </message>
+    <message>
+        <source>Отменять нечего.</source>
+        <translation>Nothing to undo.</translation>
+    </message>
+    <message>
+        <source>Сначала откройте картинку графика.</source>
+        <translation>First open a picture of a chart.</translation>
+    </message>
+    <message>
+        <source>Щёлкните на графике точку шкалы %1 с известным значением.</source>
+        <translation>Click a point of the %1 scale with a known value on the chart.</translation>
+    </message>
+    <message>
+        <source>«%1» не число: введите значение точки %2.</source>
+        <translation>“%1” is not a number: type the value of point %2.</translation>
+    </message>
+    <message>
+        <source>Введите в поле Ug1 напряжение первой сетки новой кривой, например −5.</source>
+        <translation>Type the control grid voltage of the new curve in the Ug1 field, e.g. −5.</translation>
+    </message>
+    <message>
+        <source>Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.</source>
+        <translation>Ug1 = %1 V: the control grid voltage must not be above zero.</translation>
+    </message>
+    <message>
+        <source>Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию вправо).</source>
+        <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line to the right).</translation>
+    </message>
+    <message>
+        <source>Ug1 кривой</source>
+        <translation>Curve&apos;s Ug1</translation>
+    </message>
+    <message>
+        <source>Напряжение первой сетки этой кривой, V:</source>
+        <translation>Control grid voltage of this curve, V:</translation>
+    </message>
+    <message>
+        <source>Ug2 = %1 V: напряжение второй сетки должно быть больше нуля.</source>
+        <translation>Ug2 = %1 V: the screen grid voltage must be above zero.</translation>
+    </message>
+    <message>
+        <source>Модель не подобрана: %1</source>
+        <translation>The model was not fitted: %1</translation>
+    </message>
+    <message>
+        <source>Модель подобрана; её кривые — малиновые линии поверх графика.</source>
+        <translation>Model fitted; its curves are the magenta lines over the chart.</translation>
+    </message>
+    <message>
+        <source>Ошибка Ia: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)</source>
+        <translation>Ia error: median %1 %, 90 % of the points within %2 % (points: %3)</translation>
+    </message>
+    <message>
+        <source>  %1: медиана %2 %, 90 %: %3 % (%4)</source>
+        <translation>  %1: median %2 %, 90 %: %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>Точки, за которыми модель не идёт:</source>
+        <translation>Points the model does not follow:</translation>
+    </message>
+    <message>
+        <source>график %1, стр. %2</source>
+        <translation>chart %1, page %2</translation>
+    </message>
+    <message>
+        <source>график %1</source>
+        <translation>chart %1</translation>
+    </message>
+    <message>
+        <source>Точки не сохраняются в «%1»: %2</source>
+        <translation>The points are not kept in “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Точка %1 %2</source>
+        <translation>Point %1 %2</translation>
+    </message>
+    <message>
+        <source>Оси откалиброваны.</source>
+        <translation>Axes calibrated.</translation>
+    </message>
+    <message>
+        <source>Ug1 = %1 V — %2 точ.</source>
+        <translation>Ug1 = %1 V — points: %2</translation>
+    </message>
+    <message>
+        <source>Подобранная модель — в ваши лампы</source>
+        <translation>The fitted model into your tubes</translation>
+    </message>
+    <message>
+        <source>Сначала подберите модель</source>
+        <translation>Fit the model first</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>не удалось открыть файл «%1»: %2</source>
+        <translation>cannot open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>Однотакт: расчёт однотактного лампового выходного каскада и выходного трансформатора.</source>
+        <translation>Odnotakt: design of a single-ended vacuum-tube output stage and its output transformer.</translation>
+    </message>
+    <message>
+        <source>Записать отчёт о расчёте FILE в OUT.pdf и выйти, без окна.</source>
+        <translation>Write the report of the design FILE to OUT.pdf and quit, without a window.</translation>
+    </message>
+    <message>
+        <source>Подобрать модель лампы к файлу характериографа TRACER и записать её в --out, без окна.</source>
+        <translation>Fit a tube model to the curve tracer file TRACER and write it to --out, without a window.</translation>
+    </message>
+    <message>
+        <source>Вид лампы для --fit-tube: triode или pentode.</source>
+        <translation>Tube kind for --fit-tube: triode or pentode.</translation>
+    </message>
+    <message>
+        <source>Файл лампы в формате библиотеки для --fit-tube.</source>
+        <translation>Tube file in the library&apos;s format for --fit-tube.</translation>
+    </message>
+    <message>
+        <source>Имя лампы в её файле (по умолчанию имя файла --out).</source>
+        <translation>Tube name in its file (by default the name of the --out file).</translation>
+    </message>
+    <message>
+        <source>Столбцы файла характериографа, считая с 1 (без него их называет заголовок).</source>
+        <translation>Columns of the curve tracer file, counted from 1 (without it the header names them).</translation>
+    </message>
+    <message>
+        <source>Единица токов в файле характериографа.</source>
+        <translation>Unit of the currents in the curve tracer file.</translation>
+    </message>
+    <message>
+        <source>Наибольшая мощность на аноде для файла лампы, Вт.</source>
+        <translation>Maximum anode dissipation for the tube file, W.</translation>
+    </message>
+    <message>
+        <source>Наибольшее напряжение анода для файла лампы, В.</source>
+        <translation>Maximum anode voltage for the tube file, V.</translation>
+    </message>
+    <message>
+        <source>Наибольшая мощность на экранной сетке пентода, Вт.</source>
+        <translation>Maximum screen grid dissipation of a pentode, W.</translation>
+    </message>
+    <message>
+        <source>Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube (вместе с --out) или лампы библиотеки --tube.</source>
+        <translation>Write a tube model as a SPICE subcircuit to FILE, without a window: the one fitted by --fit-tube (with --out) or the library tube --tube.</translation>
+    </message>
+    <message>
+        <source>Лампа библиотеки для --spice: её id или название, например el84 или 6П14П.</source>
+        <translation>Library tube for --spice: its id or name, such as el84 or 6П14П.</translation>
+    </message>
+    <message>
+        <source>Файл расчёта (.odnotakt), открываемый при запуске.</source>
+        <translation>Design file (.odnotakt) to open at start.</translation>
+    </message>
+    <message>
+        <source>можно открыть только один файл FILE</source>
+        <translation>only one FILE can be opened</translation>
+    </message>
+    <message>
+        <source>для --fit-tube файл расчёта FILE не нужен</source>
+        <translation>--fit-tube takes no design FILE</translation>
+    </message>
+    <message>
+        <source>--tube не нужен с --fit-tube: --spice пишет подобранную лампу</source>
+        <translation>--tube is not used with --fit-tube: --spice writes the fitted tube</translation>
+    </message>
+    <message>
+        <source>--tube нужен только с --spice FILE</source>
+        <translation>--tube is used only with --spice FILE</translation>
+    </message>
+    <message>
+        <source>для --spice файл расчёта FILE не нужен</source>
+        <translation>--spice takes no design FILE</translation>
+    </message>
+    <message>
+        <source>для --report нужен файл расчёта FILE</source>
+        <translation>--report needs a design FILE</translation>
+    </message>
+</context>
+<context>
+    <name>DesignDocument</name>
+    <message>
+        <source>Расчёты Однотакт (*.odnotakt);;Все файлы (*)</source>
+        <translation>Odnotakt designs (*.odnotakt);;All files (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Новый расчёт</source>
+        <translation>&amp;New Design</translation>
+    </message>
+    <message>
+        <source>&amp;Открыть…</source>
+        <translation>&amp;Open…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить</source>
+        <translation>&amp;Save</translation>
+    </message>
+    <message>
+        <source>Сохранить &amp;как…</source>
+        <translation>Save &amp;As…</translation>
+    </message>
+    <message>
+        <source>&amp;Отчёт PDF…</source>
+        <translation>PDF &amp;Report…</translation>
+    </message>
+    <message>
+        <source>&amp;Печать…</source>
+        <translation>&amp;Print…</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Расчёт сделан с лампой «%1», которой нет среди ваших ламп. Её модель сохранена в файле расчёта. Добавить лампу в ваши лампы?</source>
+        <translation>The design uses the tube “%1”, which is not among your tubes. Its model is kept in the design file. Add the tube to your tubes?</translation>
+    </message>
+    <message>
+        <source>Добавить</source>
+        <translation>Add</translation>
+    </message>
+    <message>
+        <source>Не добавлять</source>
+        <translation>Don&apos;t Add</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Не удалось открыть файл «%1»: %2.</source>
+        <translation>Cannot open the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось сохранить файл «%1»: %2.</source>
+        <translation>Cannot save the file “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>Сохранить расчёт</source>
+        <translation>Save Design</translation>
+    </message>
+    <message>
+        <source>расчёт</source>
+        <translation>design</translation>
+    </message>
+    <message>
+        <source>Расчёт «%1» изменён. Сохранить изменения?</source>
+        <translation>The design “%1” has changed. Save the changes?</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Не сохранять</source>
+        <translation>Don&apos;t Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Отчёт PDF</source>
+        <translation>PDF Report</translation>
+    </message>
+    <message>
+        <source>Отчёт записан в файл «%1».</source>
+        <translation>The report was written to the file “%1”.</translation>
+    </message>
+    <message>
+        <source>Открыть папку</source>
+        <translation>Open Folder</translation>
+    </message>
+    <message>
+        <source>Открыть расчёт</source>
+        <translation>Open Design</translation>
+    </message>
+    <message>
+        <source>в библиотеке нет лампы «%1»</source>
+        <translation>the library has no tube “%1”</translation>
+    </message>
+    <message>
+        <source>в таблице сталей нет «%1»</source>
+        <translation>the steel table has no “%1”</translation>
+    </message>
+</context>
+<context>
+    <name>DesignFile</name>
+    <message>
+        <source>текст %1 длиннее %2 знаков</source>
+        <translation>the text %1 is longer than %2 characters</translation>
+    </message>
+    <message>
+        <source>текст %1 содержит управляющий символ</source>
+        <translation>the text %1 holds a control character</translation>
+    </message>
+    <message>
+        <source>%1 на %2</source>
+        <translation>%1 on %2</translation>
+    </message>
+    <message>
+        <source>нет ключа «%1» %2</source>
+        <translation>no key “%1” %2</translation>
+    </message>
+    <message>
+        <source>ключ «%1» %2 неверного типа</source>
+        <translation>the key “%1” %2 is of the wrong type</translation>
+    </message>
+    <message>
+        <source>значение «%1» %2 вне допустимых пределов</source>
+        <translation>the value “%1” %2 is out of range</translation>
+    </message>
+    <message>
+        <source>на экране %1 нет поля «%2»</source>
+        <translation>screen %1 has no field “%2”</translation>
+    </message>
+    <message>
+        <source>на экране %1 нет результата «%2»</source>
+        <translation>screen %1 has no result “%2”</translation>
+    </message>
+    <message>
+        <source>«%1» на экране %2</source>
+        <translation>“%1” on screen %2</translation>
+    </message>
+    <message>
+        <source>поле %1 не строка</source>
+        <translation>the field %1 is not a string</translation>
+    </message>
+    <message>
+        <source>результат %1 не объект</source>
+        <translation>the result %1 is not an object</translation>
+    </message>
+    <message>
+        <source>элемент «screens» не объект</source>
+        <translation>an item of “screens” is not an object</translation>
+    </message>
+    <message>
+        <source>в описании экрана</source>
+        <translation>in a screen&apos;s entry</translation>
+    </message>
+    <message>
+        <source>неизвестный экран «%1»</source>
+        <translation>unknown screen “%1”</translation>
+    </message>
+    <message>
+        <source>экрана %1</source>
+        <translation>of screen %1</translation>
+    </message>
+    <message>
+        <source>у экрана %1 нет полей</source>
+        <translation>screen %1 has no fields</translation>
+    </message>
+    <message>
+        <source>в описании лампы</source>
+        <translation>in the tube&apos;s entry</translation>
+    </message>
+    <message>
+        <source>неверное имя лампы</source>
+        <translation>invalid tube name</translation>
+    </message>
+    <message>
+        <source>неизвестное включение лампы «%1»</source>
+        <translation>unknown tube connection “%1”</translation>
+    </message>
+    <message>
+        <source>ключ «model» %1 неверного типа</source>
+        <translation>the key “model” %1 is of the wrong type</translation>
+    </message>
+    <message>
+        <source>лампа в файле не читается: %1</source>
+        <translation>the tube in the file cannot be read: %1</translation>
+    </message>
+    <message>
+        <source>в настройках проверки</source>
+        <translation>in the check&apos;s settings</translation>
+    </message>
+    <message>
+        <source>неверное имя стали</source>
+        <translation>invalid steel name</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ</source>
+        <translation>the file is larger than %1 MiB</translation>
+    </message>
+    <message>
+        <source>файл пуст</source>
+        <translation>the file is empty</translation>
+    </message>
+    <message>
+        <source>файл обрезан (оборван на знаке %1)</source>
+        <translation>the file is truncated (it breaks off at character %1)</translation>
+    </message>
+    <message>
+        <source>это не файл расчёта: ошибка JSON на знаке %1 (%2)</source>
+        <translation>this is not a design file: JSON error at character %1 (%2)</translation>
+    </message>
+    <message>
+        <source>это не файл расчёта</source>
+        <translation>this is not a design file</translation>
+    </message>
+    <message>
+        <source>это не файл расчёта (нет метки «%1»)</source>
+        <translation>this is not a design file (no “%1” mark)</translation>
+    </message>
+    <message>
+        <source>в файле</source>
+        <translation>in the file</translation>
+    </message>
+    <message>
+        <source>неверный номер версии формата</source>
+        <translation>invalid format version number</translation>
+    </message>
+    <message>
+        <source>файл сделан более новой версией программы (формат %1, эта версия читает до %2)</source>
+        <translation>the file was made by a newer version of the program (format %1; this version reads up to %2)</translation>
+    </message>
+    <message>
+        <source>экранов больше, чем есть в программе</source>
+        <translation>more screens than the program has</translation>
+    </message>
+    <message>
+        <source>экран %1 описан дважды</source>
+        <translation>screen %1 is described twice</translation>
+    </message>
+    <message>
+        <source>экран впереди («front») не из открытых</source>
+        <translation>the front screen (“front”) is not one of the open ones</translation>
+    </message>
+    <message>
+        <source>ключ «tube» неверного типа</source>
+        <translation>the key “tube” is of the wrong type</translation>
+    </message>
+    <message>
+        <source>ключ «check» неверного типа</source>
+        <translation>the key “check” is of the wrong type</translation>
+    </message>
+    <message>
+        <source>неизвестная величина «%1» в «state»</source>
+        <translation>unknown quantity “%1” in “state”</translation>
+    </message>
+    <message>
+        <source>в «state»</source>
+        <translation>in “state”</translation>
+    </message>
+</context>
+<context>
     <name>Fault</name>
     <message>
         <source>деление на ноль</source>
@@ -14,6 +697,759 @@
     <message>
         <source>недопустимый аргумент</source>
         <translation>invalid argument</translation>
+    </message>
+</context>
+<context>
+    <name>InternalResistance</name>
+    <message>
+        <source>Проверьте показания: токи I1 и I2 не должны совпадать.</source>
+        <translation>Check the readings: the currents I1 and I2 must differ.</translation>
+    </message>
+    <message>
+        <source>Сначала рассчитайте линию нагрузки: средний ток анода ещё не известен.</source>
+        <translation>Calculate the load line first: the average anode current is not known yet.</translation>
+    </message>
+</context>
+<context>
+    <name>LivePictures</name>
+    <message>
+        <source>Uэ = %1 V</source>
+        <translation>Ug2 = %1 V</translation>
+    </message>
+    <message>
+        <source>триодное включение</source>
+        <translation>triode-connected</translation>
+    </message>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source>Нечего рисовать: у осей графика нет диапазона.</source>
+        <translation>Nothing to draw: the chart&apos;s axes have no range.</translation>
+    </message>
+    <message>
+        <source>Iэ (mA)</source>
+        <translation>Ig2 (mA)</translation>
+    </message>
+    <message>
+        <source>Pa+Pэ = %1 W</source>
+        <translation>Pa+Pg2 = %1 W</translation>
+    </message>
+    <message>
+        <source>Iэmax</source>
+        <translation>Ig2max</translation>
+    </message>
+    <message>
+        <source>Iэ0</source>
+        <translation>Ig2,0</translation>
+    </message>
+    <message>
+        <source>Iэmin</source>
+        <translation>Ig2min</translation>
+    </message>
+    <message>
+        <source>лампы %1 (%2)</source>
+        <translation>of the %1 (%2)</translation>
+    </message>
+    <message>
+        <source>смещение Uc0 = %1 V</source>
+        <translation>bias Uc0 = %1 V</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2</source>
+        <translation>Anode curves %1; %2</translation>
+    </message>
+    <message>
+        <source>%1; линия нагрузки не показана: отсчёты не заданы</source>
+        <translation>%1; no load line shown: its readings are not given</translation>
+    </message>
+    <message>
+        <source>%1; рабочая точка B: Ua0 = %2 V, Ia0 = %3 mA; линия нагрузки Ra = %4 Ом от A (Uamin = %5 V, Iamax = %6 mA) до C (Uamax = %7 V, Iamin = %8 mA); I1 = %9 mA, I2 = %10 mA</source>
+        <translation>%1; operating point B: Ua0 = %2 V, Ia0 = %3 mA; load line Ra = %4 Ω from A (Uamin = %5 V, Iamax = %6 mA) to C (Uamax = %7 V, Iamin = %8 mA); I1 = %9 mA, I2 = %10 mA</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки %1; отмечены Iэmax = %2 mA, Iэ0 = %3 mA, Iэmin = %4 mA</source>
+        <translation>Screen grid current %1; marked Ig2max = %2 mA, Ig2,0 = %3 mA, Ig2min = %4 mA</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, Ia0 = %4 mA; точки U1 = %5 V, I1 = %6 mA и U2 = %7 V, I2 = %8 mA</source>
+        <translation>Anode curves %1; %2; operating point B: Ua0 = %3 V, Ia0 = %4 mA; points U1 = %5 V, I1 = %6 mA and U2 = %7 V, I2 = %8 mA</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, Ia0 = %4 mA; токи I1 = %5 mA, I2 = %6 mA при Ua0, напряжения U1 = %7 V, U2 = %8 V при Ia0</source>
+        <translation>Anode curves %1; %2; operating point B: Ua0 = %3 V, Ia0 = %4 mA; currents I1 = %5 mA, I2 = %6 mA at Ua0, voltages U1 = %7 V, U2 = %8 V at Ia0</translation>
+    </message>
+</context>
+<context>
+    <name>LoadLine</name>
+    <message>
+        <source>Проверьте показания: токи Iamax и Iamin, I1 и I2 не должны совпадать.</source>
+        <translation>Check the readings: the currents Iamax and Iamin, I1 and I2 must differ.</translation>
+    </message>
+</context>
+<context>
+    <name>Pictures</name>
+    <message>
+        <source>Uэ = 275 V</source>
+        <translation>Ug2 = 275 V</translation>
+    </message>
+    <message>
+        <source>триодное включение</source>
+        <translation>triode-connected</translation>
+    </message>
+    <message>
+        <source>Rэа = 100 Ом</source>
+        <translation>Rg2a = 100 Ω</translation>
+    </message>
+    <message>
+        <source>Iэ (mA)</source>
+        <translation>Ig2 (mA)</translation>
+    </message>
+    <message>
+        <source>Iэmax</source>
+        <translation>Ig2max</translation>
+    </message>
+    <message>
+        <source>Iэ0</source>
+        <translation>Ig2,0</translation>
+    </message>
+    <message>
+        <source>Iэmin</source>
+        <translation>Ig2min</translation>
+    </message>
+    <message>
+        <source>Pa+Pэ = 16,2 W</source>
+        <translation>Pa+Pg2 = 16.2 W</translation>
+    </message>
+    <message>
+        <source>Герб</source>
+        <translation>Coat of arms</translation>
+    </message>
+    <message>
+        <source>Герб: земной шар с серпом и молотом под красной звездой, в венке из колосьев</source>
+        <translation>Coat of arms: the globe with a hammer and sickle under a red star, in a wreath of wheat ears</translation>
+    </message>
+    <message>
+        <source>Радиолампы</source>
+        <translation>Vacuum tubes</translation>
+    </message>
+    <message>
+        <source>Ряд радиоламп разных размеров с разными цоколями</source>
+        <translation>A row of vacuum tubes of different sizes with different bases</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода</source>
+        <translation>Pentode anode curves</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax</source>
+        <translation>Pentode anode curves with a load line; marked are the currents Iamax, I1, Ia0, I2, Iamin and the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Характеристики тока экранной сетки</source>
+        <translation>Screen grid current curves</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки в зависимости от анодного напряжения; отмечены токи Iэmax, Iэ0, Iэmin при напряжениях Uamin, Ua0, Uamax</source>
+        <translation>Screen grid current against anode voltage; marked are the currents Ig2max, Ig2,0, Ig2min at the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода; на характеристике рабочей точки отмечены две точки: U1, I1 и U2, I2</source>
+        <translation>Pentode anode curves; two points are marked on the curve through the operating point: U1, I1 and U2, I2</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики триода</source>
+        <translation>Triode anode curves</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода в триодном включении с линией нагрузки; отмечены токи Iamax, I1, Ia0, I2, Iamin и напряжения Uamin, Ua0, Uamax</source>
+        <translation>Anode curves of a triode-connected pentode with a load line; marked are the currents Iamax, I1, Ia0, I2, Iamin and the voltages Uamin, Ua0, Uamax</translation>
+    </message>
+    <message>
+        <source>Анодные характеристики пентода в триодном включении; отмечены токи I1, I2 и напряжения U1, U2</source>
+        <translation>Anode curves of a triode-connected pentode; marked are the currents I1, I2 and the voltages U1, U2</translation>
+    </message>
+    <message>
+        <source>Броневой сердечник</source>
+        <translation>Shell-type core</translation>
+    </message>
+    <message>
+        <source>Чертёж броневого сердечника с двумя окнами: y1 — ширина среднего стержня, y2 — толщина пакета, y3 — ширина крайнего стержня и ярма, h — высота окна, b — ширина окна</source>
+        <translation>Drawing of a shell-type core with two windows: y1 is the centre leg width, y2 the stack, y3 the width of the outer legs and the yoke, h the window height, b the window width</translation>
+    </message>
+    <message>
+        <source>Стержневой сердечник</source>
+        <translation>Core-type core</translation>
+    </message>
+    <message>
+        <source>Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина пакета, y3 — высота ярма, h — высота окна, b — ширина окна</source>
+        <translation>Drawing of a core-type core with one window: y1 is the leg width, y2 the stack, y3 the yoke height, h the window height, b the window width</translation>
+    </message>
+</context>
+<context>
+    <name>Quantity</name>
+    <message>
+        <source>наибольший ток анода</source>
+        <translation>maximum anode current</translation>
+    </message>
+    <message>
+        <source>ток анода при половинном положительном сигнале</source>
+        <translation>anode current at half the positive signal</translation>
+    </message>
+    <message>
+        <source>ток анода покоя</source>
+        <translation>quiescent anode current</translation>
+    </message>
+    <message>
+        <source>ток анода при половинном отрицательном сигнале</source>
+        <translation>anode current at half the negative signal</translation>
+    </message>
+    <message>
+        <source>наименьший ток анода</source>
+        <translation>minimum anode current</translation>
+    </message>
+    <message>
+        <source>наименьшее напряжение анода</source>
+        <translation>minimum anode voltage</translation>
+    </message>
+    <message>
+        <source>напряжение анода покоя</source>
+        <translation>quiescent anode voltage</translation>
+    </message>
+    <message>
+        <source>наибольшее напряжение анода</source>
+        <translation>maximum anode voltage</translation>
+    </message>
+    <message>
+        <source>допустимую мощность рассеяния анода</source>
+        <translation>allowed anode dissipation</translation>
+    </message>
+    <message>
+        <source>сопротивление нагрузки анода</source>
+        <translation>anode load resistance</translation>
+    </message>
+    <message>
+        <source>показываемое значение</source>
+        <translation>displayed value</translation>
+    </message>
+    <message>
+        <source>наибольший ток экранной сетки</source>
+        <translation>maximum screen grid current</translation>
+    </message>
+    <message>
+        <source>ток экранной сетки покоя</source>
+        <translation>quiescent screen grid current</translation>
+    </message>
+    <message>
+        <source>наименьший ток экранной сетки</source>
+        <translation>minimum screen grid current</translation>
+    </message>
+    <message>
+        <source>напряжение экранной сетки</source>
+        <translation>screen grid voltage</translation>
+    </message>
+    <message>
+        <source>допустимую мощность рассеяния экранной сетки</source>
+        <translation>allowed screen grid dissipation</translation>
+    </message>
+    <message>
+        <source>напряжение смещения</source>
+        <translation>bias voltage</translation>
+    </message>
+    <message>
+        <source>напряжение U1</source>
+        <translation>voltage U1</translation>
+    </message>
+    <message>
+        <source>напряжение U2</source>
+        <translation>voltage U2</translation>
+    </message>
+    <message>
+        <source>ток I1</source>
+        <translation>current I1</translation>
+    </message>
+    <message>
+        <source>ток I2</source>
+        <translation>current I2</translation>
+    </message>
+    <message>
+        <source>снижение усиления на нижней частоте</source>
+        <translation>gain drop at the lowest frequency</translation>
+    </message>
+    <message>
+        <source>нижнюю частоту</source>
+        <translation>lowest frequency</translation>
+    </message>
+    <message>
+        <source>размер y1 сердечника</source>
+        <translation>core dimension y1</translation>
+    </message>
+    <message>
+        <source>размер y2 сердечника</source>
+        <translation>core dimension y2</translation>
+    </message>
+    <message>
+        <source>размер y3 сердечника</source>
+        <translation>core dimension y3</translation>
+    </message>
+    <message>
+        <source>высоту окна сердечника</source>
+        <translation>core window height</translation>
+    </message>
+    <message>
+        <source>ширину окна сердечника</source>
+        <translation>core window width</translation>
+    </message>
+    <message>
+        <source>толщину каркаса</source>
+        <translation>bobbin thickness</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения сердечника сталью</source>
+        <translation>steel fill factor of the core</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения окна медью</source>
+        <translation>copper fill factor of the window</translation>
+    </message>
+    <message>
+        <source>средний ток анода</source>
+        <translation>average anode current</translation>
+    </message>
+    <message>
+        <source>амплитуду первой гармоники тока анода</source>
+        <translation>amplitude of the anode current&apos;s first harmonic</translation>
+    </message>
+    <message>
+        <source>амплитуду второй гармоники тока анода</source>
+        <translation>amplitude of the anode current&apos;s second harmonic</translation>
+    </message>
+    <message>
+        <source>амплитуду третьей гармоники тока анода</source>
+        <translation>amplitude of the anode current&apos;s third harmonic</translation>
+    </message>
+    <message>
+        <source>амплитуду четвёртой гармоники тока анода</source>
+        <translation>amplitude of the anode current&apos;s fourth harmonic</translation>
+    </message>
+    <message>
+        <source>коэффициент гармоник</source>
+        <translation>total harmonic distortion</translation>
+    </message>
+    <message>
+        <source>амплитуду напряжения на аноде</source>
+        <translation>anode voltage amplitude</translation>
+    </message>
+    <message>
+        <source>выходную мощность</source>
+        <translation>output power</translation>
+    </message>
+    <message>
+        <source>мощность, потребляемую анодом</source>
+        <translation>power drawn by the anode</translation>
+    </message>
+    <message>
+        <source>средний ток экранной сетки</source>
+        <translation>average screen grid current</translation>
+    </message>
+    <message>
+        <source>мощность рассеяния экранной сетки</source>
+        <translation>screen grid dissipation</translation>
+    </message>
+    <message>
+        <source>сопротивление в цепи катода</source>
+        <translation>cathode resistor</translation>
+    </message>
+    <message>
+        <source>мощность на сопротивлении в цепи катода</source>
+        <translation>power in the cathode resistor</translation>
+    </message>
+    <message>
+        <source>КПД каскада</source>
+        <translation>stage efficiency</translation>
+    </message>
+    <message>
+        <source>коэффициент второй гармоники</source>
+        <translation>second harmonic distortion</translation>
+    </message>
+    <message>
+        <source>коэффициент третьей гармоники</source>
+        <translation>third harmonic distortion</translation>
+    </message>
+    <message>
+        <source>коэффициент четвёртой гармоники</source>
+        <translation>fourth harmonic distortion</translation>
+    </message>
+    <message>
+        <source>КПД трансформатора</source>
+        <translation>transformer efficiency</translation>
+    </message>
+    <message>
+        <source>сопротивление первичной обмотки</source>
+        <translation>primary winding resistance</translation>
+    </message>
+    <message>
+        <source>сопротивление вторичной обмотки</source>
+        <translation>secondary winding resistance</translation>
+    </message>
+    <message>
+        <source>внутреннее сопротивление лампы</source>
+        <translation>internal resistance of the tube</translation>
+    </message>
+    <message>
+        <source>эквивалентное сопротивление генератора</source>
+        <translation>equivalent source resistance</translation>
+    </message>
+    <message>
+        <source>коэффициент трансформации</source>
+        <translation>turns ratio</translation>
+    </message>
+    <message>
+        <source>нижнюю частоту с учётом снижения усиления</source>
+        <translation>lowest frequency allowing for the gain drop</translation>
+    </message>
+    <message>
+        <source>квадрат допустимого снижения усиления</source>
+        <translation>square of the allowed gain drop</translation>
+    </message>
+    <message>
+        <source>индуктивность первичной обмотки</source>
+        <translation>primary inductance</translation>
+    </message>
+    <message>
+        <source>индукцию в сердечнике</source>
+        <translation>flux density in the core</translation>
+    </message>
+    <message>
+        <source>необходимый объём сердечника</source>
+        <translation>required core volume</translation>
+    </message>
+    <message>
+        <source>сечение сердечника</source>
+        <translation>core cross-section</translation>
+    </message>
+    <message>
+        <source>длину средней магнитной линии</source>
+        <translation>mean magnetic path length</translation>
+    </message>
+    <message>
+        <source>площадь окна</source>
+        <translation>window area</translation>
+    </message>
+    <message>
+        <source>сечение стали сердечника</source>
+        <translation>steel cross-section of the core</translation>
+    </message>
+    <message>
+        <source>длину среднего витка</source>
+        <translation>mean turn length</translation>
+    </message>
+    <message>
+        <source>число витков первичной обмотки</source>
+        <translation>primary turns</translation>
+    </message>
+    <message>
+        <source>вит</source>
+        <translation>turns</translation>
+    </message>
+    <message>
+        <source>число витков вторичной обмотки</source>
+        <translation>secondary turns</translation>
+    </message>
+    <message>
+        <source>диаметр провода первичной обмотки</source>
+        <translation>primary wire diameter</translation>
+    </message>
+    <message>
+        <source>диаметр провода вторичной обмотки</source>
+        <translation>secondary wire diameter</translation>
+    </message>
+    <message>
+        <source>немагнитный зазор</source>
+        <translation>air gap</translation>
+    </message>
+    <message>
+        <source>индукцию при выбранном числе витков</source>
+        <translation>flux density at the chosen turns</translation>
+    </message>
+    <message>
+        <source>сопротивление нагрузки (громкоговорителя)</source>
+        <translation>load (loudspeaker) resistance</translation>
+    </message>
+    <message>
+        <source>объём сердечника</source>
+        <translation>core volume</translation>
+    </message>
+</context>
+<context>
+    <name>Readings</name>
+    <message>
+        <source>Рабочая точка задана не числами.</source>
+        <translation>The operating point is not given in numbers.</translation>
+    </message>
+    <message>
+        <source>Напряжение анода в рабочей точке Ua0 должно быть больше нуля.</source>
+        <translation>The anode voltage at the operating point Ua0 must be above zero.</translation>
+    </message>
+    <message>
+        <source>Смещение Uc0 должно быть отрицательным: при Uc0 = 0 и выше сетка берёт ток, и отсчёты с 0 до 2·Uc0 не снять.</source>
+        <translation>The bias Uc0 must be negative: at Uc0 = 0 and above the grid draws current, and the readings from 0 to 2·Uc0 cannot be taken.</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки Ra должно быть больше нуля.</source>
+        <translation>The load resistance Ra must be above zero.</translation>
+    </message>
+    <message>
+        <source>Раскачка должна быть больше нуля и не больше |Uc0|.</source>
+        <translation>The drive must be above zero and not above |Uc0|.</translation>
+    </message>
+    <message>
+        <source>Напряжение экранной сетки Uэ должно быть больше нуля.</source>
+        <translation>The screen grid voltage Ug2 must be above zero.</translation>
+    </message>
+    <message>
+        <source>Лампа заперта в рабочей точке: при Uc0 = %1 V и Ua0 = %2 V ток анода равен нулю.</source>
+        <translation>The tube is cut off at the operating point: at Uc0 = %1 V and Ua0 = %2 V the anode current is zero.</translation>
+    </message>
+    <message>
+        <source>Ua0 = %1 V выше допустимого для лампы %2 V.</source>
+        <translation>Ua0 = %1 V is above the tube&apos;s limit of %2 V.</translation>
+    </message>
+    <message>
+        <source>Мощность на аноде %1 W больше допустимой %2 W.</source>
+        <translation>The anode dissipation %1 W is above the allowed %2 W.</translation>
+    </message>
+    <message>
+        <source>Мощность на экранной сетке %1 W больше допустимой %2 W.</source>
+        <translation>The screen grid dissipation %1 W is above the allowed %2 W.</translation>
+    </message>
+    <message>
+        <source>Ток катода %1 mA больше допустимого %2 mA.</source>
+        <translation>The cathode current %1 mA is above the allowed %2 mA.</translation>
+    </message>
+    <message>
+        <source>Линия нагрузки не пересекает характеристику Uc = %1 V: отсчёт не снять. Уменьшите Ra или смещение.</source>
+        <translation>The load line does not cross the curve Uc = %1 V: the reading cannot be taken. Lower Ra or the bias.</translation>
+    </message>
+    <message>
+        <source>Линия нагрузки уходит за пределы характеристик: Uamax = %1 V, больше 2,5·Ua max. Уменьшите Ra.</source>
+        <translation>The load line runs beyond the curves: Uamax = %1 V, above 2.5·Ua max. Lower Ra.</translation>
+    </message>
+    <message>
+        <source>Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля.</source>
+        <translation>The load line runs past zero anode voltage: Uamin is below zero.</translation>
+    </message>
+    <message>
+        <source>При Uc = %1 V ток анода отсекается: отсчёт Iamin не снять. Уменьшите смещение или Ra.</source>
+        <translation>At Uc = %1 V the anode current is cut off: the reading Iamin cannot be taken. Lower the bias or Ra.</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление в рабочей точке не определить.</source>
+        <translation>The internal resistance at the operating point cannot be found.</translation>
+    </message>
+</context>
+<context>
+    <name>Report</name>
+    <message>
+        <source>модуля печати %1 нет рядом с программой.</source>
+        <translation>the print module %1 is not beside the program.</translation>
+    </message>
+    <message>
+        <source>модуль печати %1 не загружается: %2</source>
+        <translation>the print module %1 does not load: %2</translation>
+    </message>
+    <message>
+        <source>Печать недоступна: %1</source>
+        <translation>Printing is not available: %1</translation>
+    </message>
+    <message>
+        <source>Не удалось напечатать отчёт: принтер не принял задание.</source>
+        <translation>The report was not printed: the printer did not accept the job.</translation>
+    </message>
+    <message>
+        <source>Печать отчёта</source>
+        <translation>Print report</translation>
+    </message>
+    <message>
+        <source>Выходной каскад на пентоде: нагрузочная прямая</source>
+        <translation>Pentode output stage: load line</translation>
+    </message>
+    <message>
+        <source>Выходной каскад на триоде: нагрузочная прямая</source>
+        <translation>Triode output stage: load line</translation>
+    </message>
+    <message>
+        <source>Экранная сетка</source>
+        <translation>Screen grid</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление пентода</source>
+        <translation>Internal resistance of the pentode</translation>
+    </message>
+    <message>
+        <source>Внутреннее сопротивление триода, смещение</source>
+        <translation>Internal resistance of the triode, bias</translation>
+    </message>
+    <message>
+        <source>Выходной трансформатор</source>
+        <translation>Output transformer</translation>
+    </message>
+    <message>
+        <source>Сердечник: броневой</source>
+        <translation>Core: shell type</translation>
+    </message>
+    <message>
+        <source>Сердечник: стержневой</source>
+        <translation>Core: core type</translation>
+    </message>
+    <message>
+        <source>Обмотки</source>
+        <translation>Windings</translation>
+    </message>
+    <message>
+        <source>выше допустимого</source>
+        <translation>above the limit</translation>
+    </message>
+    <message>
+        <source>Исходные данные</source>
+        <translation>Input data</translation>
+    </message>
+    <message>
+        <source>Результаты</source>
+        <translation>Results</translation>
+    </message>
+    <message>
+        <source>Лампа</source>
+        <translation>Tube</translation>
+    </message>
+    <message>
+        <source>Лампа «%1» выбрана, но её нет в библиотеке этой версии программы: её характеристики не показаны.</source>
+        <translation>The tube “%1” is chosen, but this version&apos;s library does not have it: its curves are not shown.</translation>
+    </message>
+    <message>
+        <source>пентодное</source>
+        <translation>pentode</translation>
+    </message>
+    <message>
+        <source>триодное (экранная сетка с анодом)</source>
+        <translation>triode (screen grid tied to the anode)</translation>
+    </message>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source> (своя модель)</source>
+        <translation> (own model)</translation>
+    </message>
+    <message>
+        <source>Включение</source>
+        <translation>Connection</translation>
+    </message>
+    <message>
+        <source>Uэ (V)</source>
+        <translation>Ug2 (V)</translation>
+    </message>
+    <message>
+        <source>Ia0 в точке покоя (mA)</source>
+        <translation>Ia0 at the quiescent point (mA)</translation>
+    </message>
+    <message>
+        <source>Iэ0 в точке покоя (mA)</source>
+        <translation>Ig2,0 at the quiescent point (mA)</translation>
+    </message>
+    <message>
+        <source>Pa в точке покоя (W)</source>
+        <translation>Pa at the quiescent point (W)</translation>
+    </message>
+    <message>
+        <source>Допустимая мощность Pa (W)</source>
+        <translation>Maximum anode dissipation Pa (W)</translation>
+    </message>
+    <message>
+        <source>Карта намотки</source>
+        <translation>Winding sheet</translation>
+    </message>
+    <message>
+        <source>Первичная обмотка</source>
+        <translation>Primary winding</translation>
+    </message>
+    <message>
+        <source>Вторичная обмотка</source>
+        <translation>Secondary winding</translation>
+    </message>
+    <message>
+        <source>Сборка</source>
+        <translation>Assembly</translation>
+    </message>
+    <message>
+        <source>Проверка готового трансформатора</source>
+        <translation>Check of the finished transformer</translation>
+    </message>
+    <message>
+        <source>Проверка трансформатора</source>
+        <translation>Transformer check</translation>
+    </message>
+    <message>
+        <source>Проверка невозможна. %1</source>
+        <translation>The check is not possible. %1</translation>
+    </message>
+    <message>
+        <source>Сталь %1, насыщение %2 Гс.</source>
+        <translation>Steel %1, saturation %2 G.</translation>
+    </message>
+    <message>
+        <source>за пределом допустимого</source>
+        <translation>beyond the limit</translation>
+    </message>
+    <message>
+        <source>без названия</source>
+        <translation>untitled</translation>
+    </message>
+    <message>
+        <source>Однотакт: %1</source>
+        <translation>Odnotakt: %1</translation>
+    </message>
+    <message>
+        <source>Однотакт: отчёт о расчёте</source>
+        <translation>Odnotakt: design report</translation>
+    </message>
+    <message>
+        <source>Файл: %1</source>
+        <translation>File: %1</translation>
+    </message>
+    <message>
+        <source>Составлен: %1</source>
+        <translation>Made: %1</translation>
+    </message>
+    <message>
+        <source>Нагрузочная прямая не показана: значения на экране её не задают.</source>
+        <translation>The load line is not shown: the values on the screen do not define it.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Не удалось записать отчёт в файл «%1»: %2</source>
+        <translation>The report could not be written to the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>папки нет.</source>
+        <translation>the folder does not exist.</translation>
+    </message>
+    <message>
+        <source>это папка.</source>
+        <translation>it is a folder.</translation>
+    </message>
+    <message>
+        <source>нет права записи в эту папку или в этот файл.</source>
+        <translation>no permission to write to this folder or this file.</translation>
+    </message>
+    <message>
+        <source>запись прервалась (возможно, диск заполнен); прежний файл не изменён.</source>
+        <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
     </message>
 </context>
 <context>
@@ -79,6 +1515,352 @@
     </message>
 </context>
 <context>
+    <name>ScreenGrid</name>
+    <message>
+        <source>Сначала рассчитайте линию нагрузки: средний ток анода и выходная мощность ещё не известны.</source>
+        <translation>Calculate the load line first: the average anode current and the output power are not known yet.</translation>
+    </message>
+</context>
+<context>
+    <name>Screens</name>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Программа расчёта однотактного усилителя мощности и выходного трансформатора</source>
+        <translation>Design of a single-ended power amplifier and its output transformer</translation>
+    </message>
+    <message>
+        <source>Триод</source>
+        <translation>Triode</translation>
+    </message>
+    <message>
+        <source>тетрод, пентод</source>
+        <translation>tetrode, pentode</translation>
+    </message>
+    <message>
+        <source>Вых. трансформатор</source>
+        <translation>Output transformer</translation>
+    </message>
+    <message>
+        <source>ввод параметров</source>
+        <translation>load line</translation>
+    </message>
+    <message>
+        <source>Iamax (mA)</source>
+        <translation>Iamax (mA)</translation>
+    </message>
+    <message>
+        <source>I1 (mA)</source>
+        <translation>I1 (mA)</translation>
+    </message>
+    <message>
+        <source>Ia0 (mA)</source>
+        <translation>Ia0 (mA)</translation>
+    </message>
+    <message>
+        <source>I2 (mA)</source>
+        <translation>I2 (mA)</translation>
+    </message>
+    <message>
+        <source>Iamin (mA)</source>
+        <translation>Iamin (mA)</translation>
+    </message>
+    <message>
+        <source>Uamin (V)</source>
+        <translation>Uamin (V)</translation>
+    </message>
+    <message>
+        <source>Ua0 (V)</source>
+        <translation>Ua0 (V)</translation>
+    </message>
+    <message>
+        <source>Uamax (V)</source>
+        <translation>Uamax (V)</translation>
+    </message>
+    <message>
+        <source>Pamax (W)</source>
+        <translation>Pamax (W)</translation>
+    </message>
+    <message>
+        <source>Рассчитать</source>
+        <translation>Calculate</translation>
+    </message>
+    <message>
+        <source>Ra (Ohm)</source>
+        <translation>Ra (Ohm)</translation>
+    </message>
+    <message>
+        <source>Кг %</source>
+        <translation>THD %</translation>
+    </message>
+    <message>
+        <source>Pout (W)</source>
+        <translation>Pout (W)</translation>
+    </message>
+    <message>
+        <source>Pпотр (W)</source>
+        <translation>Pdc (W)</translation>
+    </message>
+    <message>
+        <source>К2г %</source>
+        <translation>H2 %</translation>
+    </message>
+    <message>
+        <source>К3г %</source>
+        <translation>H3 %</translation>
+    </message>
+    <message>
+        <source>К4г %</source>
+        <translation>H4 %</translation>
+    </message>
+    <message>
+        <source>Дальше</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>парметры экранной сетки</source>
+        <translation>screen grid</translation>
+    </message>
+    <message>
+        <source>Iэmax (mA)</source>
+        <translation>Ig2max (mA)</translation>
+    </message>
+    <message>
+        <source>Iэ0 (mA)</source>
+        <translation>Ig2,0 (mA)</translation>
+    </message>
+    <message>
+        <source>Iэmin (mA)</source>
+        <translation>Ig2min (mA)</translation>
+    </message>
+    <message>
+        <source>Pэmax (W)</source>
+        <translation>Pg2max (W)</translation>
+    </message>
+    <message>
+        <source>Uэ (V)</source>
+        <translation>Ug2 (V)</translation>
+    </message>
+    <message>
+        <source>|Uc0| (V)</source>
+        <translation>|Uc0| (V)</translation>
+    </message>
+    <message>
+        <source>Iэср (мА)</source>
+        <translation>Ig2av (mA)</translation>
+    </message>
+    <message>
+        <source>Рэ (W)</source>
+        <translation>Pg2 (W)</translation>
+    </message>
+    <message>
+        <source>КПД (А+Э) </source>
+        <translation>Eff. (a+g2)</translation>
+    </message>
+    <message>
+        <source>Rk (Ohm)</source>
+        <translation>Rk (Ohm)</translation>
+    </message>
+    <message>
+        <source>PRk (W)</source>
+        <translation>PRk (W)</translation>
+    </message>
+    <message>
+        <source>Назад</source>
+        <translation>Back</translation>
+    </message>
+    <message>
+        <source>Ri</source>
+        <translation>Ri</translation>
+    </message>
+    <message>
+        <source>U1 (V)</source>
+        <translation>U1 (V)</translation>
+    </message>
+    <message>
+        <source>U2 (V)</source>
+        <translation>U2 (V)</translation>
+    </message>
+    <message>
+        <source>Ri (Ohm)</source>
+        <translation>Ri (Ohm)</translation>
+    </message>
+    <message>
+        <source>КПД </source>
+        <translation>Eff.</translation>
+    </message>
+    <message>
+        <source>расчёт трансформатора</source>
+        <translation>output transformer</translation>
+    </message>
+    <message>
+        <source>Pвых. с учётом К.П.Д.</source>
+        <translation>Pout incl. efficiency</translation>
+    </message>
+    <message>
+        <source>К.П.Д. трансформатора</source>
+        <translation>Transformer efficiency</translation>
+    </message>
+    <message>
+        <source>Um (V)</source>
+        <translation>Um (V)</translation>
+    </message>
+    <message>
+        <source>Rn (Ohm)</source>
+        <translation>Rn (Ohm)</translation>
+    </message>
+    <message>
+        <source>Fn (Hz)</source>
+        <translation>Fn (Hz)</translation>
+    </message>
+    <message>
+        <source>снижение усиления на Fn (dB)</source>
+        <translation>gain drop at Fn (dB)</translation>
+    </message>
+    <message>
+        <source>Коэффициент трансформации</source>
+        <translation>Turns ratio</translation>
+    </message>
+    <message>
+        <source>r1 (Ohm)</source>
+        <translation>r1 (Ohm)</translation>
+    </message>
+    <message>
+        <source>r2 (Ohm)</source>
+        <translation>r2 (Ohm)</translation>
+    </message>
+    <message>
+        <source>Rэг (Ohm)</source>
+        <translation>Rs (Ohm)</translation>
+    </message>
+    <message>
+        <source>L (H)</source>
+        <translation>L (H)</translation>
+    </message>
+    <message>
+        <source>Vc (cm3)</source>
+        <translation>Vc (cm3)</translation>
+    </message>
+    <message>
+        <source>Bm (Gs)</source>
+        <translation>Bm (G)</translation>
+    </message>
+    <message>
+        <source>Пересчитать</source>
+        <translation>Recalculate</translation>
+    </message>
+    <message>
+        <source>Определить параметры имеющегося сердечника</source>
+        <translation>Parameters of a core at hand</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения сердечника сталью </source>
+        <translation>core stacking factor</translation>
+    </message>
+    <message>
+        <source>коэффициент заполнения окна медью</source>
+        <translation>window copper fill factor</translation>
+    </message>
+    <message>
+        <source>выбор типа сердечника трансформатора</source>
+        <translation>transformer core type</translation>
+    </message>
+    <message>
+        <source>Броневой</source>
+        <translation>Shell type</translation>
+    </message>
+    <message>
+        <source>Стержневой</source>
+        <translation>Core type</translation>
+    </message>
+    <message>
+        <source>y1 (mm)</source>
+        <translation>y1 (mm)</translation>
+    </message>
+    <message>
+        <source>y2 (mm)</source>
+        <translation>y2 (mm)</translation>
+    </message>
+    <message>
+        <source>y3 (mm)</source>
+        <translation>y3 (mm)</translation>
+    </message>
+    <message>
+        <source>h (mm)</source>
+        <translation>h (mm)</translation>
+    </message>
+    <message>
+        <source>b (mm)</source>
+        <translation>b (mm)</translation>
+    </message>
+    <message>
+        <source>толщина каркаса (мм)</source>
+        <translation>bobbin thickness (mm)</translation>
+    </message>
+    <message>
+        <source>So (cm2)</source>
+        <translation>So (cm2)</translation>
+    </message>
+    <message>
+        <source>Sc (cm2)</source>
+        <translation>Sc (cm2)</translation>
+    </message>
+    <message>
+        <source>lc (cm)</source>
+        <translation>lc (cm)</translation>
+    </message>
+    <message>
+        <source>lo (cm)</source>
+        <translation>lo (cm)</translation>
+    </message>
+    <message>
+        <source>броневой</source>
+        <translation>shell-type core</translation>
+    </message>
+    <message>
+        <source>Далее</source>
+        <translation>Next</translation>
+    </message>
+    <message>
+        <source>стержневой</source>
+        <translation>core-type core</translation>
+    </message>
+    <message>
+        <source>параметры обмоток трансформатора</source>
+        <translation>transformer windings</translation>
+    </message>
+    <message>
+        <source>w1 (вит)</source>
+        <translation>w1 (turns)</translation>
+    </message>
+    <message>
+        <source>w2 (вит)</source>
+        <translation>w2 (turns)</translation>
+    </message>
+    <message>
+        <source>d1 (mm)</source>
+        <translation>d1 (mm)</translation>
+    </message>
+    <message>
+        <source>d2 (mm)</source>
+        <translation>d2 (mm)</translation>
+    </message>
+    <message>
+        <source>зазор (мм)</source>
+        <translation>gap (mm)</translation>
+    </message>
+    <message>
+        <source>Bm (Гс)</source>
+        <translation>Bm (G)</translation>
+    </message>
+    <message>
+        <source>Выход</source>
+        <translation>Exit</translation>
+    </message>
+</context>
+<context>
     <name>Shell</name>
     <message>
         <source>Однотакт</source>
@@ -116,6 +1898,643 @@
     </message>
 </context>
 <context>
+    <name>SpiceModel</name>
+    <message>
+        <source>у лампы %1 нет модели для выгрузки в SPICE</source>
+        <translation>the tube %1 has no model to export to SPICE</translation>
+    </message>
+</context>
+<context>
+    <name>StandardParts</name>
+    <message>
+        <source>%1: размер %2 должен быть положительным числом</source>
+        <translation>%1: dimension %2 must be a positive number</translation>
+    </message>
+</context>
+<context>
+    <name>Sweep</name>
+    <message>
+        <source>Расчёт остановлен: %1 (%2).</source>
+        <translation>Calculation stopped: %1 (%2).</translation>
+    </message>
+    <message>
+        <source>нагрузка</source>
+        <translation>load</translation>
+    </message>
+    <message>
+        <source>раскачка</source>
+        <translation>drive</translation>
+    </message>
+    <message>
+        <source>текущая нагрузка</source>
+        <translation>present load</translation>
+    </message>
+    <message>
+        <source>полная раскачка</source>
+        <translation>full drive</translation>
+    </message>
+    <message>
+        <source>наибольшая Pout</source>
+        <translation>highest Pout</translation>
+    </message>
+    <message>
+        <source>наименьший К3</source>
+        <translation>lowest H3</translation>
+    </message>
+    <message>
+        <source>наименьший Кг</source>
+        <translation>lowest THD</translation>
+    </message>
+    <message>
+        <source>Pпотр больше Pamax</source>
+        <translation>Pdc above Pamax</translation>
+    </message>
+    <message>
+        <source>Uamax больше Ua max</source>
+        <translation>Uamax above Ua max</translation>
+    </message>
+    <message>
+        <source>Iк больше Ik max</source>
+        <translation>Ik above Ik max</translation>
+    </message>
+    <message>
+        <source>нет отсчётов: %1</source>
+        <translation>no readings: %1</translation>
+    </message>
+    <message>
+        <source>от %1 до %2</source>
+        <translation>from %1 to %2</translation>
+    </message>
+    <message>
+        <source>Раскачка %1</source>
+        <translation>Drive %1</translation>
+    </message>
+    <message>
+        <source>%1: нет отсчётов. %2</source>
+        <translation>%1: no readings. %2</translation>
+    </message>
+    <message>
+        <source>%1: Pout %2 W, Кг %3 %, К2 %4 %, К3 %5 %, К4 %6 %</source>
+        <translation>%1: Pout %2 W, THD %3 %, H2 %4 %, H3 %5 %, H4 %6 %</translation>
+    </message>
+    <message>
+        <source>, Pпотр %1 W больше Pamax</source>
+        <translation>, Pdc %1 W above Pamax</translation>
+    </message>
+    <message>
+        <source>%1, на краю диапазона</source>
+        <translation>%1, at the end of the range</translation>
+    </message>
+    <message>
+        <source>Наибольшая Pout %1 W при %2</source>
+        <translation>Highest Pout %1 W at %2</translation>
+    </message>
+    <message>
+        <source>Наименьший К3 %1 % при %2</source>
+        <translation>Lowest H3 %1 % at %2</translation>
+    </message>
+    <message>
+        <source>Наименьший Кг %1 % при %2</source>
+        <translation>Lowest THD %1 % at %2</translation>
+    </message>
+    <message>
+        <source>Pпотр больше Pamax: %1</source>
+        <translation>Pdc above Pamax: %1</translation>
+    </message>
+    <message>
+        <source>Iк &gt; Ik max (%1 mA): %2</source>
+        <translation>Ik &gt; Ik max (%1 mA): %2</translation>
+    </message>
+    <message>
+        <source>Нет отсчётов: %1</source>
+        <translation>No readings: %1</translation>
+    </message>
+    <message>
+        <source>Развёртка</source>
+        <translation>Sweep</translation>
+    </message>
+    <message>
+        <source>Раскачка (% от |Uc0|)</source>
+        <translation>Drive (% of |Uc0|)</translation>
+    </message>
+    <message>
+        <source>Кг %</source>
+        <translation>THD %</translation>
+    </message>
+    <message>
+        <source>К2 %</source>
+        <translation>H2 %</translation>
+    </message>
+    <message>
+        <source>К3 %</source>
+        <translation>H3 %</translation>
+    </message>
+    <message>
+        <source>К4 %</source>
+        <translation>H4 %</translation>
+    </message>
+    <message>
+        <source>Pпотр (W)</source>
+        <translation>Pdc (W)</translation>
+    </message>
+    <message>
+        <source>Примечание</source>
+        <translation>Note</translation>
+    </message>
+</context>
+<context>
+    <name>SweepChart</name>
+    <message>
+        <source>Pout (W)</source>
+        <translation>Pout (W)</translation>
+    </message>
+    <message>
+        <source>Кг %</source>
+        <translation>THD %</translation>
+    </message>
+    <message>
+        <source>К2 %</source>
+        <translation>H2 %</translation>
+    </message>
+    <message>
+        <source>К3 %</source>
+        <translation>H3 %</translation>
+    </message>
+    <message>
+        <source>К4 %</source>
+        <translation>H4 %</translation>
+    </message>
+    <message>
+        <source>Pпотр &gt; Pamax</source>
+        <translation>Pdc &gt; Pamax</translation>
+    </message>
+    <message>
+        <source>Iк &gt; Ik max</source>
+        <translation>Ik &gt; Ik max</translation>
+    </message>
+    <message>
+        <source>нет отсчётов</source>
+        <translation>no readings</translation>
+    </message>
+    <message>
+        <source>Ra (Ohm), логарифмическая шкала</source>
+        <translation>Ra (Ohm), logarithmic scale</translation>
+    </message>
+    <message>
+        <source>раскачка, % от |Uc0|</source>
+        <translation>drive, % of |Uc0|</translation>
+    </message>
+    <message>
+        <source>К, %</source>
+        <translation>H, %</translation>
+    </message>
+    <message>
+        <source>От нагрузки, при полной раскачке</source>
+        <translation>Against load, at full drive</translation>
+    </message>
+    <message>
+        <source>От раскачки, при Ra = %1 Ohm</source>
+        <translation>Against drive, at Ra = %1 Ohm</translation>
+    </message>
+    <message>
+        <source>К3 min</source>
+        <translation>H3 min</translation>
+    </message>
+    <message>
+        <source>Кг min</source>
+        <translation>THD min</translation>
+    </message>
+    <message>
+        <source>%1, на краю диапазона</source>
+        <translation>%1, at the range&apos;s end</translation>
+    </message>
+    <message>
+        <source>Отсчёты не сняты ни в одной точке.
+%1</source>
+        <translation>No readings were taken at any point.
+%1</translation>
+    </message>
+</context>
+<context>
+    <name>TransformerCheck</name>
+    <message>
+        <source>Насыщение стали должно быть положительным числом гауссов.</source>
+        <translation>The steel&apos;s saturation must be a positive number of gauss.</translation>
+    </message>
+    <message>
+        <source>Сталь не выбрана.</source>
+        <translation>No steel is chosen.</translation>
+    </message>
+    <message>
+        <source>толщина каркаса</source>
+        <translation>bobbin thickness</translation>
+    </message>
+    <message>
+        <source>Размер сердечника %1 = %2 мм отрицателен: исправьте его на экране сердечника.</source>
+        <translation>The core dimension %1 = %2 mm is negative: correct it on the core screen.</translation>
+    </message>
+    <message>
+        <source>Сердечник не определён: на экране трансформатора откройте «Определить параметры имеющегося сердечника», введите его размеры и нажмите «Рассчитать».</source>
+        <translation>No core is given: on the transformer screen open “Define an existing core”, enter its dimensions and press “Calculate”.</translation>
+    </message>
+    <message>
+        <source>Размер сердечника %1 равен нулю: введите его на экране сердечника.</source>
+        <translation>The core dimension %1 is zero: enter it on the core screen.</translation>
+    </message>
+    <message>
+        <source>Сердечник не рассчитан: нажмите «Рассчитать» на экране сердечника, затем «Дальше» на экране трансформатора с коэффициентом заполнения сталью.</source>
+        <translation>The core is not calculated: press “Calculate” on the core screen, then “Next” on the transformer screen with the steel fill factor.</translation>
+    </message>
+    <message>
+        <source>Сначала рассчитайте трансформатор: Ra, Fn, Um, К.П.Д. и L должны быть положительными, Ia0 не отрицательным.</source>
+        <translation>Calculate the transformer first: Ra, Fn, Um, the efficiency and L must be positive, Ia0 not negative.</translation>
+    </message>
+    <message>
+        <source>Число витков w1 должно быть положительным: введите его на экране обмоток и нажмите «Пересчитать».</source>
+        <translation>The primary turns w1 must be positive: enter them on the windings screen and press “Recalculate”.</translation>
+    </message>
+    <message>
+        <source>Вторичной обмотки нет (w2 = 0): задайте Rн на экране трансформатора.</source>
+        <translation>There is no secondary winding (w2 = 0): set Rn on the transformer screen.</translation>
+    </message>
+    <message>
+        <source>Зазор отрицателен: ток покоя Ia0 не может быть отрицательным.</source>
+        <translation>The gap is negative: the quiescent current Ia0 cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Диаметр провода %1 = %2 мм не положителен: пересчитайте обмотки.</source>
+        <translation>The wire diameter %1 = %2 mm is not positive: recalculate the windings.</translation>
+    </message>
+    <message>
+        <source>Провода %1 = %2 мм нет: таблица стандартных проводов пуста.</source>
+        <translation>There is no wire %1 = %2 mm: the table of standard wires is empty.</translation>
+    </message>
+    <message>
+        <source>Провода %1 = %2 мм или толще нет в таблице стандартных проводов (самый толстый — %3 мм): возьмите сердечник больше или больше витков.</source>
+        <translation>The table of standard wires has no wire %1 = %2 mm or thicker (the thickest is %3 mm): take a larger core or more turns.</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Гс</source>
+        <translation>G</translation>
+    </message>
+    <message>
+        <source>Провод первичной обмотки</source>
+        <translation>Primary wire</translation>
+    </message>
+    <message>
+        <source>Провод вторичной обмотки</source>
+        <translation>Secondary wire</translation>
+    </message>
+    <message>
+        <source>r1 с этим проводом</source>
+        <translation>r1 with this wire</translation>
+    </message>
+    <message>
+        <source>r2 с этим проводом</source>
+        <translation>r2 with this wire</translation>
+    </message>
+    <message>
+        <source>Заполнение окна медью</source>
+        <translation>Copper fill of the window</translation>
+    </message>
+    <message>
+        <source>%1 (допустимо %2)</source>
+        <translation>%1 (allowed %2)</translation>
+    </message>
+    <message>
+        <source>Окно с изоляцией и каркасом</source>
+        <translation>Window with insulation and bobbin</translation>
+    </message>
+    <message>
+        <source>Потери в меди на полной мощности</source>
+        <translation>Copper loss at full power</translation>
+    </message>
+    <message>
+        <source>Потери от тока покоя</source>
+        <translation>Loss from the quiescent current</translation>
+    </message>
+    <message>
+        <source>К.П.Д. трансформатора</source>
+        <translation>Transformer efficiency</translation>
+    </message>
+    <message>
+        <source>%1 (принят %2)</source>
+        <translation>%1 (assumed %2)</translation>
+    </message>
+    <message>
+        <source>Bm переменная на Fn</source>
+        <translation>AC Bm at Fn</translation>
+    </message>
+    <message>
+        <source>B от тока покоя</source>
+        <translation>B from the quiescent current</translation>
+    </message>
+    <message>
+        <source>B сумма</source>
+        <translation>B total</translation>
+    </message>
+    <message>
+        <source>%1 (насыщение %2)</source>
+        <translation>%1 (saturation %2)</translation>
+    </message>
+    <message>
+        <source>Зазор без насыщения с наибольшей L1</source>
+        <translation>Gap without saturation, highest L1</translation>
+    </message>
+    <message>
+        <source>нет: насыщает одна переменная</source>
+        <translation>none: the AC alone saturates</translation>
+    </message>
+    <message>
+        <source>L1 с зазором обмоток</source>
+        <translation>L1 with the windings&apos; gap</translation>
+    </message>
+    <message>
+        <source>%1 (нужно %2)</source>
+        <translation>%1 (needed %2)</translation>
+    </message>
+    <message>
+        <source>L1 с этим зазором</source>
+        <translation>L1 with this gap</translation>
+    </message>
+</context>
+<context>
+    <name>TransformerDesign</name>
+    <message>
+        <source>Ra и К.П.Д. трансформатора не могут быть нулевыми.</source>
+        <translation>Ra and the transformer efficiency cannot be zero.</translation>
+    </message>
+    <message>
+        <source>Ra и К.П.Д. трансформатора не могут быть отрицательными.</source>
+        <translation>Ra and the transformer efficiency cannot be negative.</translation>
+    </message>
+    <message>
+        <source>Сопротивление нагрузки не может быть отрицательным: исправьте поле «%1».</source>
+        <translation>The load resistance cannot be negative: correct the field “%1”.</translation>
+    </message>
+</context>
+<context>
+    <name>TubePointsWindow</name>
+    <message>
+        <source>триод</source>
+        <translation>triode</translation>
+    </message>
+    <message>
+        <source>пентод</source>
+        <translation>pentode</translation>
+    </message>
+    <message>
+        <source>пентод в триодном включении</source>
+        <translation>triode-connected pentode</translation>
+    </message>
+    <message>
+        <source>нет точек</source>
+        <translation>no points</translation>
+    </message>
+    <message>
+        <source>Столбцы файла трассографа</source>
+        <translation>Columns of the tracer file</translation>
+    </message>
+    <message>
+        <source>«%1»: %2.
+Столбцы считаются с 1; 0 — нет такого столбца.</source>
+        <translation>“%1”: %2.
+Columns count from 1; 0 means no such column.</translation>
+    </message>
+    <message>
+        <source>Начало файла</source>
+        <translation>Start of the file</translation>
+    </message>
+    <message>
+        <source>Ua, напряжение анода</source>
+        <translation>Ua, anode voltage</translation>
+    </message>
+    <message>
+        <source>Ia, ток анода</source>
+        <translation>Ia, anode current</translation>
+    </message>
+    <message>
+        <source>Ug1, напряжение сетки</source>
+        <translation>Ug1, control grid voltage</translation>
+    </message>
+    <message>
+        <source>Ug2, напряжение экранной сетки</source>
+        <translation>Ug2, screen grid voltage</translation>
+    </message>
+    <message>
+        <source>Ig2, ток экранной сетки</source>
+        <translation>Ig2, screen grid current</translation>
+    </message>
+    <message>
+        <source>Единица токов</source>
+        <translation>Unit of the currents</translation>
+    </message>
+    <message>
+        <source>Токи в</source>
+        <translation>Currents in</translation>
+    </message>
+    <message>
+        <source>Прочитать</source>
+        <translation>Read</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Новая лампа по точкам</source>
+        <translation>New tube from points</translation>
+    </message>
+    <message>
+        <source>Тип лампы</source>
+        <translation>Tube type</translation>
+    </message>
+    <message>
+        <source>&amp;Тип</source>
+        <translation>&amp;Type</translation>
+    </message>
+    <message>
+        <source>Точки с листа данных или трассографа: V и mA. S, Ri, µ — в строке их точки, можно без Ia. Пустой вес — 1. Справка — F1.</source>
+        <translation>Points from a data sheet or a curve tracer: V and mA. S, Ri, µ go in the row of their point, Ia may be left out. An empty weight is 1. Help: F1.</translation>
+    </message>
+    <message>
+        <source>Точки лампы</source>
+        <translation>Tube points</translation>
+    </message>
+    <message>
+        <source>Вес</source>
+        <translation>Weight</translation>
+    </message>
+    <message>
+        <source>Вставить</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Очистить</source>
+        <translation>Clear</translation>
+    </message>
+    <message>
+        <source>Добавить строку</source>
+        <translation>Add row</translation>
+    </message>
+    <message>
+        <source>Пустая строка в конец</source>
+        <translation>An empty row at the end</translation>
+    </message>
+    <message>
+        <source>Удалить строки</source>
+        <translation>Remove rows</translation>
+    </message>
+    <message>
+        <source>Удалить выделенные строки</source>
+        <translation>Remove the selected rows</translation>
+    </message>
+    <message>
+        <source>Строки из буфера обмена, столбцы через табуляцию или «;» (Ctrl+V)</source>
+        <translation>Rows from the clipboard, columns separated by tabs or “;” (Ctrl+V)</translation>
+    </message>
+    <message>
+        <source>Загрузить файл трассографа…</source>
+        <translation>Load tracer file…</translation>
+    </message>
+    <message>
+        <source>Точки из файла CSV, TSV или текста со столбцами</source>
+        <translation>Points from a CSV, TSV or text file with columns</translation>
+    </message>
+    <message>
+        <source>Подобрать модель</source>
+        <translation>Fit model</translation>
+    </message>
+    <message>
+        <source>Подобрать параметры модели по точкам таблицы</source>
+        <translation>Fit the model&apos;s parameters to the table&apos;s points</translation>
+    </message>
+    <message>
+        <source>Сохранить в мои лампы…</source>
+        <translation>Save to my tubes…</translation>
+    </message>
+    <message>
+        <source>Сохранить подобранную лампу в свою библиотеку</source>
+        <translation>Save the fitted tube to your own library</translation>
+    </message>
+    <message>
+        <source>Отчёт о подборе</source>
+        <translation>Fit report</translation>
+    </message>
+    <message>
+        <source>Здесь будет отчёт о подборе модели.</source>
+        <translation>The model fit&apos;s report will be here.</translation>
+    </message>
+    <message>
+        <source>Точки и кривые модели</source>
+        <translation>Points and the model&apos;s curves</translation>
+    </message>
+    <message>
+        <source>не число</source>
+        <translation>not a number</translation>
+    </message>
+    <message>
+        <source>Точки изменены после подбора: подберите модель заново, чтобы сохранить.</source>
+        <translation>The points changed after the fit: fit the model again to save it.</translation>
+    </message>
+    <message>
+        <source>Файл трассографа</source>
+        <translation>Tracer file</translation>
+    </message>
+    <message>
+        <source>Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
+        <translation>Point tables (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не прочитан: %2.</source>
+        <translation>The file “%1” was not read: %2.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Точки из «%1» заменят строки таблицы. Заменить?</source>
+        <translation>The points from “%1” will replace the table&apos;s rows. Replace?</translation>
+    </message>
+    <message>
+        <source>Заменить</source>
+        <translation>Replace</translation>
+    </message>
+    <message>
+        <source>файл трассографа %1</source>
+        <translation>tracer file %1</translation>
+    </message>
+    <message>
+        <source>Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: для пентода выберите тип «пентод».</source>
+        <translation>Points read from “%1”: %2. The file has the screen grid current: for a pentode choose the type “pentode”.</translation>
+    </message>
+    <message>
+        <source>Из «%1» прочитано точек: %2.</source>
+        <translation>Points read from “%1”: %2.</translation>
+    </message>
+    <message>
+        <source>введённые точки</source>
+        <translation>typed points</translation>
+    </message>
+    <message>
+        <source>Модель подобрана.</source>
+        <translation>Model fitted.</translation>
+    </message>
+    <message>
+        <source>Модель не описывает эту точку: Ia %1</source>
+        <translation>The model does not follow this point: Ia %1</translation>
+    </message>
+    <message>
+        <source>медиана %1, 90-й процентиль %2</source>
+        <translation>median %1, 90th percentile %2</translation>
+    </message>
+    <message>
+        <source>Модель: %1; точек %2, малосигнальных параметров %3; начальных приближений %4, шагов %5.</source>
+        <translation>Model: %1; points: %2, small-signal figures: %3; starting points: %4, steps: %5.</translation>
+    </message>
+    <message>
+        <source>Ошибка Ia: %1 (точек %2).</source>
+        <translation>Ia error: %1 (points: %2).</translation>
+    </message>
+    <message>
+        <source>Ошибка Ig2: %1 (точек %2).</source>
+        <translation>Ig2 error: %1 (points: %2).</translation>
+    </message>
+    <message>
+        <source>По кривым:</source>
+        <translation>By curve:</translation>
+    </message>
+    <message>
+        <source>Модель описывает все точки.</source>
+        <translation>The model follows every point.</translation>
+    </message>
+    <message>
+        <source>Модель не описывает точки (отмечены в таблице):</source>
+        <translation>The model does not follow these points (marked in the table):</translation>
+    </message>
+    <message>
+        <source>  строка %1: Ua %2, Ug1 %3</source>
+        <translation>  row %1: Ua %2, Ug1 %3</translation>
+    </message>
+    <message>
+        <source>Малосигнальные параметры (задано — модель):</source>
+        <translation>Small-signal figures (given — model):</translation>
+    </message>
+    <message>
+        <source>  строка %1: %2 %3 — %4</source>
+        <translation>  row %1: %2 %3 — %4</translation>
+    </message>
+    <message>
+        <source>Параметры модели:</source>
+        <translation>Model parameters:</translation>
+    </message>
+</context>
+<context>
     <name>WindingBuild</name>
     <message>
         <source>П</source>
@@ -128,6 +2547,18 @@
     <message>
         <source>В намотке нет ни одной секции: задайте порядок, например П–В–П.</source>
         <translation>The build has no sections: set their order, for example P–S–P.</translation>
+    </message>
+    <message>
+        <source>В порядке %1 одна обмотка: нужны и первичная, и вторичная.</source>
+        <translation>The order %1 has one winding only: it needs both the primary and the secondary.</translation>
+    </message>
+    <message>
+        <source>Порядок %1 не чередует обмотки: секции %2 и %3 одной обмотки лежат рядом.</source>
+        <translation>The order %1 does not alternate the windings: sections %2 and %3 of one winding lie side by side.</translation>
+    </message>
+    <message>
+        <source>Число слоёв секции %1 отрицательно.</source>
+        <translation>The number of layers of section %1 is negative.</translation>
     </message>
     <message>
         <source>Толщина изоляции между слоями должна быть больше нуля.</source>
@@ -154,6 +2585,22 @@
         <translation>The core is not defined: enter its dimensions on the core screen.</translation>
     </message>
     <message>
+        <source>Каркас толщиной %1 мм не оставляет места для намотки.</source>
+        <translation>A bobbin %1 mm thick leaves no room for the windings.</translation>
+    </message>
+    <message>
+        <source>Провод %1 мм не помещается между щёчками каркаса (%2 мм).</source>
+        <translation>Wire of %1 mm does not fit between the bobbin&apos;s cheeks (%2 mm).</translation>
+    </message>
+    <message>
+        <source>Секция %1 не помещается в заданные слои: число витков %2, число слоёв %3, витков в слое не больше %4; нужно слоёв не меньше %5.</source>
+        <translation>Section %1 does not fit in the layers set: turns %2, layers %3, at most %4 turns a layer; it needs at least %5 layers.</translation>
+    </message>
+    <message>
+        <source>Намотка не помещается в окно: её высота %1 мм, а места у каркаса %2 мм.</source>
+        <translation>The build does not fit the window: it is %1 mm high, with %2 mm of room beside the bobbin.</translation>
+    </message>
+    <message>
         <source>Нет внутреннего сопротивления лампы Ri: рассчитайте его.</source>
         <translation>No internal resistance Ri of the tube: calculate it.</translation>
     </message>
@@ -165,33 +2612,16 @@
         <source>Нет индуктивности первичной обмотки: проверьте обмотки.</source>
         <translation>No primary inductance: check the windings.</translation>
     </message>
+</context>
+<context>
+    <name>Windings</name>
     <message>
-        <source>В порядке %1 одна обмотка: нужны и первичная, и вторичная.</source>
-        <translation>The order %1 has one winding only: it needs both the primary and the secondary.</translation>
+        <source>Сначала определите параметры сердечника: «Определить параметры имеющегося сердечника», затем «Рассчитать» на экране сердечника.</source>
+        <translation>Define the core first: “Define an existing core”, then “Calculate” on the core screen.</translation>
     </message>
     <message>
-        <source>Порядок %1 не чередует обмотки: секции %2 и %3 одной обмотки лежат рядом.</source>
-        <translation>The order %1 does not alternate the windings: sections %2 and %3 of one winding lie side by side.</translation>
-    </message>
-    <message>
-        <source>Число слоёв секции %1 отрицательно.</source>
-        <translation>The number of layers of section %1 is negative.</translation>
-    </message>
-    <message>
-        <source>Каркас толщиной %1 мм не оставляет места для намотки.</source>
-        <translation>A bobbin %1 mm thick leaves no room for the windings.</translation>
-    </message>
-    <message>
-        <source>Провод %1 мм не помещается между щёчками каркаса (%2 мм).</source>
-        <translation>Wire of %1 mm does not fit between the bobbin&apos;s cheeks (%2 mm).</translation>
-    </message>
-    <message>
-        <source>Намотка не помещается в окно: её высота %1 мм, а места у каркаса %2 мм.</source>
-        <translation>The build does not fit the window: it is %1 mm high, with %2 mm of room beside the bobbin.</translation>
-    </message>
-    <message>
-        <source>Секция %1 не помещается в заданные слои: число витков %2, число слоёв %3, витков в слое не больше %4; нужно слоёв не меньше %5.</source>
-        <translation>Section %1 does not fit in the layers set: turns %2, layers %3, at most %4 turns a layer; it needs at least %5 layers.</translation>
+        <source>Сначала нажмите «Рассчитать» на экране расчёта трансформатора.</source>
+        <translation>Press “Calculate” on the transformer design screen first.</translation>
     </message>
 </context>
 </TS>

@@ -20,7 +20,8 @@ PrintFunction printFunction()
     const QString name = QStringLiteral(ODNOTAKT_PRINT_MODULE);
     const QString places[] {dir + QLatin1Char('/') + name,
         dir + QStringLiteral("/" ODNOTAKT_PRINT_MODULE_DIR "/") + name};
-    QString why = QStringLiteral("модуля печати %1 нет рядом с программой.").arg(name);
+    QString why = QCoreApplication::translate("Report", "модуля печати %1 нет рядом с программой.")
+                      .arg(name);
     for (const QString& path : places) {
         if (!QFileInfo(path).isFile())
             continue;
@@ -28,10 +29,11 @@ PrintFunction printFunction()
         function = reinterpret_cast<PrintFunction>(library.resolve("odnotaktPrintDocument"));
         if (function)
             return function;
-        why = QStringLiteral("модуль печати %1 не загружается: %2")
+        why = QCoreApplication::translate("Report", "модуль печати %1 не загружается: %2")
                   .arg(QFileInfo(path).absoluteFilePath(), library.errorString());
     }
-    throw ReportError(QStringLiteral("Печать недоступна: %1").arg(why).toStdString());
+    throw ReportError(
+        QCoreApplication::translate("Report", "Печать недоступна: %1").arg(why).toStdString());
 }
 
 bool printReport(QWidget* parent, const DesignFile& design, const QString& designName)
@@ -41,6 +43,8 @@ bool printReport(QWidget* parent, const DesignFile& design, const QString& desig
         = reportDocument(design, designName, QDateTime::currentDateTime());
     const int result = print(doc.get(), parent, nullptr);
     if (result < 0)
-        throw ReportError("Не удалось напечатать отчёт: принтер не принял задание.");
+        throw ReportError(QCoreApplication::translate(
+            "Report", "Не удалось напечатать отчёт: принтер не принял задание.")
+                              .toStdString());
     return result > 0;
 }

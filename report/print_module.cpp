@@ -2,6 +2,7 @@
 // The print module: the only code that links Qt Print Support.
 #include "report/report.h"
 
+#include <QCoreApplication>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintDialog>
@@ -21,7 +22,7 @@ extern "C" Q_DECL_EXPORT int odnotaktPrintDocument(
         printer.setOutputFileName(*pdfFile);
     } else {
         QPrintDialog dialog(&printer, parent);
-        dialog.setWindowTitle(QStringLiteral("Печать отчёта"));
+        dialog.setWindowTitle(QCoreApplication::translate("Report", "Печать отчёта"));
         if (dialog.exec() != QDialog::Accepted)
             return 0;
     }

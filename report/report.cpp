@@ -3,6 +3,7 @@
 
 #include "assets/live_pictures.h"
 #include "core/numbers.h"
+#include "core/translate.h"
 #include "files/design_file.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
@@ -10,6 +11,7 @@
 #include "tubes/tube_library.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
@@ -26,7 +28,6 @@ namespace {
 using S = DesignState;
 
 constexpr const char* kRed = "#d00000";
-constexpr const char* kWarning = "выше допустимого";
 // The load-line picture is drawn at this multiple of its natural size, so
 // that print keeps its thin lines sharp.
 constexpr int kPictureScale = 2;
@@ -38,23 +39,25 @@ struct Section {
     const char* heading;
 };
 constexpr Section kSections[] {
-    {ScreenId::Form2, "Выходной каскад на пентоде: нагрузочная прямая"},
-    {ScreenId::Form10, "Выходной каскад на триоде: нагрузочная прямая"},
-    {ScreenId::Form3, "Экранная сетка"},
-    {ScreenId::Form4, "Внутреннее сопротивление пентода"},
-    {ScreenId::Form11, "Внутреннее сопротивление триода, смещение"},
-    {ScreenId::Form5, "Выходной трансформатор"},
-    {ScreenId::Form7, "Сердечник: броневой"},
-    {ScreenId::Form8, "Сердечник: стержневой"},
-    {ScreenId::Form9, "Обмотки"},
+    {ScreenId::Form2,
+        QT_TRANSLATE_NOOP("Report", "Выходной каскад на пентоде: нагрузочная прямая")},
+    {ScreenId::Form10,
+        QT_TRANSLATE_NOOP("Report", "Выходной каскад на триоде: нагрузочная прямая")},
+    {ScreenId::Form3, QT_TRANSLATE_NOOP("Report", "Экранная сетка")},
+    {ScreenId::Form4, QT_TRANSLATE_NOOP("Report", "Внутреннее сопротивление пентода")},
+    {ScreenId::Form11, QT_TRANSLATE_NOOP("Report", "Внутреннее сопротивление триода, смещение")},
+    {ScreenId::Form5, QT_TRANSLATE_NOOP("Report", "Выходной трансформатор")},
+    {ScreenId::Form7, QT_TRANSLATE_NOOP("Report", "Сердечник: броневой")},
+    {ScreenId::Form8, QT_TRANSLATE_NOOP("Report", "Сердечник: стержневой")},
+    {ScreenId::Form9, QT_TRANSLATE_NOOP("Report", "Обмотки")},
 };
 
-const char* headingOf(ScreenId id)
+QString headingOf(ScreenId id)
 {
     for (const Section& s : kSections)
         if (s.id == id)
-            return s.heading;
-    return "";
+            return QCoreApplication::translate("Report", s.heading);
+    return {};
 }
 
 const SavedText* findText(const SavedScreen* screen, Quantity q)
@@ -84,10 +87,9 @@ QString captionFor(ScreenId id, Quantity q)
     const ScreenDeclaration* d = keptDeclaration(id);
     const ControlDeclaration* c = d ? d->findBound(q) : nullptr;
     QString caption = c ? QString::fromStdString(d->captionOf(*c)) : QString();
-    const QuantityInfo& info = describe(q);
     if (caption.isEmpty())
-        caption = QString::fromUtf8(info.description);
-    const QString unit = QString::fromUtf8(info.unit);
+        caption = QString::fromStdString(quantityDescription(q));
+    const QString unit = QString::fromStdString(quantityUnit(q));
     if (!unit.isEmpty() && !caption.contains(QLatin1Char('('))
         && !caption.contains(QLatin1Char('%')))
         caption += QStringLiteral(" (%1)").arg(unit);
@@ -104,7 +106,8 @@ QString valueCells(const SavedText* t)
     if (t->warning)
         return QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2</b>"
                               "</td><td width=\"28%\" style=\"color:%1\">%3</td>")
-            .arg(QLatin1String(kRed), esc(t->text), QString::fromUtf8(kWarning));
+            .arg(QLatin1String(kRed), esc(t->text),
+                QCoreApplication::translate("Report", "выше допустимого"));
     return QStringLiteral("<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td>")
         .arg(esc(t->text));
 }
@@ -118,15 +121,15 @@ QString screenTable(const SavedScreen& screen)
 {
     QString html = QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
                                   "cellpadding=\"2\">");
-    const auto part = [&](const std::vector<SavedText>& texts, const char* title) {
+    const auto part = [&](const std::vector<SavedText>& texts, const QString& title) {
         if (texts.empty())
             return;
-        html += QStringLiteral("<tr><th colspan=\"3\">%1</th></tr>").arg(QString::fromUtf8(title));
+        html += QStringLiteral("<tr><th colspan=\"3\">%1</th></tr>").arg(title);
         for (const SavedText& t : texts)
             html += row(captionFor(screen.id, t.quantity), &t);
     };
-    part(screen.fields, "Исходные данные");
-    part(screen.results, "Результаты");
+    part(screen.fields, QCoreApplication::translate("Report", "Исходные данные"));
+    part(screen.results, QCoreApplication::translate("Report", "Результаты"));
     return html + QStringLiteral("</table>");
 }
 
@@ -146,7 +149,8 @@ const Tube* libraryTube(const std::string& id)
 
 QString tubeSection(const SavedTube& saved)
 {
-    QString html = QStringLiteral("<h2>Лампа</h2>");
+    QString html
+        = QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Report", "Лампа"));
     // A user's tube is the design's own copy, whoever opens it.
     std::optional<Tube> own;
     if (saved.model) {
@@ -158,28 +162,32 @@ QString tubeSection(const SavedTube& saved)
     const Tube* tube = own ? &*own : saved.model ? nullptr : libraryTube(saved.id);
     if (!tube)
         return html
-            + QStringLiteral("<p>Лампа «%1» выбрана, но её нет в библиотеке этой версии "
-                             "программы: её характеристики не показаны.</p>")
-                  .arg(esc(saved.id));
+            + QStringLiteral("<p>%1</p>")
+                  .arg(QCoreApplication::translate("Report",
+                      "Лампа «%1» выбрана, но её нет в библиотеке этой версии "
+                      "программы: её характеристики не показаны.")
+                           .arg(esc(saved.id)));
     QStringList names;
     for (const std::string& n : tube->names)
         names << QString::fromStdString(n);
     const TubeCurves curves {tube, saved.connection, saved.ug2};
     const bool pentode = curves.pentodeConnected();
-    const QString connection = pentode ? QStringLiteral("пентодное")
-        : tube->hasScreen() ? QStringLiteral("триодное (экранная сетка с анодом)")
-                            : QStringLiteral("триод");
+    const QString connection = pentode ? QCoreApplication::translate("Report", "пентодное")
+        : tube->hasScreen()
+        ? QCoreApplication::translate("Report", "триодное (экранная сетка с анодом)")
+        : QCoreApplication::translate("Report", "триод");
     html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
                            "cellpadding=\"2\">");
     const auto line = [&](const QString& caption, const QString& value, bool over = false) {
         const SavedText t {Quantity {}, value.toStdString(), over};
         html += row(caption, &t);
     };
-    line(QStringLiteral("Лампа"),
-        names.join(QStringLiteral(" / ")) + (own ? QStringLiteral(" (своя модель)") : QString()));
-    line(QStringLiteral("Включение"), connection);
+    line(QCoreApplication::translate("Report", "Лампа"),
+        names.join(QStringLiteral(" / "))
+            + (own ? QCoreApplication::translate("Report", " (своя модель)") : QString()));
+    line(QCoreApplication::translate("Report", "Включение"), connection);
     if (pentode)
-        line(QStringLiteral("Uэ (V)"), shownNumber(saved.ug2, 1));
+        line(QCoreApplication::translate("Report", "Uэ (V)"), shownNumber(saved.ug2, 1));
     const OperatingPoint& p = saved.point;
     line(QStringLiteral("Ua0 (V)"), shownNumber(p.ua0, 1));
     line(QStringLiteral("Uc0 (V)"), shownNumber(p.ug0, 2));
@@ -187,13 +195,15 @@ QString tubeSection(const SavedTube& saved)
     // The point's current and dissipation as the tube window shows them.
     if (std::isfinite(p.ua0) && std::isfinite(p.ug0) && p.ua0 > 0.0) {
         const Quiescent q = quiescentAt(curves, p);
-        line(QStringLiteral("Ia0 в точке покоя (mA)"), shownNumber(q.ia, 1));
+        line(QCoreApplication::translate("Report", "Ia0 в точке покоя (mA)"), shownNumber(q.ia, 1));
         if (pentode)
-            line(QStringLiteral("Iэ0 в точке покоя (mA)"), shownNumber(q.ig2, 1));
-        line(QStringLiteral("Pa в точке покоя (W)"), shownNumber(q.pa, 2),
+            line(QCoreApplication::translate("Report", "Iэ0 в точке покоя (mA)"),
+                shownNumber(q.ig2, 1));
+        line(QCoreApplication::translate("Report", "Pa в точке покоя (W)"), shownNumber(q.pa, 2),
             beyondLimit(q.pa, curves.dissipationLimit()));
     }
-    line(QStringLiteral("Допустимая мощность Pa (W)"), shownNumber(curves.dissipationLimit(), 1));
+    line(QCoreApplication::translate("Report", "Допустимая мощность Pa (W)"),
+        shownNumber(curves.dissipationLimit(), 1));
     return html + QStringLiteral("</table>");
 }
 
@@ -238,7 +248,8 @@ QString windingSheet(const DesignFile& design)
     const SavedScreen* windings = design.screen(ScreenId::Form9);
     if (!windings)
         return {};
-    QString html = QStringLiteral("<h1 style=\"page-break-before:always\">Карта намотки</h1>");
+    QString html = QStringLiteral("<h1 style=\"page-break-before:always\">%1</h1>")
+                       .arg(QCoreApplication::translate("Report", "Карта намотки"));
     const auto table = [&](const QString& title, const auto& rows) {
         html += QStringLiteral("<h2>%1</h2><table class=\"values\" width=\"100%\" "
                                "cellspacing=\"0\" cellpadding=\"3\">")
@@ -254,16 +265,19 @@ QString windingSheet(const DesignFile& design)
         const SavedScreen* c = design.screen(core);
         if (!c)
             continue;
-        table(QString::fromUtf8(headingOf(core)),
+        table(headingOf(core),
             std::vector<Row> {{c, &S::Y1}, {c, &S::Y2}, {c, &S::Y3}, {c, &S::H}, {c, &S::B},
                 {c, &S::BobbinThickness}, {c, &S::Sc}, {c, &S::So}});
     }
     const SavedScreen* w = windings;
-    table(QStringLiteral("Первичная обмотка"), std::vector<Row> {{w, &S::W1}, {w, &S::D1}});
-    table(QStringLiteral("Вторичная обмотка"), std::vector<Row> {{w, &S::W2}, {w, &S::D2}});
-    table(QStringLiteral("Сборка"), std::vector<Row> {{w, &S::Gap}, {w, &S::BmCheck}});
+    table(QCoreApplication::translate("Report", "Первичная обмотка"),
+        std::vector<Row> {{w, &S::W1}, {w, &S::D1}});
+    table(QCoreApplication::translate("Report", "Вторичная обмотка"),
+        std::vector<Row> {{w, &S::W2}, {w, &S::D2}});
+    table(QCoreApplication::translate("Report", "Сборка"),
+        std::vector<Row> {{w, &S::Gap}, {w, &S::BmCheck}});
     if (const SavedScreen* t = design.screen(ScreenId::Form5))
-        table(QStringLiteral("Проверка готового трансформатора"),
+        table(QCoreApplication::translate("Report", "Проверка готового трансформатора"),
             std::vector<Row> {
                 {t, &S::TurnsRatio}, {t, &S::WindingR1}, {t, &S::WindingR2}, {t, &S::L}});
     return html;
@@ -277,7 +291,8 @@ QString checkSection(const DesignFile& design)
     if (!design.screen(ScreenId::Form9))
         return {};
     const char sep = systemDecimalSeparator();
-    QString html = QStringLiteral("<h2>Проверка трансформатора</h2>");
+    QString html = QStringLiteral("<h2>%1</h2>")
+                       .arg(QCoreApplication::translate("Report", "Проверка трансформатора"));
     std::variant<WindingCheck, CheckRefusal> result = CheckRefusal {};
     std::string steelName;
     std::string saturation;
@@ -294,10 +309,12 @@ QString checkSection(const DesignFile& design)
     }
     if (const auto* refusal = std::get_if<CheckRefusal>(&result))
         return html
-            + QStringLiteral("<p>Проверка невозможна. %1</p>")
-                  .arg(esc(QString::fromStdString(refusal->message)));
-    html += QStringLiteral("<p class=\"meta\">Сталь %1, насыщение %2 Гс.</p>")
-                .arg(esc(steelName), esc(saturation));
+            + QStringLiteral("<p>%1</p>")
+                  .arg(QCoreApplication::translate("Report", "Проверка невозможна. %1")
+                           .arg(esc(QString::fromStdString(refusal->message))));
+    html += QStringLiteral("<p class=\"meta\">%1</p>")
+                .arg(QCoreApplication::translate("Report", "Сталь %1, насыщение %2 Гс.")
+                         .arg(esc(steelName), esc(saturation)));
     html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
                            "cellpadding=\"2\">");
     for (const CheckLine& line : checkLines(std::get<WindingCheck>(result), sep)) {
@@ -307,9 +324,9 @@ QString checkSection(const DesignFile& design)
                     .arg(esc(QString::fromStdString(line.caption)));
         if (line.warning)
             html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
-                                   "</b></td><td width=\"28%\" style=\"color:%1\">за пределом "
-                                   "допустимого</td></tr>")
-                        .arg(QLatin1String(kRed), value);
+                                   "</b></td><td width=\"28%\" style=\"color:%1\">%3</td></tr>")
+                        .arg(QLatin1String(kRed), value,
+                            QCoreApplication::translate("Report", "за пределом допустимого"));
         else
             html += QStringLiteral(
                 "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
@@ -340,14 +357,21 @@ std::unique_ptr<QTextDocument> reportDocument(
     QFont font(QStringLiteral("Liberation Sans"));
     font.setPointSizeF(9.5);
     doc->setDefaultFont(font);
-    const QString name = designName.isEmpty() ? QStringLiteral("без названия") : designName;
-    doc->setMetaInformation(QTextDocument::DocumentTitle, QStringLiteral("Однотакт: ") + name);
+    const QString name
+        = designName.isEmpty() ? QCoreApplication::translate("Report", "без названия") : designName;
+    doc->setMetaInformation(QTextDocument::DocumentTitle,
+        QCoreApplication::translate("Report", "Однотакт: %1").arg(name));
 
-    const QLocale russian(QLocale::Russian, QLocale::Russia);
-    QString html = QStringLiteral("<html><body><h1>Однотакт: отчёт о расчёте</h1>");
-    html += QStringLiteral("<p class=\"meta\">Файл: %1</p>").arg(esc(name));
-    html += QStringLiteral("<p class=\"meta\">Составлен: %1</p>")
-                .arg(esc(russian.toString(made, QStringLiteral("d MMMM yyyy, HH:mm"))));
+    // The date's month is a word: the report's language names it.
+    const QLocale language = lang::english() ? QLocale(QLocale::English, QLocale::UnitedKingdom)
+                                             : QLocale(QLocale::Russian, QLocale::Russia);
+    QString html = QStringLiteral("<html><body><h1>%1</h1>")
+                       .arg(QCoreApplication::translate("Report", "Однотакт: отчёт о расчёте"));
+    html += QStringLiteral("<p class=\"meta\">%1</p>")
+                .arg(QCoreApplication::translate("Report", "Файл: %1").arg(esc(name)));
+    html += QStringLiteral("<p class=\"meta\">%1</p>")
+                .arg(QCoreApplication::translate("Report", "Составлен: %1")
+                         .arg(esc(language.toString(made, QStringLiteral("d MMMM yyyy, HH:mm")))));
     if (design.tube)
         html += tubeSection(*design.tube);
 
@@ -356,7 +380,8 @@ std::unique_ptr<QTextDocument> reportDocument(
         const SavedScreen* screen = design.screen(section.id);
         if (!screen || (screen->fields.empty() && screen->results.empty()))
             continue;
-        html += QStringLiteral("<h2>%1</h2>").arg(QString::fromUtf8(section.heading));
+        html += QStringLiteral("<h2>%1</h2>")
+                    .arg(QCoreApplication::translate("Report", section.heading));
         if (section.id == ScreenId::Form2 || section.id == ScreenId::Form10) {
             if (const std::optional<QImage> picture = loadLinePicture(design, *screen)) {
                 const QString url = QStringLiteral("report:loadline%1").arg(++pictures);
@@ -367,8 +392,10 @@ std::unique_ptr<QTextDocument> reportDocument(
                             .arg(picture->width() / kPictureScale)
                             .arg(picture->height() / kPictureScale);
             } else {
-                html += QStringLiteral("<p>Нагрузочная прямая не показана: значения на экране "
-                                       "её не задают.</p>");
+                html += QStringLiteral("<p>%1</p>")
+                            .arg(QCoreApplication::translate("Report",
+                                "Нагрузочная прямая не показана: значения на экране "
+                                "её не задают."));
             }
         }
         html += screenTable(*screen);
@@ -391,7 +418,7 @@ QByteArray reportPdf(const DesignFile& design, const QString& designName, const 
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setResolution(300);
         writer.setTitle(doc->metaInformation(QTextDocument::DocumentTitle));
-        writer.setCreator(QStringLiteral("Однотакт"));
+        writer.setCreator(QCoreApplication::translate("Report", "Однотакт"));
         doc->print(&writer);
     }
     return bytes;
@@ -400,18 +427,21 @@ QByteArray reportPdf(const DesignFile& design, const QString& designName, const 
 void writeReportPdf(const DesignFile& design, const QString& designName, const QString& pdfPath)
 {
     QSaveFile file(pdfPath);
-    const auto fail = [&](const char* why) {
-        throw ReportError(QStringLiteral("Не удалось записать отчёт в файл «%1»: %2")
-                              .arg(QFileInfo(pdfPath).absoluteFilePath(), QString::fromUtf8(why))
-                              .toStdString());
+    const auto fail = [&](const QString& why) {
+        throw ReportError(
+            QCoreApplication::translate("Report", "Не удалось записать отчёт в файл «%1»: %2")
+                .arg(QFileInfo(pdfPath).absoluteFilePath(), why)
+                .toStdString());
     };
     if (!QFileInfo(QFileInfo(pdfPath).absolutePath()).isDir())
-        fail("папки нет.");
+        fail(QCoreApplication::translate("Report", "папки нет."));
     if (QFileInfo(pdfPath).isDir())
-        fail("это папка.");
+        fail(QCoreApplication::translate("Report", "это папка."));
     if (!file.open(QIODevice::WriteOnly))
-        fail("нет права записи в эту папку или в этот файл.");
+        fail(
+            QCoreApplication::translate("Report", "нет права записи в эту папку или в этот файл."));
     const QByteArray bytes = reportPdf(design, designName, QDateTime::currentDateTime());
     if (file.write(bytes) != bytes.size() || !file.commit())
-        fail("запись прервалась (возможно, диск заполнен); прежний файл не изменён.");
+        fail(QCoreApplication::translate(
+            "Report", "запись прервалась (возможно, диск заполнен); прежний файл не изменён."));
 }

@@ -12,11 +12,12 @@ class QTextDocument;
 class QWidget;
 struct DesignFile;
 
-// The report of a design, to read, print and keep: A4, in Russian, every
-// text as the screens show it, red where they show red, the load line, and
-// a winding sheet for the bench.
+// The report of a design, to read, print and keep: A4, in the interface's
+// language with the locale's decimal separator, every text as the screens
+// show it, red where they show red, the load line, and a winding sheet for
+// the bench.
 
-// What went wrong, in Russian (UTF-8), to be shown as it is.
+// What went wrong, in the interface's language (UTF-8), to be shown as it is.
 class ReportError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;

@@ -52,8 +52,10 @@ export QT_QPA_PLATFORM=xcb
 minimal="$build/bench/bench_minimal_window"
 text="$build/bench/bench_minimal_text_window"
 program="$build/odnotakt"
+# A Russian desktop: the program loads Qt's Russian texts; with LANGUAGE=en
+# it loads its own English translation instead.
 observe() {
-  LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/bench/bench_first_window" -- "$1" \
+  LANGUAGE=${2:-ru} LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 "$build/bench/bench_first_window" -- "$1" \
     2>>"$work/programs.log"
 }
 
@@ -61,6 +63,7 @@ for _ in $(seq "$warmups"); do
   observe "$minimal" >/dev/null
   observe "$text" >/dev/null
   observe "$program" >/dev/null
+  observe "$program" en >/dev/null
 done
 # In turn, and in the reverse order every other round, so that none gains
 # from another's warm caches or from drifting load.
@@ -69,7 +72,9 @@ for i in $(seq "$runs"); do
     observe "$minimal" >>"$work/minimal"
     observe "$text" >>"$work/text"
     observe "$program" >>"$work/program"
+    observe "$program" en >>"$work/english"
   else
+    observe "$program" en >>"$work/english"
     observe "$program" >>"$work/program"
     observe "$text" >>"$work/text"
     observe "$minimal" >>"$work/minimal"
@@ -80,11 +85,11 @@ median() { # column file
   awk -v c="$1" '{print $c}' "$2" | sort -g \
     | awk '{v[NR]=$1} END {print (NR%2) ? v[(NR+1)/2] : (v[NR/2]+v[NR/2+1])/2}'
 }
-row() { # label column scale goal
+row() { # label column scale goal [program's file]
   local a t b
   a=$(median "$2" "$work/minimal")
   t=$(median "$2" "$work/text")
-  b=$(median "$2" "$work/program")
+  b=$(median "$2" "$work/${5:-program}")
   awk -v l="$1" -v a="$a" -v t="$t" -v b="$b" -v s="$3" -v g="$4" 'BEGIN {
     r = b / a
     printf "%-27s %8.1f %8.1f %8.1f %7.3f %7.3f  %s\n", l, a / s, t / s, b / s, r, b / t,
@@ -100,3 +105,7 @@ printf "%-27s %8s %8s %8s %7s %7s\n" "" minimal "+text" odnotakt "ratio" "/+text
 row "exec to window mapped, ms" 1 1 ""
 row "exec to first frame, ms" 2 1 1.15
 row "peak resident memory, MiB" 3 1024 1.25
+echo "odnotakt in English (LANGUAGE=en):"
+row "exec to window mapped, ms" 1 1 "" english
+row "exec to first frame, ms" 2 1 1.15 english
+row "peak resident memory, MiB" 3 1024 1.25 english

@@ -12,7 +12,8 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$ts" "$work/odnotakt_en.ts"
 cd "$source_dir"
-"$lupdate" -I . -locations none -source-language ru_RU -target-language en \
+"$lupdate" -I . -locations none -disable-heuristic sametext -disable-heuristic similartext \
+  -disable-heuristic number -source-language ru_RU -target-language en \
   app assets core files fit framework parts pdf report stage transformer tubes \
   -ts "$work/odnotakt_en.ts" >/dev/null
 status=0

@@ -42,7 +42,7 @@ for ctx in root.iter('context'):
             t = table.get(name, {}).get(src)
             if t is not None:
                 filled += 1
-                old = '<source>%s</source>\n        <translation type="unfinished"></translation>' % escape(src, {'"': '&quot;', "'": '&apos;'})
+                old = '<source>%s</source>\n        <translation type="unfinished">%s</translation>' % (escape(src, {'"': '&quot;', "'": '&apos;'}), escape(tr.text or '', {'"': '&quot;', "'": '&apos;'}))
                 new = '<source>%s</source>\n        <translation>%s</translation>' % (escape(src, {'"': '&quot;', "'": '&apos;'}), escape(t, {'"': '&quot;', "'": '&apos;'}))
                 if old not in text:
                     old = old.replace('&apos;', "'").replace('&quot;', '"')

@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Walks both design roads with example values and saves a picture of every
-// screen into the folder given as the argument (default: screenshots).
+// screen into the folder given as the argument (default: screenshots), in
+// the desktop's language (LANGUAGE=en or ru).
+#include "framework/language.h"
 #include "support/gui_driver.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLocale>
 #include <QPushButton>
 
 using S = ScreenId;
@@ -29,6 +32,9 @@ void save(const Driver& d, const QString& folder, S id, const char* file)
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
+    // The desktop's language, not a choice remembered from the menu: the
+    // pictures must not depend on who took them.
+    applyLanguage(desktopLanguage(QLocale::system().uiLanguages()));
     const QString folder
         = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     QDir().mkpath(folder);

@@ -2,6 +2,7 @@
 #include "stage/calc/internal_resistance.h"
 
 #include "core/tables.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <utility>
@@ -11,9 +12,10 @@ namespace {
 
 using S = DesignState;
 
-constexpr const char* kSamePoints = "Проверьте показания: токи I1 и I2 не должны совпадать.";
-constexpr const char* kNoLoadLine
-    = "Сначала рассчитайте линию нагрузки: средний ток анода ещё не известен.";
+constexpr const char* kSamePoints = QT_TRANSLATE_NOOP(
+    "InternalResistance", "Проверьте показания: токи I1 и I2 не должны совпадать.");
+constexpr const char* kNoLoadLine = QT_TRANSLATE_NOOP(
+    "InternalResistance", "Сначала рассчитайте линию нагрузки: средний ток анода ещё не известен.");
 
 void readPoints(Steps& steps)
 {
@@ -27,7 +29,7 @@ void readPoints(Steps& steps)
 void computeRi(Steps& steps)
 {
     DesignState& s = steps.state();
-    s.Ri = Steps::store(Steps::advised(kSamePoints,
+    s.Ri = Steps::store(Steps::advised("InternalResistance", kSamePoints,
                             [&] {
                                 return Steps::divide((double(s.RiU2) - double(s.RiU1)) * 1000.0,
                                     double(s.RiI2) - double(s.RiI1), &S::Ri);
@@ -54,8 +56,8 @@ void calculateTriodeRi(Steps& steps)
     // Self bias from the anode current alone: a triode has no screen grid.
     const char* advice = s.IaAvg == 0.0f ? kNoLoadLine : nullptr;
     s.Rk = Steps::store(
-        Steps::advised(
-            advice, [&] { return Steps::divide(double(s.Uc0) * 1000.0, double(s.IaAvg), &S::Rk); }),
+        Steps::advised("InternalResistance", advice,
+            [&] { return Steps::divide(double(s.Uc0) * 1000.0, double(s.IaAvg), &S::Rk); }),
         &S::Rk);
     steps.show(&S::Rk);
 

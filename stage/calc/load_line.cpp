@@ -2,6 +2,7 @@
 #include "stage/calc/load_line.h"
 
 #include "core/design_state.h"
+#include "core/translate.h"
 
 #include <cmath>
 
@@ -12,8 +13,8 @@
 
 namespace {
 using S = DesignState;
-constexpr const char* kSameCurrents
-    = "Проверьте показания: токи Iamax и Iamin, I1 и I2 не должны совпадать.";
+constexpr const char* kSameCurrents = QT_TRANSLATE_NOOP(
+    "LoadLine", "Проверьте показания: токи Iamax и Iamin, I1 и I2 не должны совпадать.");
 } // namespace
 
 void calculateLoadLine(Steps& steps)
@@ -32,7 +33,7 @@ void calculateLoadLine(Steps& steps)
     steps.read(&S::PaMax);
 
     // Load resistance: V per mA first, stored, then scaled to Ohm.
-    s.Ra = Steps::store(Steps::advised(kSameCurrents,
+    s.Ra = Steps::store(Steps::advised("LoadLine", kSameCurrents,
                             [&] {
                                 return Steps::divide(double(s.UaMax) - double(s.UaMin),
                                     double(s.IaMax) - double(s.IaMin), &S::Ra);
@@ -69,7 +70,7 @@ void calculateLoadLine(Steps& steps)
     sumOfSquares = Steps::check(sumOfSquares + Steps::square(s.Im2, &S::Kg), &S::Kg);
     sumOfSquares = Steps::check(sumOfSquares + Steps::square(s.Im4, &S::Kg), &S::Kg);
     const double rootOfSum = Steps::squareRoot(sumOfSquares, &S::Kg);
-    s.Kg = Steps::store(Steps::advised(kSameCurrents,
+    s.Kg = Steps::store(Steps::advised("LoadLine", kSameCurrents,
                             [&] { return Steps::divide(rootOfSum, double(s.Im1), &S::Kg); }),
         &S::Kg);
     s.Kg = Steps::store(double(s.Kg) * 100.0, &S::Kg);

@@ -2,13 +2,14 @@
 #include "stage/calc/screen_grid.h"
 
 #include "core/design_state.h"
+#include "core/translate.h"
 
 #include <cmath>
 
 namespace {
 using S = DesignState;
-constexpr const char* kNoLoadLine
-    = "Сначала рассчитайте линию нагрузки: средний ток анода и выходная мощность ещё не известны.";
+constexpr const char* kNoLoadLine = QT_TRANSLATE_NOOP("ScreenGrid",
+    "Сначала рассчитайте линию нагрузки: средний ток анода и выходная мощность ещё не известны.");
 } // namespace
 
 void calculateScreenGrid(Steps& steps)
@@ -36,7 +37,7 @@ void calculateScreenGrid(Steps& steps)
         = double(s.IaAvg) * double(s.Ua0) / 1000.0 + double(s.IeAvg) * double(s.Ue) / 1000.0;
     const char* advice = s.IaAvg == 0.0f ? kNoLoadLine : nullptr;
     s.StageEfficiency = Steps::store(
-        Steps::advised(advice,
+        Steps::advised("ScreenGrid", advice,
             [&] { return Steps::divide(double(s.Pout), supplyPower, &S::StageEfficiency); }),
         &S::StageEfficiency);
     steps.show(&S::StageEfficiency);
@@ -44,8 +45,8 @@ void calculateScreenGrid(Steps& steps)
     // Self bias: the cathode carries anode and screen current.
     const double cathodeCurrent = double(s.IaAvg) + double(s.IeAvg);
     s.Rk = Steps::store(
-        Steps::advised(
-            advice, [&] { return Steps::divide(double(s.Uc0) * 1000.0, cathodeCurrent, &S::Rk); }),
+        Steps::advised("ScreenGrid", advice,
+            [&] { return Steps::divide(double(s.Uc0) * 1000.0, cathodeCurrent, &S::Rk); }),
         &S::Rk);
     steps.show(&S::Rk);
 

@@ -3,6 +3,7 @@
 
 #include "core/calculation.h"
 #include "core/fault.h"
+#include "core/translate.h"
 #include "stage/calc/load_line.h"
 #include "stage/declarations.h"
 
@@ -14,8 +15,9 @@ namespace {
 
 std::string faultText(const Fault& fault)
 {
-    std::string text = std::string("Расчёт остановлен: ") + faultKindText(fault.kind()) + " ("
-        + describe(fault.quantity()).description + ").";
+    std::string text = lang::format(lang::translate("Sweep", "Расчёт остановлен: %1 (%2)."),
+        {lang::translate("Fault", faultKindText(fault.kind())),
+            quantityDescription(fault.quantity())});
     if (!fault.advice().empty())
         text += " " + fault.advice();
     return text;
@@ -157,7 +159,8 @@ void appendRows(std::string& table, const Sweep& sweep, char decimal, char separ
     for (size_t i = 0; i < sweep.points.size(); ++i) {
         const SweepPoint& p = sweep.points[i];
         std::vector<std::string> cells;
-        cells.push_back(load ? "нагрузка" : "раскачка");
+        cells.push_back(
+            load ? lang::translate("Sweep", "нагрузка") : lang::translate("Sweep", "раскачка"));
         cells.push_back(fixedText(load ? p.at : sweep.point.ra, 1, decimal));
         cells.push_back(fixedText(load ? 100.0 : p.at * 100.0, 1, decimal));
         std::vector<std::string> notes;
@@ -165,22 +168,24 @@ void appendRows(std::string& table, const Sweep& sweep, char decimal, char separ
             for (const float v : {f->pout, f->kg, f->k2, f->k3, f->k4, f->psupply})
                 cells.push_back(fixedText(v, 4, decimal));
             if (sweep.current == i)
-                notes.push_back(load ? "текущая нагрузка" : "полная раскачка");
+                notes.push_back(load ? lang::translate("Sweep", "текущая нагрузка")
+                                     : lang::translate("Sweep", "полная раскачка"));
             if (sweep.maxPower == i)
-                notes.push_back("наибольшая Pout");
+                notes.push_back(lang::translate("Sweep", "наибольшая Pout"));
             if (sweep.minK3 == i)
-                notes.push_back("наименьший К3");
+                notes.push_back(lang::translate("Sweep", "наименьший К3"));
             if (sweep.minKg == i)
-                notes.push_back("наименьший Кг");
+                notes.push_back(lang::translate("Sweep", "наименьший Кг"));
             if (f->overDissipation())
-                notes.push_back("Pпотр больше Pamax");
+                notes.push_back(lang::translate("Sweep", "Pпотр больше Pamax"));
             if (sweep.overVoltage(p))
-                notes.push_back("Uamax больше Ua max");
+                notes.push_back(lang::translate("Sweep", "Uamax больше Ua max"));
             if (sweep.overCurrent(p))
-                notes.push_back("Iк больше Ik max");
+                notes.push_back(lang::translate("Sweep", "Iк больше Ik max"));
         } else {
             cells.insert(cells.end(), 6, std::string());
-            notes.push_back("нет отсчётов: " + p.failure);
+            notes.push_back(
+                lang::format(lang::translate("Sweep", "нет отсчётов: %1"), {p.failure}));
         }
         std::string note;
         for (const std::string& n : notes)
@@ -227,9 +232,10 @@ std::string runs(const Sweep& sweep, char separator, Test test, bool withFailure
     const auto& pts = sweep.points;
     forEachRun(sweep, test, [&](size_t i, size_t j) {
         text += text.empty() ? "" : "; ";
-        text += i == j ? where(sweep, pts[i].at, separator)
-                       : "от " + where(sweep, pts[i].at, separator) + " до "
-                + where(sweep, pts[j].at, separator);
+        text += i == j
+            ? where(sweep, pts[i].at, separator)
+            : lang::format(lang::translate("Sweep", "от %1 до %2"),
+                {where(sweep, pts[i].at, separator), where(sweep, pts[j].at, separator)});
         if (withFailure)
             text += " (" + pts[i].failure + ")";
     });
@@ -241,16 +247,19 @@ std::string runs(const Sweep& sweep, char separator, Test test, bool withFailure
 std::string sweepPointText(const Sweep& sweep, size_t index, char separator)
 {
     const SweepPoint& p = sweep.points.at(index);
-    std::string text = sweep.axis == SweepAxis::Load ? "Ra = " + where(sweep, p.at, separator)
-                                                     : "Раскачка " + where(sweep, p.at, separator);
+    const std::string at = sweep.axis == SweepAxis::Load
+        ? "Ra = " + where(sweep, p.at, separator)
+        : lang::format(lang::translate("Sweep", "Раскачка %1"), {where(sweep, p.at, separator)});
     if (!p.figures)
-        return text + ": нет отсчётов. " + p.failure;
+        return lang::format(lang::translate("Sweep", "%1: нет отсчётов. %2"), {at, p.failure});
     const LoadLineFigures& f = *p.figures;
-    text += ": Pout " + shown(f.pout, separator) + " W, Кг " + shown(f.kg, separator) + " %, К2 "
-        + shown(f.k2, separator) + " %, К3 " + shown(f.k3, separator) + " %, К4 "
-        + shown(f.k4, separator) + " %";
+    std::string text = lang::format(
+        lang::translate("Sweep", "%1: Pout %2 W, Кг %3 %, К2 %4 %, К3 %5 %, К4 %6 %"),
+        {at, shown(f.pout, separator), shown(f.kg, separator), shown(f.k2, separator),
+            shown(f.k3, separator), shown(f.k4, separator)});
     if (f.overDissipation())
-        text += ", Pпотр " + shown(f.psupply, separator) + " W больше Pamax";
+        text += lang::format(
+            lang::translate("Sweep", ", Pпотр %1 W больше Pamax"), {shown(f.psupply, separator)});
     return text;
 }
 
@@ -264,23 +273,25 @@ std::string sweepSummary(const Sweep& sweep, char separator)
     if (sweep.axis == SweepAxis::Drive && !sweep.points.empty() && sweep.points.front().figures)
         sentence(sweepPointText(sweep, 0, separator));
     const auto at = [&](size_t i) {
-        return where(sweep, sweep.points[i].at, separator)
-            + (sweep.atEdge(i) ? ", на краю диапазона" : "");
+        const std::string place = where(sweep, sweep.points[i].at, separator);
+        return sweep.atEdge(i)
+            ? lang::format(lang::translate("Sweep", "%1, на краю диапазона"), {place})
+            : place;
     };
     if (sweep.maxPower)
-        sentence("Наибольшая Pout " + shown(sweep.points[*sweep.maxPower].figures->pout, separator)
-            + " W при " + at(*sweep.maxPower));
+        sentence(lang::format(lang::translate("Sweep", "Наибольшая Pout %1 W при %2"),
+            {shown(sweep.points[*sweep.maxPower].figures->pout, separator), at(*sweep.maxPower)}));
     if (sweep.minK3)
-        sentence("Наименьший К3 " + shown(sweep.points[*sweep.minK3].figures->k3, separator)
-            + " % при " + at(*sweep.minK3));
+        sentence(lang::format(lang::translate("Sweep", "Наименьший К3 %1 % при %2"),
+            {shown(sweep.points[*sweep.minK3].figures->k3, separator), at(*sweep.minK3)}));
     if (sweep.minKg)
-        sentence("Наименьший Кг " + shown(sweep.points[*sweep.minKg].figures->kg, separator)
-            + " % при " + at(*sweep.minKg));
+        sentence(lang::format(lang::translate("Sweep", "Наименьший Кг %1 % при %2"),
+            {shown(sweep.points[*sweep.minKg].figures->kg, separator), at(*sweep.minKg)}));
     const std::string over = runs(
         sweep, separator,
         [](const SweepPoint& p) { return p.figures && p.figures->overDissipation(); }, false);
     if (!over.empty())
-        sentence("Pпотр больше Pamax: " + over);
+        sentence(lang::format(lang::translate("Sweep", "Pпотр больше Pamax: %1"), {over}));
     const std::string volts = runs(
         sweep, separator, [&](const SweepPoint& p) { return sweep.overVoltage(p); }, false);
     if (!volts.empty())
@@ -289,12 +300,12 @@ std::string sweepSummary(const Sweep& sweep, char separator)
     const std::string current = runs(
         sweep, separator, [&](const SweepPoint& p) { return sweep.overCurrent(p); }, false);
     if (!current.empty())
-        sentence(
-            "Iк > Ik max (" + formatNumber(float(sweep.ikLimit), separator) + " mA): " + current);
+        sentence(lang::format(lang::translate("Sweep", "Iк > Ik max (%1 mA): %2"),
+            {formatNumber(float(sweep.ikLimit), separator), current}));
     const std::string none = runs(
         sweep, separator, [](const SweepPoint& p) { return !p.figures; }, true);
     if (!none.empty())
-        sentence("Нет отсчётов: " + none);
+        sentence(lang::format(lang::translate("Sweep", "Нет отсчётов: %1"), {none}));
     return text;
 }
 
@@ -302,12 +313,15 @@ std::string sweepTable(
     const Sweep& load, const Sweep& drive, char decimalSeparator, char fieldSeparator)
 {
     std::string table;
-    const char* const header[] = {"Развёртка", "Ra (Ohm)", "Раскачка (% от |Uc0|)", "Pout (W)",
-        "Кг %", "К2 %", "К3 %", "К4 %", "Pпотр (W)", "Примечание"};
+    const char* const header[] = {QT_TRANSLATE_NOOP("Sweep", "Развёртка"), "Ra (Ohm)",
+        QT_TRANSLATE_NOOP("Sweep", "Раскачка (% от |Uc0|)"), "Pout (W)",
+        QT_TRANSLATE_NOOP("Sweep", "Кг %"), QT_TRANSLATE_NOOP("Sweep", "К2 %"),
+        QT_TRANSLATE_NOOP("Sweep", "К3 %"), QT_TRANSLATE_NOOP("Sweep", "К4 %"),
+        QT_TRANSLATE_NOOP("Sweep", "Pпотр (W)"), QT_TRANSLATE_NOOP("Sweep", "Примечание")};
     for (size_t c = 0; c < std::size(header); ++c) {
         if (c)
             table += fieldSeparator;
-        table += field(header[c], fieldSeparator);
+        table += field(lang::translate("Sweep", header[c]), fieldSeparator);
     }
     table += '\n';
     appendRows(table, load, decimalSeparator, fieldSeparator);

@@ -32,7 +32,8 @@ std::variant<PdfPageFunction, QString> pdfFunction()
     const QString name = QStringLiteral(ODNOTAKT_PDF_MODULE);
     const QString places[] {dir + QLatin1Char('/') + name,
         dir + QStringLiteral("/" ODNOTAKT_PDF_MODULE_DIR "/") + name};
-    QString why = QStringLiteral("модуля PDF %1 нет рядом с программой").arg(name);
+    QString why = QCoreApplication::translate("ChartFiles", "модуля PDF %1 нет рядом с программой")
+                      .arg(name);
     for (const QString& path : places) {
         if (!QFileInfo(path).isFile())
             continue;
@@ -40,7 +41,7 @@ std::variant<PdfPageFunction, QString> pdfFunction()
         function = reinterpret_cast<PdfPageFunction>(library.resolve("odnotaktRenderPdfPage"));
         if (function)
             return function;
-        why = QStringLiteral("модуль PDF %1 не загружается: %2")
+        why = QCoreApplication::translate("ChartFiles", "модуль PDF %1 не загружается: %2")
                   .arg(QFileInfo(path).absoluteFilePath(), library.errorString());
     }
     return why;
@@ -80,7 +81,7 @@ struct BadFile {
 double numberIn(const QJsonValue& v, const QString& what)
 {
     if (!v.isDouble() || !std::isfinite(v.toDouble()))
-        throw BadFile {QStringLiteral("%1 не число").arg(what)};
+        throw BadFile {QCoreApplication::translate("ChartFiles", "%1 не число").arg(what)};
     return v.toDouble();
 }
 
@@ -88,14 +89,14 @@ PixelPoint pointOf(const QJsonValue& v, const QString& what)
 {
     const QJsonArray a = v.toArray();
     if (!v.isArray() || a.size() != 2)
-        throw BadFile {QStringLiteral("%1 не пара чисел").arg(what)};
+        throw BadFile {QCoreApplication::translate("ChartFiles", "%1 не пара чисел").arg(what)};
     return {numberIn(a[0], what), numberIn(a[1], what)};
 }
 
 AxisMarks axisOf(const QJsonValue& v, const QString& what)
 {
     if (!v.isUndefined() && !v.isObject())
-        throw BadFile {QStringLiteral("%1 не объект").arg(what)};
+        throw BadFile {QCoreApplication::translate("ChartFiles", "%1 не объект").arg(what)};
     AxisMarks m;
     const QJsonObject o = v.toObject();
     for (int k = 0; k < 2; ++k) {
@@ -114,23 +115,26 @@ std::variant<ChartImage, QString> readChartImage(const QString& path, int page)
 {
     const QString shown = QFileInfo(path).fileName();
     if (!QFileInfo(path).isFile())
-        return QStringLiteral("Файла «%1» нет.").arg(shown);
+        return QCoreApplication::translate("ChartFiles", "Файла «%1» нет.").arg(shown);
     if (path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive)) {
         const auto f = pdfFunction();
         if (const QString* why = std::get_if<QString>(&f))
-            return QStringLiteral("PDF «%1» не открыть: %2.").arg(shown, *why);
+            return QCoreApplication::translate("ChartFiles", "PDF «%1» не открыть: %2.")
+                .arg(shown, *why);
         QImage image;
         int pages = 0;
         QString error;
         if (!std::get<PdfPageFunction>(f)(&path, page, kPdfDpi, &image, &pages, &error))
-            return QStringLiteral("PDF «%1» не открыть: %2.").arg(shown, error);
+            return QCoreApplication::translate("ChartFiles", "PDF «%1» не открыть: %2.")
+                .arg(shown, error);
         return ChartImage {opaque(image), pages};
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
     const QImage image = reader.read();
     if (image.isNull())
-        return QStringLiteral("«%1» не читается как картинка (PNG, JPEG) или PDF: %2.")
+        return QCoreApplication::translate(
+            "ChartFiles", "«%1» не читается как картинка (PNG, JPEG) или PDF: %2.")
             .arg(shown, reader.errorString());
     return ChartImage {opaque(image), 1};
 }
@@ -178,31 +182,34 @@ std::variant<ChartState, QString> parseKeptPoints(const QByteArray& json)
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError)
-        return QStringLiteral("не JSON: %1").arg(error.errorString());
+        return QCoreApplication::translate("ChartFiles", "не JSON: %1").arg(error.errorString());
     const QJsonObject o = doc.object();
     if (o[QStringLiteral("format")].toString() != kFormat)
-        return QStringLiteral("не файл точек графика");
+        return QCoreApplication::translate("ChartFiles", "не файл точек графика");
     if (o[QStringLiteral("version")].toInt() != kVersion)
-        return QStringLiteral("версия %1 не поддерживается")
+        return QCoreApplication::translate("ChartFiles", "версия %1 не поддерживается")
             .arg(o[QStringLiteral("version")].toInt());
     try {
         ChartState s;
         const QString model = o[QStringLiteral("model")].toString();
         const auto named = fitModelNamed(model.toStdString());
         if (!named)
-            throw BadFile {QStringLiteral("неизвестный тип лампы «%1»").arg(model)};
+            throw BadFile {
+                QCoreApplication::translate("ChartFiles", "неизвестный тип лампы «%1»").arg(model)};
         s.model = *named;
         s.ug2 = numberIn(o[QStringLiteral("ug2")], QStringLiteral("Ug2"));
-        s.ua = axisOf(o[QStringLiteral("ua")], QStringLiteral("ось Ua"));
-        s.ia = axisOf(o[QStringLiteral("ia")], QStringLiteral("ось Ia"));
+        s.ua = axisOf(o[QStringLiteral("ua")], QCoreApplication::translate("ChartFiles", "ось Ua"));
+        s.ia = axisOf(o[QStringLiteral("ia")], QCoreApplication::translate("ChartFiles", "ось Ia"));
         if (!o[QStringLiteral("curves")].isArray())
-            throw BadFile {QStringLiteral("нет списка кривых")};
+            throw BadFile {QCoreApplication::translate("ChartFiles", "нет списка кривых")};
         for (const QJsonValue& cv : o[QStringLiteral("curves")].toArray()) {
             const QJsonObject c = cv.toObject();
             ChartCurve curve;
-            curve.ug1 = numberIn(c[QStringLiteral("ug1")], QStringLiteral("Ug1 кривой"));
+            curve.ug1 = numberIn(
+                c[QStringLiteral("ug1")], QCoreApplication::translate("ChartFiles", "Ug1 кривой"));
             for (const QJsonValue& p : c[QStringLiteral("points")].toArray())
-                curve.points.push_back(pointOf(p, QStringLiteral("точка кривой")));
+                curve.points.push_back(
+                    pointOf(p, QCoreApplication::translate("ChartFiles", "точка кривой")));
             s.curves.push_back(std::move(curve));
         }
         const int current = o[QStringLiteral("current")].toInt(-1);

@@ -101,7 +101,6 @@ ChartView::ChartView(ChartWindow& window)
     , window_(window)
 {
     setObjectName(QStringLiteral("chartView"));
-    setAccessibleName(QStringLiteral("График"));
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::CrossCursor);
     setMinimumSize(300, 240);
@@ -154,7 +153,7 @@ void ChartView::paintEvent(QPaintEvent*)
     if (img.isNull()) {
         p.setPen(palette().color(QPalette::BrightText));
         p.drawText(rect().adjusted(20, 20, -20, -20), Qt::AlignCenter | Qt::TextWordWrap,
-            QStringLiteral("Откройте картинку графика (PNG, JPEG) или страницу PDF: «Открыть…»"));
+            ChartWindow::tr("Откройте картинку графика (PNG, JPEG) или страницу PDF: «Открыть…»"));
         return;
     }
     p.save();
@@ -338,40 +337,32 @@ ChartWindow::ChartWindow(Shell& shell)
     : shell_(shell)
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Характеристики с графика"));
 
     view_ = new ChartView(*this);
 
-    auto* openButton = new QPushButton(QStringLiteral("Открыть…"), this);
+    auto* openButton = openButton_ = new QPushButton(this);
     openButton->setObjectName(QStringLiteral("openImage"));
-    openButton->setToolTip(QStringLiteral("Картинка графика (PNG, JPEG) или PDF (Ctrl+O)"));
-    imageName_ = new QLabel(QStringLiteral("нет картинки"), this);
+    imageName_ = new QLabel(this);
     imageName_->setObjectName(QStringLiteral("imageName"));
     imageName_->setWordWrap(true);
     pageSpin_ = new QSpinBox(this);
     pageSpin_->setObjectName(QStringLiteral("pdfPage"));
-    pageSpin_->setAccessibleName(QStringLiteral("Страница PDF"));
     pageSpin_->setRange(1, 1);
     pageSpin_->setEnabled(false);
     pageSpin_->setKeyboardTracking(false);
 
-    auto* axes = new QGroupBox(QStringLiteral("Оси (линейные)"), this);
+    auto* axes = axesBox_ = new QGroupBox(this);
     auto* axisGrid = new QGridLayout(axes);
     const char* pickNames[4] {"pickUa1", "pickUa2", "pickIa1", "pickIa2"};
     const char* valueNames[4] {"ua1Value", "ua2Value", "ia1Value", "ia2Value"};
     for (int k = 0; k < 4; ++k) {
-        auto* b = new QPushButton(
-            QStringLiteral("Точка %1 %2").arg(k % 2 + 1).arg(k < 2 ? u"Ua" : u"Ia"), axes);
+        auto* b = new QPushButton(axes);
         b->setObjectName(QLatin1String(pickNames[k]));
         b->setCheckable(true);
         b->setAutoDefault(false);
-        b->setToolTip(QStringLiteral("Щёлкните затем точку шкалы на графике"));
         connect(b, &QPushButton::toggled, this, [this, k](bool on) { pick(k, on); });
         auto* e = new QLineEdit(axes);
         e->setObjectName(QLatin1String(valueNames[k]));
-        e->setAccessibleName(QStringLiteral("Значение точки %1 %2")
-                                 .arg(k % 2 + 1)
-                                 .arg(k < 2 ? QStringLiteral("Ua, V") : QStringLiteral("Ia, mA")));
         connect(e, &QLineEdit::editingFinished, this, [this, k] { axisValueEdited(k); });
         axisGrid->addWidget(b, k, 0);
         axisGrid->addWidget(e, k, 1);
@@ -385,40 +376,34 @@ ChartWindow::ChartWindow(Shell& shell)
     calibration_->setWordWrap(true);
     axisGrid->addWidget(calibration_, 4, 0, 1, 3);
 
-    auto* family = new QGroupBox(QStringLiteral("Кривые"), this);
+    auto* family = familyBox_ = new QGroupBox(this);
     kind_ = new QComboBox(family);
     kind_->setObjectName(QStringLiteral("tubeKind"));
-    kind_->addItems({QStringLiteral("Пентод, тетрод"), QStringLiteral("Триод"),
-        QStringLiteral("Пентод в триодном включении")});
+    for (int k = 0; k < 3; ++k)
+        kind_->addItem(QString());
     ug2_ = new QLineEdit(family);
     ug2_->setObjectName(QStringLiteral("ug2Edit"));
-    ug2_->setAccessibleName(QStringLiteral("Ug2 семейства, V"));
     curves_ = new QListWidget(family);
     curves_->setObjectName(QStringLiteral("curveList"));
-    curves_->setAccessibleName(QStringLiteral("Кривые"));
     ug1_ = new QLineEdit(family);
     ug1_->setObjectName(QStringLiteral("ug1Edit"));
-    ug1_->setAccessibleName(QStringLiteral("Ug1 новой кривой, V"));
-    ug1_->setPlaceholderText(QStringLiteral("напр. −5"));
-    auto* addCurveButton = new QPushButton(QStringLiteral("Добавить кривую"), family);
+    auto* addCurveButton = addCurveButton_ = new QPushButton(family);
     addCurveButton->setObjectName(QStringLiteral("addCurve"));
-    addCurveButton->setToolTip(QStringLiteral("Новая кривая с Ug1 из поля (Enter в поле); "
-                                              "Ug1 готовой кривой — двойной щелчок в списке"));
-    auto* removeCurveButton = new QPushButton(QStringLiteral("Удалить кривую"), family);
+    auto* removeCurveButton = removeCurveButton_ = new QPushButton(family);
     removeCurveButton->setObjectName(QStringLiteral("removeCurve"));
-    snap_ = new QCheckBox(QStringLiteral("Притягивать к линии"), family);
+    snap_ = new QCheckBox(family);
     snap_->setObjectName(QStringLiteral("snapToLine"));
     snap_->setChecked(true);
-    snap_->setToolTip(QStringLiteral("Точка встаёт на середину тёмной линии рядом со щелчком; "
-                                     "Shift+щелчок ведёт линию вправо"));
+    kindLabel_ = new QLabel(family);
+    ug1Label_ = new QLabel(family);
     auto* familyForm = new QFormLayout;
-    familyForm->addRow(QStringLiteral("Лампа"), kind_);
+    familyForm->addRow(kindLabel_, kind_);
     familyForm->addRow(QStringLiteral("Ug2, V"), ug2_);
     auto* curveButtons = new QHBoxLayout;
     curveButtons->addWidget(addCurveButton);
     curveButtons->addWidget(removeCurveButton);
     auto* ug1Row = new QFormLayout;
-    ug1Row->addRow(QStringLiteral("Ug1 новой, V"), ug1_);
+    ug1Row->addRow(ug1Label_, ug1_);
     auto* familyLayout = new QVBoxLayout(family);
     familyLayout->addLayout(familyForm);
     familyLayout->addWidget(curves_, 1);
@@ -426,14 +411,13 @@ ChartWindow::ChartWindow(Shell& shell)
     familyLayout->addLayout(curveButtons);
     familyLayout->addWidget(snap_);
 
-    fitButton_ = new QPushButton(QStringLiteral("Подобрать модель"), this);
+    fitButton_ = new QPushButton(this);
     fitButton_->setObjectName(QStringLiteral("fitModel"));
-    saveButton_ = new QPushButton(QStringLiteral("Сохранить в мои лампы…"), this);
+    saveButton_ = new QPushButton(this);
     saveButton_->setObjectName(QStringLiteral("saveTube"));
     saveButton_->setEnabled(false);
     report_ = new QPlainTextEdit(this);
     report_->setObjectName(QStringLiteral("fitReport"));
-    report_->setAccessibleName(QStringLiteral("Отчёт подбора"));
     report_->setReadOnly(true);
     report_->setMinimumHeight(110);
     status_ = new QLabel(this);
@@ -445,7 +429,8 @@ ChartWindow::ChartWindow(Shell& shell)
     auto* side = new QVBoxLayout;
     auto* openRow = new QHBoxLayout;
     openRow->addWidget(openButton);
-    openRow->addWidget(new QLabel(QStringLiteral("Стр."), this));
+    pageLabel_ = new QLabel(this);
+    openRow->addWidget(pageLabel_);
     openRow->addWidget(pageSpin_);
     side->addLayout(openRow);
     side->addWidget(imageName_);
@@ -467,7 +452,7 @@ ChartWindow::ChartWindow(Shell& shell)
     layout->addLayout(top, 1);
     layout->addWidget(status_);
 
-    auto* undoAction = new QAction(QStringLiteral("Отменить"), this);
+    auto* undoAction = undoAction_ = new QAction(this);
     undoAction->setObjectName(QStringLiteral("actionChartUndo"));
     undoAction->setShortcut(QKeySequence::Undo);
     connect(undoAction, &QAction::triggered, this, &ChartWindow::undo);
@@ -481,9 +466,9 @@ ChartWindow::ChartWindow(Shell& shell)
     addAction(close);
 
     const auto chooseFile = [this] {
-        const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("График лампы"),
+        const QString path = QFileDialog::getOpenFileName(this, tr("График лампы"),
             path_.isEmpty() ? QDir::homePath() : QFileInfo(path_).path(),
-            QStringLiteral("Графики (*.png *.jpg *.jpeg *.pdf);;Все файлы (*)"));
+            tr("Графики (*.png *.jpg *.jpeg *.pdf);;Все файлы (*)"));
         if (!path.isEmpty())
             openFile(path, 0);
     };
@@ -501,11 +486,81 @@ ChartWindow::ChartWindow(Shell& shell)
     connect(fitButton_, &QPushButton::clicked, this, &ChartWindow::fitModel);
     connect(saveButton_, &QPushButton::clicked, this, &ChartWindow::saveTube);
 
+    say([] {
+        return tr("Откройте график, отметьте по две точки на каждой оси и введите их "
+                  "значения, затем добавьте кривые и щёлкайте точки вдоль них. Колесо или "
+                  "+ − — масштаб, средняя кнопка или пробел с мышью — сдвиг, правый щелчок "
+                  "удаляет точку, Ctrl+Z — отмена.");
+    });
+    retranslate();
+}
+
+void ChartWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void ChartWindow::retranslate()
+{
+    setWindowTitle(tr("Характеристики с графика"));
+    view_->setAccessibleName(tr("График"));
+    view_->update();
+    openButton_->setText(tr("Открыть…"));
+    openButton_->setToolTip(tr("Картинка графика (PNG, JPEG) или PDF (Ctrl+O)"));
+    pageLabel_->setText(tr("Стр."));
+    pageSpin_->setAccessibleName(tr("Страница PDF"));
+    axesBox_->setTitle(tr("Оси (линейные)"));
+    for (int k = 0; k < 4; ++k) {
+        pickButtons_[size_t(k)]->setToolTip(tr("Щёлкните затем точку шкалы на графике"));
+        axisValues_[size_t(k)]->setAccessibleName(
+            tr("Значение точки %1 %2")
+                .arg(k % 2 + 1)
+                .arg(k < 2 ? QStringLiteral("Ua, V") : QStringLiteral("Ia, mA")));
+    }
+    familyBox_->setTitle(tr("Кривые"));
+    kind_->setItemText(0, tr("Пентод, тетрод"));
+    kind_->setItemText(1, tr("Триод"));
+    kind_->setItemText(2, tr("Пентод в триодном включении"));
+    kindLabel_->setText(tr("Лампа"));
+    ug2_->setAccessibleName(tr("Ug2 семейства, V"));
+    curves_->setAccessibleName(tr("Кривые"));
+    ug1_->setAccessibleName(tr("Ug1 новой кривой, V"));
+    ug1_->setPlaceholderText(tr("напр. −5"));
+    ug1Label_->setText(tr("Ug1 новой, V"));
+    addCurveButton_->setText(tr("Добавить кривую"));
+    addCurveButton_->setToolTip(tr("Новая кривая с Ug1 из поля (Enter в поле); "
+                                   "Ug1 готовой кривой — двойной щелчок в списке"));
+    removeCurveButton_->setText(tr("Удалить кривую"));
+    snap_->setText(tr("Притягивать к линии"));
+    snap_->setToolTip(tr("Точка встаёт на середину тёмной линии рядом со щелчком; "
+                         "Shift+щелчок ведёт линию вправо"));
+    fitButton_->setText(tr("Подобрать модель"));
+    saveButton_->setText(tr("Сохранить в мои лампы…"));
+    report_->setAccessibleName(tr("Отчёт подбора"));
+    undoAction_->setText(tr("Отменить"));
+    showImageName();
+    // The curve list, the pick buttons, the calibration; made from the state.
     showState();
-    say(QStringLiteral("Откройте график, отметьте по две точки на каждой оси и введите их "
-                       "значения, затем добавьте кривые и щёлкайте точки вдоль них. Колесо или "
-                       "+ − — масштаб, средняя кнопка или пробел с мышью — сдвиг, правый щелчок "
-                       "удаляет точку, Ctrl+Z — отмена."));
+    if (fit_)
+        report_->setPlainText(reportText());
+    if (statusText_)
+        status_->setText(statusText_());
+}
+
+void ChartWindow::showImageName()
+{
+    if (path_.isEmpty()) {
+        imageName_->setText(tr("нет картинки"));
+        return;
+    }
+    const bool pdf = path_.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive);
+    imageName_->setText(pdf ? tr("%1, страница %2 из %3")
+                                  .arg(QFileInfo(path_).fileName())
+                                  .arg(page_ + 1)
+                                  .arg(pages_)
+                            : QFileInfo(path_).fileName());
 }
 
 void ChartWindow::open(Shell& shell)
@@ -526,26 +581,30 @@ bool ChartWindow::openFile(const QString& path, int page)
     grey_ = image_.convertToFormat(QImage::Format_Grayscale8);
     path_ = path;
     page_ = page;
+    pages_ = chart.pages;
     fit_.reset();
     fitInput_.reset();
     report_->clear();
     picking_ = -1;
 
     ChartState state;
-    QString note;
+    std::function<QString()> note;
     QFile kept(keptPointsFile(path, page));
     if (kept.exists()) {
         if (!kept.open(QIODevice::ReadOnly)) {
-            note = QStringLiteral("Сохранённые точки не прочитаны: %1").arg(kept.errorString());
+            note = [why = kept.errorString()] {
+                return tr("Сохранённые точки не прочитаны: %1").arg(why);
+            };
         } else {
             const auto parsed = parseKeptPoints(kept.readAll());
             if (const auto* s = std::get_if<ChartState>(&parsed)) {
                 state = *s;
-                note = QStringLiteral("Точки этого графика восстановлены.");
+                note = [] { return tr("Точки этого графика восстановлены."); };
             } else {
-                note = QStringLiteral("Сохранённые точки «%1» не прочитаны: %2")
-                           .arg(QDir::toNativeSeparators(kept.fileName()),
-                               std::get<QString>(parsed));
+                note = [file = QDir::toNativeSeparators(kept.fileName()),
+                           why = std::get<QString>(parsed)] {
+                    return tr("Сохранённые точки «%1» не прочитаны: %2").arg(file, why);
+                };
             }
         }
     }
@@ -558,19 +617,17 @@ bool ChartWindow::openFile(const QString& path, int page)
         pageSpin_->setValue(page + 1);
         pageSpin_->setEnabled(pdf && chart.pages > 1);
     }
-    imageName_->setText(pdf ? QStringLiteral("%1, страница %2 из %3")
-                                  .arg(QFileInfo(path).fileName())
-                                  .arg(page + 1)
-                                  .arg(chart.pages)
-                            : QFileInfo(path).fileName());
+    showImageName();
     imageName_->setToolTip(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath()));
     view_->fitToView();
     showState();
-    if (!note.isEmpty())
+    if (note)
         say(note);
     else
-        say(QStringLiteral("Нажмите «Точка 1 Ua» и щёлкните на графике точку шкалы Ua, "
-                           "введите её значение; так же для остальных трёх точек."));
+        say([] {
+            return tr("Нажмите «Точка 1 Ua» и щёлкните на графике точку шкалы Ua, "
+                      "введите её значение; так же для остальных трёх точек.");
+        });
     return true;
 }
 
@@ -609,12 +666,16 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         // Its value is typed next.
         axisValues_[size_t(which)]->setFocus();
         axisValues_[size_t(which)]->selectAll();
-        say(QStringLiteral("Введите значение точки %1 и нажмите Enter.")
-                .arg(QLatin1String(kAxisPointNames[which])));
+        say([which] {
+            return tr("Введите значение точки %1 и нажмите Enter.")
+                .arg(QLatin1String(kAxisPointNames[which]));
+        });
         return;
     }
     if (doc_.state().current < 0) {
-        say(QStringLiteral("Сначала добавьте кривую: введите её Ug1 и нажмите «Добавить кривую»."));
+        say([] {
+            return tr("Сначала добавьте кривую: введите её Ug1 и нажмите «Добавить кривую».");
+        });
         return;
     }
     if (trace && !grey_.isNull()) {
@@ -624,7 +685,7 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         const int reach = std::max(3, int(std::lround(kSnapReach / view_->zoom())));
         const auto pts = traceLine(g, at, step, reach, 200);
         if (pts.empty()) {
-            say(QStringLiteral("У щелчка нет тёмной линии, которую можно провести."));
+            say([] { return tr("У щелчка нет тёмной линии, которую можно провести."); });
             return;
         }
         ChartState next = doc_.state();
@@ -633,7 +694,7 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         auto& all = next.curves[size_t(next.current)].points;
         std::sort(all.begin(), all.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
         doc_.change(next);
-        say(QStringLiteral("Проведено точек: %1. Ctrl+Z — убрать их.").arg(pts.size()));
+        say([n = pts.size()] { return tr("Проведено точек: %1. Ctrl+Z — убрать их.").arg(n); });
         changed();
         return;
     }
@@ -664,7 +725,7 @@ void ChartWindow::removePoint(int curve, int index)
 void ChartWindow::undo()
 {
     if (!doc_.undo()) {
-        say(QStringLiteral("Отменять нечего."));
+        say([] { return tr("Отменять нечего."); });
         return;
     }
     changed();
@@ -675,7 +736,7 @@ void ChartWindow::pick(int which, bool on)
     if (on) {
         if (image_.isNull()) {
             pickButtons_[size_t(which)]->setChecked(false);
-            say(QStringLiteral("Сначала откройте картинку графика."));
+            say([] { return tr("Сначала откройте картинку графика."); });
             return;
         }
         picking_ = which;
@@ -684,8 +745,10 @@ void ChartWindow::pick(int which, bool on)
                 const QSignalBlocker block(pickButtons_[size_t(k)]);
                 pickButtons_[size_t(k)]->setChecked(false);
             }
-        say(QStringLiteral("Щёлкните на графике точку шкалы %1 с известным значением.")
-                .arg(QLatin1String(kAxisPointNames[which])));
+        say([which] {
+            return tr("Щёлкните на графике точку шкалы %1 с известным значением.")
+                .arg(QLatin1String(kAxisPointNames[which]));
+        });
         view_->setFocus();
     } else if (picking_ == which) {
         picking_ = -1;
@@ -710,7 +773,7 @@ void ChartWindow::axisValueEdited(int which)
     }
     if (!readsAsNumber(text)) {
         shell_.showMessage(this,
-            QStringLiteral("«%1» не число: введите значение точки %2.")
+            tr("«%1» не число: введите значение точки %2.")
                 .arg(e->text(), QLatin1String(kAxisPointNames[which])),
             Shell::MessageKind::Warning);
         return;
@@ -731,7 +794,7 @@ void ChartWindow::addCurve()
     const std::string text = replaceMinus(ug1_->text().toStdString());
     if (!readsAsNumber(text)) {
         shell_.showMessage(this,
-            QStringLiteral("Введите в поле Ug1 напряжение первой сетки новой кривой, например −5."),
+            tr("Введите в поле Ug1 напряжение первой сетки новой кривой, например −5."),
             Shell::MessageKind::Information);
         ug1_->setFocus();
         return;
@@ -739,17 +802,17 @@ void ChartWindow::addCurve()
     const double ug1 = parseTyped(text);
     if (!(ug1 <= 0.0) || !std::isfinite(ug1)) {
         shell_.showMessage(this,
-            QStringLiteral("Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.")
-                .arg(ug1_->text()),
+            tr("Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.").arg(ug1_->text()),
             Shell::MessageKind::Warning);
         return;
     }
     doc_.addCurve(ug1);
     changed();
     view_->setFocus();
-    say(QStringLiteral("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию "
-                       "вправо).")
-            .arg(ug1_->text()));
+    say([typed = ug1_->text()] {
+        return tr("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию вправо).")
+            .arg(typed);
+    });
     ug1_->clear();
 }
 
@@ -776,8 +839,8 @@ void ChartWindow::editUg1(int row)
         return;
     const char sep = shell_.decimalSeparator();
     bool ok = false;
-    const QString typed = QInputDialog::getText(this, QStringLiteral("Ug1 кривой"),
-        QStringLiteral("Напряжение первой сетки этой кривой, V:"), QLineEdit::Normal,
+    const QString typed = QInputDialog::getText(this, tr("Ug1 кривой"),
+        tr("Напряжение первой сетки этой кривой, V:"), QLineEdit::Normal,
         QString::fromStdString(fixedText(doc_.state().curves[size_t(row)].ug1, 6, sep)), &ok);
     const std::string text = replaceMinus(typed.toStdString());
     if (!ok || !readsAsNumber(text))
@@ -785,8 +848,7 @@ void ChartWindow::editUg1(int row)
     const double v = parseTyped(text);
     if (!(v <= 0.0) || !std::isfinite(v)) {
         shell_.showMessage(this,
-            QStringLiteral("Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.")
-                .arg(typed),
+            tr("Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.").arg(typed),
             Shell::MessageKind::Warning);
         return;
     }
@@ -804,8 +866,7 @@ void ChartWindow::ug2Edited()
     const double v = parseTyped(text);
     if (!(v > 0.0) || !std::isfinite(v)) {
         shell_.showMessage(this,
-            QStringLiteral("Ug2 = %1 V: напряжение второй сетки должно быть больше нуля.")
-                .arg(ug2_->text()),
+            tr("Ug2 = %1 V: напряжение второй сетки должно быть больше нуля.").arg(ug2_->text()),
             Shell::MessageKind::Warning);
         return;
     }
@@ -835,48 +896,56 @@ void ChartWindow::fitModel()
     const FitInput& in = std::get<FitInput>(made);
     const FitResult result = fitTube(in);
     if (const auto* failure = std::get_if<FitFailure>(&result)) {
-        shell_.showMessage(this,
-            QStringLiteral("Модель не подобрана: %1")
-                .arg(QString::fromStdString(failure->message)));
+        shell_.showMessage(
+            this, tr("Модель не подобрана: %1").arg(QString::fromStdString(failure->message)));
         return;
     }
     fit_ = std::get<TubeFit>(result);
     fitInput_ = in;
+    report_->setPlainText(reportText());
+    say([] { return tr("Модель подобрана; её кривые — малиновые линии поверх графика."); });
+    showState();
+}
 
+QString ChartWindow::reportText() const
+{
     const char sep = shell_.decimalSeparator();
     const auto pc
         = [sep](double v) { return QString::fromStdString(fixedText(v * 100.0, 1, sep)); };
     const auto volts = [sep](double v) { return QString::fromStdString(fixedText(v, 2, sep)); };
     const FitReport& r = fit_->report;
     QStringList lines;
-    lines << QStringLiteral("Ошибка Ia: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)")
+    lines << tr("Ошибка Ia: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)")
                  .arg(pc(r.ia.median), pc(r.ia.p90))
                  .arg(r.ia.count);
     for (const CurveReport& c : r.curves) {
         QString name = QStringLiteral("Ug1 %1 V").arg(volts(c.ug1));
         if (fit_->model == FitModel::Pentode)
             name += QStringLiteral(", Ug2 %1 V").arg(volts(c.ug2));
-        lines << QStringLiteral("  %1: медиана %2 %, 90 %: %3 % (%4)")
+        lines << tr("  %1: медиана %2 %, 90 %: %3 % (%4)")
                      .arg(name, pc(c.ia.median), pc(c.ia.p90))
                      .arg(c.ia.count);
     }
     if (!r.missed.empty()) {
-        lines << QStringLiteral("Точки, за которыми модель не идёт:");
-        for (const MissedPoint& m : r.missed)
-            lines
-                << QStringLiteral("  %1: %2 %").arg(QString::fromStdString(m.label), pc(m.iaError));
+        lines << tr("Точки, за которыми модель не идёт:");
+        // Named here, in symbols and units every language reads.
+        for (const MissedPoint& m : r.missed) {
+            QString name = QStringLiteral("Ua %1 V, Ug1 %2 V").arg(volts(m.ua), volts(m.ug1));
+            if (fit_->model == FitModel::Pentode)
+                name += QStringLiteral(", Ug2 %1 V").arg(volts(m.ug2));
+            lines << QStringLiteral("  %1: %2 %").arg(name, pc(m.iaError));
+        }
     }
-    report_->setPlainText(lines.join(QLatin1Char('\n')));
-    say(QStringLiteral("Модель подобрана; её кривые — малиновые линии поверх графика."));
-    showState();
+    return lines.join(QLatin1Char('\n'));
 }
 
 void ChartWindow::saveTube()
 {
     if (!fit_ || !fitInput_)
         return;
-    const QString origin = QStringLiteral("график %1").arg(QFileInfo(path_).fileName())
-        + (pageSpin_->isEnabled() ? QStringLiteral(", стр. %1").arg(page_ + 1) : QString());
+    const QString origin = pageSpin_->isEnabled()
+        ? tr("график %1, стр. %2").arg(QFileInfo(path_).fileName()).arg(page_ + 1)
+        : tr("график %1").arg(QFileInfo(path_).fileName());
     saveFittedTube(this, shell_, *fit_, {*fitInput_, origin.toStdString()});
 }
 
@@ -895,8 +964,9 @@ void ChartWindow::keep()
     QSaveFile out(file);
     const QByteArray bytes = keptPointsJson(doc_.state(), path_, page_);
     if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        say(QStringLiteral("Точки не сохраняются в «%1»: %2")
-                .arg(QDir::toNativeSeparators(file), out.errorString()));
+        say([file = QDir::toNativeSeparators(file), why = out.errorString()] {
+            return tr("Точки не сохраняются в «%1»: %2").arg(file, why);
+        });
 }
 
 void ChartWindow::showState()
@@ -914,11 +984,9 @@ void ChartWindow::showState()
         if (!same)
             e->setText(v ? text(*v) : QString());
         const bool placed = marksOf(s, k).at[size_t(k % 2)].has_value();
-        pickButtons_[size_t(k)]->setText(
-            QStringLiteral("%1 %2 %3")
-                .arg(placed ? QStringLiteral("✓") : QStringLiteral("Точка"))
-                .arg(k % 2 + 1)
-                .arg(k < 2 ? u"Ua" : u"Ia"));
+        pickButtons_[size_t(k)]->setText((placed ? QStringLiteral("✓ %1 %2") : tr("Точка %1 %2"))
+                                             .arg(k % 2 + 1)
+                                             .arg(k < 2 ? u"Ua" : u"Ia"));
     }
     QStringList problems;
     for (Axis a : {Axis::Ua, Axis::Ia}) {
@@ -926,8 +994,8 @@ void ChartWindow::showState()
         if (const auto* why = std::get_if<std::string>(&m))
             problems << QString::fromStdString(*why);
     }
-    calibration_->setText(problems.isEmpty() ? QStringLiteral("Оси откалиброваны.")
-                                             : problems.join(QLatin1Char('\n')));
+    calibration_->setText(
+        problems.isEmpty() ? tr("Оси откалиброваны.") : problems.join(QLatin1Char('\n')));
 
     kind_->setCurrentIndex(indexOf(s.model));
     const std::string ug2Typed = ug2_->text().toStdString();
@@ -937,17 +1005,17 @@ void ChartWindow::showState()
 
     curves_->clear();
     for (const ChartCurve& c : s.curves)
-        curves_->addItem(
-            QStringLiteral("Ug1 = %1 V — %2 точ.").arg(text(c.ug1)).arg(c.points.size()));
+        curves_->addItem(tr("Ug1 = %1 V — %2 точ.").arg(text(c.ug1)).arg(c.points.size()));
     curves_->setCurrentRow(s.current);
     saveButton_->setEnabled(fit_.has_value());
-    saveButton_->setToolTip(fit_ ? QStringLiteral("Подобранная модель — в ваши лампы")
-                                 : QStringLiteral("Сначала подберите модель"));
+    saveButton_->setToolTip(
+        fit_ ? tr("Подобранная модель — в ваши лампы") : tr("Сначала подберите модель"));
     showing_ = false;
     view_->update();
 }
 
-void ChartWindow::say(const QString& text)
+void ChartWindow::say(std::function<QString()> text)
 {
-    status_->setText(text);
+    statusText_ = std::move(text);
+    status_->setText(statusText_());
 }

@@ -7,11 +7,14 @@
 #include <QWidget>
 
 #include <array>
+#include <functional>
 #include <optional>
 
 class QAbstractButton;
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
@@ -55,7 +58,15 @@ public:
     void fitModel();
     void saveTube();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text in the interface's language; what the user placed, typed
+    // and got is kept, the fit's report and the status made anew from it.
+    void retranslate();
+    void showImageName();
+    QString reportText() const;
     void pick(int which, bool on);
     void axisValueEdited(int which);
     void addCurve();
@@ -70,7 +81,8 @@ private:
     void changed();
     void keep();
     void showState();
-    void say(const QString& text);
+    // The status line; kept as how to make it, so that it follows the language.
+    void say(std::function<QString()> text);
     PixelPoint snapped(PixelPoint at) const;
 
     Shell& shell_;
@@ -79,6 +91,7 @@ private:
     QImage grey_;
     QString path_;
     int page_ = 0;
+    int pages_ = 1;
     std::optional<TubeFit> fit_;
     std::optional<FitInput> fitInput_;
     int picking_ = -1;
@@ -99,6 +112,16 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPlainTextEdit* report_ = nullptr;
     QLabel* status_ = nullptr;
+    std::function<QString()> statusText_;
+    QPushButton* openButton_ = nullptr;
+    QLabel* pageLabel_ = nullptr;
+    QGroupBox* axesBox_ = nullptr;
+    QGroupBox* familyBox_ = nullptr;
+    QLabel* kindLabel_ = nullptr;
+    QLabel* ug1Label_ = nullptr;
+    QPushButton* addCurveButton_ = nullptr;
+    QPushButton* removeCurveButton_ = nullptr;
+    QAction* undoAction_ = nullptr;
 };
 
 // The chart with its marks: zoom with the wheel or + and -, pan with the

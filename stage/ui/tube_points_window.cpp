@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -37,7 +38,6 @@
 namespace {
 
 const QString kName = QStringLiteral("TubePointsForm");
-const char* const kNotANumber = "не число";
 // The screens' frame colour for a field that is no number, and a pale
 // one for a point the fit could not follow.
 const QColor kNotANumberColour(255, 204, 153);
@@ -62,11 +62,11 @@ QString kindName(FitModel model)
 {
     switch (model) {
     case FitModel::Triode:
-        return QStringLiteral("триод");
+        return QCoreApplication::translate("TubePointsWindow", "триод");
     case FitModel::Pentode:
-        return QStringLiteral("пентод");
+        return QCoreApplication::translate("TubePointsWindow", "пентод");
     case FitModel::TriodeConnectedPentode:
-        return QStringLiteral("пентод в триодном включении");
+        return QCoreApplication::translate("TubePointsWindow", "пентод в триодном включении");
     }
     return {};
 }
@@ -120,7 +120,7 @@ protected:
         }
         Chart chart(p, curveChartArea, uaMax * 1.05, iMax * 1.1);
         if (!chart.drawable()) {
-            chart.drawEmpty(QStringLiteral("нет точек"));
+            chart.drawEmpty(QCoreApplication::translate("TubePointsWindow", "нет точек"));
             return;
         }
         const double uaStep = niceStep(uaMax * 1.05, 6);
@@ -161,12 +161,12 @@ std::optional<TracerOptions> askColumns(
 {
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TracerColumnsDialog"));
-    dialog.setWindowTitle(QStringLiteral("Столбцы файла трассографа"));
+    dialog.setWindowTitle(TubePointsWindow::tr("Столбцы файла трассографа"));
     auto* layout = new QVBoxLayout(&dialog);
-    auto* why
-        = new QLabel(QStringLiteral("«%1»: %2.\nСтолбцы считаются с 1; 0 — нет такого столбца.")
-                         .arg(fileName, reason),
-            &dialog);
+    auto* why = new QLabel(
+        TubePointsWindow::tr("«%1»: %2.\nСтолбцы считаются с 1; 0 — нет такого столбца.")
+            .arg(fileName, reason),
+        &dialog);
     why->setWordWrap(true);
     layout->addWidget(why);
     auto* preview = new QPlainTextEdit(&dialog);
@@ -175,7 +175,7 @@ std::optional<TracerOptions> askColumns(
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview->setPlainText(text.section(QLatin1Char('\n'), 0, 7));
     preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 9);
-    preview->setAccessibleName(QStringLiteral("Начало файла"));
+    preview->setAccessibleName(TubePointsWindow::tr("Начало файла"));
     layout->addWidget(preview);
 
     auto* form = new QFormLayout;
@@ -188,21 +188,22 @@ std::optional<TracerOptions> askColumns(
         form->addRow(caption, box);
         return box;
     };
-    QSpinBox* ua = column("columnUa", QStringLiteral("Ua, напряжение анода"), 1, 1);
-    QSpinBox* ia = column("columnIa", QStringLiteral("Ia, ток анода"), 2, 1);
-    QSpinBox* ug1 = column("columnUg1", QStringLiteral("Ug1, напряжение сетки"), 3, 1);
-    QSpinBox* ug2 = column("columnUg2", QStringLiteral("Ug2, напряжение экранной сетки"), 0, 0);
-    QSpinBox* ig2 = column("columnIg2", QStringLiteral("Ig2, ток экранной сетки"), 0, 0);
+    QSpinBox* ua = column("columnUa", TubePointsWindow::tr("Ua, напряжение анода"), 1, 1);
+    QSpinBox* ia = column("columnIa", TubePointsWindow::tr("Ia, ток анода"), 2, 1);
+    QSpinBox* ug1 = column("columnUg1", TubePointsWindow::tr("Ug1, напряжение сетки"), 3, 1);
+    QSpinBox* ug2
+        = column("columnUg2", TubePointsWindow::tr("Ug2, напряжение экранной сетки"), 0, 0);
+    QSpinBox* ig2 = column("columnIg2", TubePointsWindow::tr("Ig2, ток экранной сетки"), 0, 0);
     auto* unit = new QComboBox(&dialog);
     unit->setObjectName(QStringLiteral("currentUnit"));
     unit->addItem(QStringLiteral("mA"));
     unit->addItem(QStringLiteral("A"));
-    unit->setAccessibleName(QStringLiteral("Единица токов"));
-    form->addRow(QStringLiteral("Токи в"), unit);
+    unit->setAccessibleName(TubePointsWindow::tr("Единица токов"));
+    form->addRow(TubePointsWindow::tr("Токи в"), unit);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Прочитать"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Отмена"));
+    buttons->button(QDialogButtonBox::Ok)->setText(TubePointsWindow::tr("Прочитать"));
+    buttons->button(QDialogButtonBox::Cancel)->setText(TubePointsWindow::tr("Отмена"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     layout->addWidget(buttons);
@@ -222,44 +223,32 @@ TubePointsWindow::TubePointsWindow(Shell& shell)
     : shell_(shell)
 {
     setObjectName(kName);
-    setWindowTitle(QStringLiteral("Новая лампа по точкам"));
 
     kind_ = new QComboBox(this);
     kind_->setObjectName(QStringLiteral("tubeKind"));
-    kind_->setAccessibleName(QStringLiteral("Тип лампы"));
     for (FitModel m : {FitModel::Triode, FitModel::Pentode, FitModel::TriodeConnectedPentode})
         kind_->addItem(kindName(m), int(m));
     kind_->setCurrentIndex(1);
-    auto* kindLabel = new QLabel(QStringLiteral("&Тип"), this);
+    auto* kindLabel = kindLabel_ = new QLabel(this);
     kindLabel->setBuddy(kind_);
 
-    auto* hint = new QLabel(QStringLiteral("Точки с листа данных или трассографа: V и mA. "
-                                           "S, Ri, µ — в строке их точки, можно без Ia. "
-                                           "Пустой вес — 1. Справка — F1."),
-        this);
+    auto* hint = hint_ = new QLabel(this);
     hint->setWordWrap(true);
 
     buildTable();
 
-    const auto button = [this](const QString& text, const char* name, const QString& tip) {
-        auto* b = new QPushButton(text, this);
+    const auto button = [this](const char* name) {
+        auto* b = new QPushButton(this);
         b->setObjectName(QLatin1String(name));
-        b->setToolTip(tip);
         b->setAutoDefault(false);
         return b;
     };
-    auto* add = button(
-        QStringLiteral("Добавить строку"), "addPointRow", QStringLiteral("Пустая строка в конец"));
-    auto* remove = button(QStringLiteral("Удалить строки"), "removePointRows",
-        QStringLiteral("Удалить выделенные строки"));
-    auto* pasteButton = button(QStringLiteral("Вставить"), "pastePoints",
-        QStringLiteral("Строки из буфера обмена, столбцы через табуляцию или «;» (Ctrl+V)"));
-    auto* load = button(QStringLiteral("Загрузить файл трассографа…"), "loadTracer",
-        QStringLiteral("Точки из файла CSV, TSV или текста со столбцами"));
-    auto* fitButton = button(QStringLiteral("Подобрать модель"), "fitModel",
-        QStringLiteral("Подобрать параметры модели по точкам таблицы"));
-    save_ = button(QStringLiteral("Сохранить в мои лампы…"), "saveTube",
-        QStringLiteral("Сохранить подобранную лампу в свою библиотеку"));
+    auto* add = addButton_ = button("addPointRow");
+    auto* remove = removeButton_ = button("removePointRows");
+    auto* pasteButton = pasteButton_ = button("pastePoints");
+    auto* load = loadButton_ = button("loadTracer");
+    auto* fitButton = fitButton_ = button("fitModel");
+    save_ = button("saveTube");
     save_->setEnabled(false);
     connect(add, &QPushButton::clicked, this, [this] { addRows(1); });
     connect(remove, &QPushButton::clicked, this, &TubePointsWindow::removeSelectedRows);
@@ -274,11 +263,8 @@ TubePointsWindow::TubePointsWindow(Shell& shell)
     report_ = new QPlainTextEdit(this);
     report_->setObjectName(QStringLiteral("fitReport"));
     report_->setReadOnly(true);
-    report_->setAccessibleName(QStringLiteral("Отчёт о подборе"));
-    report_->setPlaceholderText(QStringLiteral("Здесь будет отчёт о подборе модели."));
     plot_ = new FitPlotView(this);
     plot_->setObjectName(QStringLiteral("fitPlot"));
-    plot_->setAccessibleName(QStringLiteral("Точки и кривые модели"));
 
     auto* top = new QHBoxLayout;
     top->addWidget(kindLabel);
@@ -318,13 +304,78 @@ TubePointsWindow::TubePointsWindow(Shell& shell)
         forgetFit();
     });
     showColumns();
+    retranslate();
+}
+
+void TubePointsWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
+}
+
+void TubePointsWindow::retranslate()
+{
+    setWindowTitle(tr("Новая лампа по точкам"));
+    kind_->setAccessibleName(tr("Тип лампы"));
+    for (int i = 0; i < kind_->count(); ++i)
+        kind_->setItemText(i, kindName(FitModel(kind_->itemData(i).toInt())));
+    kindLabel_->setText(tr("&Тип"));
+    hint_->setText(tr("Точки с листа данных или трассографа: V и mA. "
+                      "S, Ri, µ — в строке их точки, можно без Ia. "
+                      "Пустой вес — 1. Справка — F1."));
+    table_->setAccessibleName(tr("Точки лампы"));
+    table_->horizontalHeaderItem(int(PointColumn::Weight))->setText(tr("Вес"));
+    pasteAction_->setText(tr("Вставить"));
+    clearAction_->setText(tr("Очистить"));
+    addButton_->setText(tr("Добавить строку"));
+    addButton_->setToolTip(tr("Пустая строка в конец"));
+    removeButton_->setText(tr("Удалить строки"));
+    removeButton_->setToolTip(tr("Удалить выделенные строки"));
+    pasteButton_->setText(tr("Вставить"));
+    pasteButton_->setToolTip(
+        tr("Строки из буфера обмена, столбцы через табуляцию или «;» (Ctrl+V)"));
+    loadButton_->setText(tr("Загрузить файл трассографа…"));
+    loadButton_->setToolTip(tr("Точки из файла CSV, TSV или текста со столбцами"));
+    fitButton_->setText(tr("Подобрать модель"));
+    fitButton_->setToolTip(tr("Подобрать параметры модели по точкам таблицы"));
+    save_->setText(tr("Сохранить в мои лампы…"));
+    save_->setToolTip(tr("Сохранить подобранную лампу в свою библиотеку"));
+    report_->setAccessibleName(tr("Отчёт о подборе"));
+    report_->setPlaceholderText(tr("Здесь будет отчёт о подборе модели."));
+    plot_->setAccessibleName(tr("Точки и кривые модели"));
+    plot_->update();
+    if (statusText_)
+        status_->setText(statusText_());
+    // The report and the marks stay those of the fit they were made from.
+    if (reported_)
+        report_->setPlainText(reportText(reported_->first, reported_->second));
+    {
+        const QScopedValueRollback<bool> quiet(filling_, true);
+        for (int r = 0; r < table_->rowCount(); ++r)
+            for (int c = 0; c < pointColumnCount; ++c) {
+                QTableWidgetItem* item = table_->item(r, c);
+                if (item && item->background().color() == kNotANumberColour
+                    && !readsAsNumber(item->text().trimmed().toStdString()))
+                    markCell(r, c, tr("не число"));
+            }
+    }
+    if (fit_ && reported_) {
+        missedRows_.clear();
+        markMissed(reported_->first, *fit_);
+    }
+}
+
+void TubePointsWindow::say(std::function<QString()> text)
+{
+    statusText_ = std::move(text);
+    status_->setText(statusText_());
 }
 
 void TubePointsWindow::buildTable()
 {
     table_ = new QTableWidget(0, pointColumnCount, this);
     table_->setObjectName(QStringLiteral("pointsTable"));
-    table_->setAccessibleName(QStringLiteral("Точки лампы"));
     QStringList titles;
     for (int c = 0; c < pointColumnCount; ++c)
         titles << QString::fromUtf8(pointColumnTitle(PointColumn(c)));
@@ -335,12 +386,12 @@ void TubePointsWindow::buildTable()
 
     // On the table, so that Ctrl+V and Delete in a field being typed stay
     // the field's.
-    auto* pasteAction = new QAction(QStringLiteral("Вставить"), table_);
+    auto* pasteAction = pasteAction_ = new QAction(table_);
     pasteAction->setShortcut(QKeySequence::Paste);
     pasteAction->setShortcutContext(Qt::WidgetShortcut);
     connect(pasteAction, &QAction::triggered, this, &TubePointsWindow::paste);
     table_->addAction(pasteAction);
-    auto* clearAction = new QAction(QStringLiteral("Очистить"), table_);
+    auto* clearAction = clearAction_ = new QAction(table_);
     clearAction->setShortcut(QKeySequence::Delete);
     clearAction->setShortcutContext(Qt::WidgetShortcut);
     connect(clearAction, &QAction::triggered, this, &TubePointsWindow::clearSelectedCells);
@@ -423,8 +474,7 @@ void TubePointsWindow::cellChanged(int row, int column)
     const QString text = item ? item->text().trimmed() : QString();
     // Marked as a screen marks its field: at once, by the entry rule.
     markCell(row, column,
-        !text.isEmpty() && !readsAsNumber(text.toStdString()) ? QString::fromUtf8(kNotANumber)
-                                                              : QString());
+        !text.isEmpty() && !readsAsNumber(text.toStdString()) ? tr("не число") : QString());
     forgetFit();
 }
 
@@ -460,8 +510,9 @@ void TubePointsWindow::forgetFit()
     if (filling_)
         return;
     if (fit_) {
-        status_->setText(QStringLiteral(
-            "Точки изменены после подбора: подберите модель заново, чтобы сохранить."));
+        say([] {
+            return tr("Точки изменены после подбора: подберите модель заново, чтобы сохранить.");
+        });
     }
     fit_.reset();
     save_->setEnabled(false);
@@ -509,8 +560,8 @@ void TubePointsWindow::paste()
 
 void TubePointsWindow::loadTracer()
 {
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("Файл трассографа"),
-        QString(), QStringLiteral("Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)"));
+    const QString path = QFileDialog::getOpenFileName(this, tr("Файл трассографа"), QString(),
+        tr("Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)"));
     if (!path.isEmpty())
         loadTracerFile(path);
 }
@@ -520,8 +571,7 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
     const QString name = QFileInfo(path).fileName();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        shell_.showMessage(
-            this, QStringLiteral("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
+        shell_.showMessage(this, tr("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
         return false;
     }
     const QByteArray bytes = file.readAll();
@@ -535,9 +585,8 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
             = readTracerFile(std::string_view(bytes.constData(), size_t(bytes.size())), *options);
     }
     if (const auto* f = std::get_if<TracerFailure>(&result)) {
-        shell_.showMessage(this,
-            QStringLiteral("Файл «%1» не прочитан: %2.")
-                .arg(name, QString::fromStdString(f->message)));
+        shell_.showMessage(
+            this, tr("Файл «%1» не прочитан: %2.").arg(name, QString::fromStdString(f->message)));
         return false;
     }
     const TracerPoints& read = std::get<TracerPoints>(result);
@@ -547,12 +596,12 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
         for (const std::string& cell : row)
             typed = typed || cell.find_first_not_of(" \t") != std::string::npos;
     if (typed) {
-        QMessageBox box(QMessageBox::Question, QStringLiteral("Однотакт"),
-            QStringLiteral("Точки из «%1» заменят строки таблицы. Заменить?").arg(name),
+        QMessageBox box(QMessageBox::Question, tr("Однотакт"),
+            tr("Точки из «%1» заменят строки таблицы. Заменить?").arg(name),
             QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(QStringLiteral("ReplacePointsQuestion"));
-        box.button(QMessageBox::Yes)->setText(QStringLiteral("Заменить"));
-        box.button(QMessageBox::No)->setText(QStringLiteral("Отмена"));
+        box.button(QMessageBox::Yes)->setText(tr("Заменить"));
+        box.button(QMessageBox::No)->setText(tr("Отмена"));
         box.setDefaultButton(QMessageBox::No);
         if (box.exec() != QMessageBox::Yes)
             return false;
@@ -579,12 +628,15 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
         }
     }
     forgetFit();
-    origin_ = QStringLiteral("файл трассографа %1").arg(name);
-    QString said = QStringLiteral("Из «%1» прочитано точек: %2.").arg(name).arg(read.points.size());
-    if (read.hasScreenCurrent && model() != FitModel::Pentode)
-        said += QStringLiteral(
-            " В файле есть ток экранной сетки: для пентода выберите тип «пентод».");
-    status_->setText(said);
+    origin_ = tr("файл трассографа %1").arg(name);
+    const bool screenCurrent = read.hasScreenCurrent && model() != FitModel::Pentode;
+    say([name, count = read.points.size(), screenCurrent] {
+        return screenCurrent ? tr("Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: "
+                                  "для пентода выберите тип «пентод».")
+                                   .arg(name)
+                                   .arg(count)
+                             : tr("Из «%1» прочитано точек: %2.").arg(name).arg(count);
+    });
     return true;
 }
 
@@ -613,11 +665,12 @@ bool TubePointsWindow::fit()
     fit_ = std::get<TubeFit>(result);
     fitted_ = points.input;
     if (origin_.isEmpty())
-        origin_ = QStringLiteral("введённые точки");
+        origin_ = tr("введённые точки");
     markMissed(points, *fit_);
+    reported_.emplace(points, *fit_);
     report_->setPlainText(reportText(points, *fit_));
     plot_->show(points.input, fit_);
-    status_->setText(QStringLiteral("Модель подобрана."));
+    say([] { return tr("Модель подобрана."); });
     save_->setEnabled(true);
     return true;
 }
@@ -636,7 +689,7 @@ void TubePointsWindow::markMissed(const TypedPoints& typed, const TubeFit& fit)
             if (missedRows_.contains(r))
                 continue;
             missedRows_ << r;
-            const QString tip = QStringLiteral("Модель не описывает эту точку: Ia %1")
+            const QString tip = tr("Модель не описывает эту точку: Ia %1")
                                     .arg(signedPercent(m.iaError, separator));
             for (int c = 0; c < pointColumnCount; ++c) {
                 if (!table_->item(r, c))
@@ -652,23 +705,22 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
     const char s = shell_.decimalSeparator();
     const FitReport& r = fit.report;
     const auto spread = [s](const ErrorSpread& e) {
-        return QStringLiteral("медиана %1, 90-й процентиль %2")
-            .arg(percent(e.median, s), percent(e.p90, s));
+        return tr("медиана %1, 90-й процентиль %2").arg(percent(e.median, s), percent(e.p90, s));
     };
     const auto volts = [s](double v) { return number(v, s) + QStringLiteral(" V"); };
     QStringList out;
-    out << QStringLiteral("Модель: %1; точек %2, малосигнальных параметров %3; "
-                          "начальных приближений %4, шагов %5.")
+    out << tr("Модель: %1; точек %2, малосигнальных параметров %3; "
+              "начальных приближений %4, шагов %5.")
                .arg(kindName(fit.model))
                .arg(typed.input.points.size())
                .arg(typed.input.figures.size())
                .arg(fit.starts)
                .arg(fit.iterations);
     out << QString();
-    out << QStringLiteral("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
+    out << tr("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
     if (r.ig2.count > 0)
-        out << QStringLiteral("Ошибка Ig2: %1 (точек %2).").arg(spread(r.ig2)).arg(r.ig2.count);
-    out << QString() << QStringLiteral("По кривым:");
+        out << tr("Ошибка Ig2: %1 (точек %2).").arg(spread(r.ig2)).arg(r.ig2.count);
+    out << QString() << tr("По кривым:");
     for (const CurveReport& c : r.curves) {
         QString line = QStringLiteral("  Ug1 %1").arg(volts(c.ug1));
         if (fit.model == FitModel::Pentode)
@@ -680,9 +732,9 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
     }
     out << QString();
     if (r.missed.empty()) {
-        out << QStringLiteral("Модель описывает все точки.");
+        out << tr("Модель описывает все точки.");
     } else {
-        out << QStringLiteral("Модель не описывает точки (отмечены в таблице):");
+        out << tr("Модель не описывает точки (отмечены в таблице):");
         for (const MissedPoint& m : r.missed) {
             int row = -1;
             for (size_t i = 0; i < typed.input.points.size(); ++i) {
@@ -693,9 +745,8 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
                     break;
                 }
             }
-            QString line = QStringLiteral("  строка %1: Ua %2, Ug1 %3")
-                               .arg(row + 1)
-                               .arg(volts(m.ua), volts(m.ug1));
+            QString line
+                = tr("  строка %1: Ua %2, Ug1 %3").arg(row + 1).arg(volts(m.ua), volts(m.ug1));
             if (fit.model == FitModel::Pentode)
                 line += QStringLiteral(", Ug2 %1").arg(volts(m.ug2));
             line += QStringLiteral(" — Ia %1").arg(signedPercent(m.iaError, s));
@@ -705,19 +756,19 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
         }
     }
     if (!typed.input.figures.empty()) {
-        out << QString() << QStringLiteral("Малосигнальные параметры (задано — модель):");
+        out << QString() << tr("Малосигнальные параметры (задано — модель):");
         for (size_t i = 0; i < typed.input.figures.size(); ++i) {
             const FitFigure& f = typed.input.figures[i];
             const char* name = f.kind == FigureKind::Slope ? "S, mA/V"
                 : f.kind == FigureKind::InternalResistance ? "Ri, Ohm"
                                                            : "µ";
-            out << QStringLiteral("  строка %1: %2 %3 — %4")
+            out << tr("  строка %1: %2 %3 — %4")
                        .arg(typed.figureRows[i] + 1)
                        .arg(QString::fromUtf8(name), number(f.value, s),
                            number(fittedFigure(fit, f), s));
         }
     }
-    out << QString() << QStringLiteral("Параметры модели:");
+    out << QString() << tr("Параметры модели:");
     QStringList values;
     const auto add = [&](const char* name, double v) {
         values << QStringLiteral("%1 %2").arg(QLatin1String(name), number(v, s));

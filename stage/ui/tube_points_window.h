@@ -5,8 +5,11 @@
 
 #include <QWidget>
 
+#include <functional>
 #include <optional>
+#include <utility>
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
@@ -50,7 +53,15 @@ public:
     // The rows the last fit could not follow, counted from 0.
     const QList<int>& missedRows() const { return missedRows_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Every text in the interface's language; the table, the fit, its
+    // report and marks are kept, the report made anew from the same fit.
+    void retranslate();
+    // The status line, kept as how to make it so that it follows the language.
+    void say(std::function<QString()> text);
     void buildTable();
     void showColumns();
     void addRows(int count);
@@ -76,4 +87,16 @@ private:
     QList<int> missedRows_;
     QString origin_;
     bool filling_ = false; // the program writes cells: no edit of the user's
+    // What the report on show was made from; it outlives fit_ as the report does.
+    std::optional<std::pair<TypedPoints, TubeFit>> reported_;
+    std::function<QString()> statusText_;
+    QLabel* kindLabel_ = nullptr;
+    QLabel* hint_ = nullptr;
+    QPushButton* addButton_ = nullptr;
+    QPushButton* removeButton_ = nullptr;
+    QPushButton* pasteButton_ = nullptr;
+    QPushButton* loadButton_ = nullptr;
+    QPushButton* fitButton_ = nullptr;
+    QAction* pasteAction_ = nullptr;
+    QAction* clearAction_ = nullptr;
 };

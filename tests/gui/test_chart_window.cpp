@@ -5,9 +5,11 @@
 // model that draws them again; refusals, undo and moves, the kept points,
 // a PDF page.
 #include "assets/chart.h"
+#include "framework/language.h"
 #include "framework/tube_session.h"
 #include "stage/ui/chart_files.h"
 #include "stage/ui/chart_window.h"
+#include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
@@ -145,6 +147,22 @@ void addCurve(ChartWindow* w, double ug1)
     part<QPushButton>(w, "addCurve")->click();
 }
 
+// A curve of every grid voltage, clicked along every 20th of the axis.
+void clickFamily(ChartWindow* w, const Drawn& drawn)
+{
+    for (double g : drawn.grids) {
+        addCurve(w, g);
+        for (int k = 1; k <= 20; ++k) {
+            const double ua = drawn.uaMax * k / 20.0 - drawn.uaMax / 80.0;
+            const double i = drawn.current(ua, g);
+            if (i > 0.92 * drawn.iMax || i < 0.03 * drawn.iMax)
+                continue;
+            const QPointF on = drawnAt(drawn, ua, i);
+            clickImage(w, {on.x(), on.y()});
+        }
+    }
+}
+
 } // namespace
 
 class TestChartWindow : public QObject {
@@ -153,6 +171,7 @@ private Q_SLOTS:
     // A data folder of this run's own: the tests of both locales run at
     // once, and a shared one had each wipe the other's kept points.
     void initTestCase() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
+    void cleanup() { applyLanguage(Language::Russian); }
     void init()
     {
         const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
@@ -283,6 +302,49 @@ private Q_SLOTS:
         QVERIFY(!w->document().canUndo());
         QCOMPARE(part<QListWidget>(w, "curveList")->count(), int(drawn.grids.size()));
         QVERIFY(!w->fit());
+    }
+
+    // In English every text of the window is English, and switching the
+    // language keeps the points, the zoom and the fit; the fit's report is
+    // made anew from it, the same as before once back in Russian.
+    void switchesLanguageLive()
+    {
+        const Drawn drawn = family(QStringLiteral("300b"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("300b.png"));
+        QVERIFY(draw(drawn).save(file));
+        Driver d;
+        ChartWindow* w = openChart(d);
+        w->resize(1750, 1150);
+        QVERIFY(w->openFile(file));
+        calibrate(w, drawn);
+        part<QComboBox>(w, "tubeKind")->setCurrentIndex(1);
+        clickFamily(w, drawn);
+        part<QPushButton>(w, "fitModel")->click();
+        QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+        QVERIFY(w->fit());
+        w->view()->zoomBy(1.5, QPointF(200, 150));
+        const ChartState state = w->document().state();
+        const double zoom = w->view()->zoom();
+        const auto* report = part<QPlainTextEdit>(w, "fitReport");
+        const QString russian = report->toPlainText();
+
+        applyLanguage(Language::English);
+        QCoreApplication::processEvents(); // the windows retranslate on a posted event
+        const QStringList left = cyrillicLeft(w);
+        QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+        QCOMPARE(w->document().state(), state);
+        QCOMPARE(w->view()->zoom(), zoom);
+        QVERIFY(w->fit());
+        QVERIFY(!report->toPlainText().isEmpty());
+        QVERIFY(report->toPlainText() != russian);
+        QCOMPARE(part<QListWidget>(w, "curveList")->count(), int(drawn.grids.size()));
+        QVERIFY(part<QPushButton>(w, "saveTube")->isEnabled());
+
+        applyLanguage(Language::Russian);
+        QCoreApplication::processEvents(); // the windows retranslate on a posted event
+        QCOMPARE(report->toPlainText(), russian);
+        QCOMPARE(w->document().state(), state);
     }
 
     void refusesABadCalibration()

@@ -3,18 +3,25 @@
 // wide for their controls, and what fault messages say.
 #include "app/screens.h"
 #include "core/fault.h"
+#include "framework/language.h"
 #include "support/gui_driver.h"
 
 #include <QTest>
 
 #include <QAccessible>
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
 #include <QSignalSpy>
+#include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QTranslator>
+
+#include <utility>
 
 using S = ScreenId;
 using D = DesignState;
@@ -22,6 +29,7 @@ using D = DesignState;
 Q_DECLARE_METATYPE(FaultKind)
 Q_DECLARE_METATYPE(FaultOrigin)
 Q_DECLARE_METATYPE(Quantity)
+Q_DECLARE_METATYPE(Language)
 
 namespace {
 
@@ -43,7 +51,9 @@ private Q_SLOTS:
     void everyScreenHasItsMenuBar_data();
     void everyScreenHasItsMenuBar();
     void helpOpensThePageOfItsScreen();
+    void helpPagesLinkToPagesThatExist_data();
     void helpPagesLinkToPagesThatExist();
+    void cleanup();
     void aboutNamesVersionLicenceAndMethod();
     void exitEndsTheRun();
     void enterPressesTheButtonThatCalculates_data();
@@ -120,24 +130,79 @@ void TestMenusAndKeys::helpOpensThePageOfItsScreen()
     QVERIFY(help->toPlainText().contains("Uэ (V)"));
 }
 
+void TestMenusAndKeys::cleanup()
+{
+    applyLanguage(Language::Russian);
+}
+
+void TestMenusAndKeys::helpPagesLinkToPagesThatExist_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("folder");
+    QTest::newRow("Russian") << Language::Russian << QString();
+    QTest::newRow("English") << Language::English << QStringLiteral("en/");
+}
+
 void TestMenusAndKeys::helpPagesLinkToPagesThatExist()
 {
-    static const QRegularExpression link(QStringLiteral("href=\"([^\"#]+)"));
+    QFETCH(Language, language);
+    QFETCH(QString, folder);
+    applyLanguage(language);
+    // Every Russian page has its page in each language, under the same name.
+    const QStringList pages
+        = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QVERIFY(pages.contains("index.html"));
+    QVERIFY(pages.contains("form1.html"));
+    // A Russian sentence left in an English page; symbols and names of the
+    // Russian books stand in brackets, designations such as 6П14П or Ш stay.
+    static const QRegularExpression bracketed(QStringLiteral("\\([^)]*\\)|«[^»]*»"));
+    static const QRegularExpression russianWord(QStringLiteral("[А-Яа-яЁё]{3,}"));
+
+    Driver d;
+    for (const QString& name : pages) {
+        d.shell->showHelpPage(name);
+        auto* help = qobject_cast<QTextBrowser*>(topLevel("HelpWindow"));
+        QVERIFY(help);
+        QCOMPARE(help->source(), QUrl(QStringLiteral("qrc:/help/") + folder + name));
+        const QString text = help->toPlainText();
+        QVERIFY2(!text.trimmed().isEmpty(), qPrintable(help->source().toString()));
+        if (language == Language::English) {
+            const QString left = QString(text).remove(bracketed);
+            QVERIFY2(!left.contains(russianWord),
+                qPrintable(name + ": " + russianWord.match(left).captured()));
+        }
+        // Links resolve from where the page is, as the help window follows them.
+        for (QTextBlock b = help->document()->begin(); b.isValid(); b = b.next())
+            for (auto f = b.begin(); !f.atEnd(); ++f) {
+                const QString href = f.fragment().charFormat().anchorHref();
+                if (href.isEmpty())
+                    continue;
+                const QUrl target = help->source().resolved(QUrl(href));
+                QVERIFY2(QFile::exists(QLatin1Char(':') + target.path()),
+                    qPrintable(name + " -> " + target.toString()));
+            }
+    }
+
+    // Every caption of a screen is explained on its page, in the words the
+    // screen shows; a caption the translation lacks yet is not looked for.
+    QTranslator translation;
+    QVERIFY(translation.load(QStringLiteral("odnotakt_en"), QStringLiteral(":/i18n")));
     for (int id = 1; id <= kScreenCount; ++id) {
-        QFile page(QStringLiteral(":/help/form%1.html").arg(id));
+        const QString name = QStringLiteral("form%1.html").arg(id);
+        QFile page(QStringLiteral(":/help/") + folder + name);
         QVERIFY2(page.open(QIODevice::ReadOnly), qPrintable(page.fileName()));
         const QString html = QString::fromUtf8(page.readAll());
-        // Every caption of the screen is explained on its page.
         const ScreenDeclaration& screen = declarationOf(S(id));
-        for (const ControlDeclaration& c : screen.controls)
-            if (!c.quantity.isNone())
-                QVERIFY2(html.contains(QString::fromStdString(screen.captionOf(c))),
-                    qPrintable(
-                        page.fileName() + ": " + QString::fromStdString(screen.captionOf(c))));
-        for (auto it = link.globalMatch(html); it.hasNext();) {
-            const QString target = it.next().captured(1);
-            QVERIFY2(QFile::exists(QStringLiteral(":/help/") + target),
-                qPrintable(page.fileName() + " -> " + target));
+        const ControlDeclaration* previous = nullptr;
+        for (const ControlDeclaration& c : screen.controls) {
+            const ControlDeclaration* label = std::exchange(previous, &c);
+            if (c.quantity.isNone())
+                continue;
+            if (language == Language::English && label
+                && translation.translate("Screens", label->caption).isEmpty())
+                continue;
+            const QString caption = QString::fromStdString(screen.captionOf(c));
+            QVERIFY2(html.contains(caption), qPrintable(page.fileName() + ": " + caption));
         }
     }
 }

@@ -6,7 +6,9 @@
 // what is expected is read off the widgets.
 #include "app/design_document.h"
 #include "app/screens.h"
+#include "framework/language.h"
 #include "report/report.h"
+#include "support/cyrillic.h"
 #include "support/roads.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
@@ -140,6 +142,8 @@ private Q_SLOTS:
     void writtenReportIsTold_data();
     void writtenReportIsTold();
     void printedThroughTheModule();
+    void inEnglish();
+    void cleanup() { applyLanguage(Language::Russian); }
 };
 
 void TestReport::everyValueAsShown_data()
@@ -453,6 +457,53 @@ void TestReport::printedThroughTheModule()
     const QString text = pdfText(path);
     QVERIFY(text.contains(QStringLiteral("Файл: печать")));
     checkEveryValue(d, text);
+}
+
+// In English the report is English: its headings, the tube's rows, the
+// notes, the date; numbers keep the locale's separator. The captions of the
+// screens and of the check are theirs, translated with them: their words
+// pass here, so that this looks at the report's own texts.
+void TestReport::inEnglish()
+{
+    Driver d;
+    TubeSession& session = d.shell->tubeSession();
+    session.choose(tubeLibrary().find("el84"), Connection::Pentode);
+    session.setScreenVoltage(250);
+    // Less bias than the data sheet's: the dissipation is red, with its note.
+    session.setPoint({250, -3.5, 5200});
+    roads::pentode(d);
+    applyLanguage(Language::English);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
+    CheckWindow::open(*d.shell);
+    const QWidget* check = d.shell->findWindow(QStringLiteral("CheckForm"));
+    QVERIFY(check);
+    QStringList theirs;
+    for (int k = 1; k <= kScreenCount; ++k)
+        for (const ControlDeclaration& c : declarationOf(S(k)).controls)
+            if (!c.quantity.isNone() && declarationOf(S(k)).findBound(c.quantity))
+                theirs << captionOf(S(k), c.quantity);
+    for (const QLabel* value : check->findChildren<QLabel*>())
+        theirs << value->property("caption").toString() << value->text();
+    const QRegularExpression between(QStringLiteral("[\\s,;:()«»\"'/]+"));
+    const QStringList theirWords = theirs.join(QLatin1Char(' ')).split(between);
+
+    QTemporaryDir dir;
+    const QString text
+        = pdfText(reportPdf(captured(d), {}, QDateTime(QDate(2026, 3, 14), QTime(10, 5))), dir);
+    QVERIFY(!text.isEmpty());
+    QStringList left;
+    for (const QString& word : text.split(between))
+        if (hasUntranslatedCyrillic(word) && !theirWords.contains(word))
+            left << word;
+    left.removeDuplicates();
+    QVERIFY2(left.isEmpty(), qPrintable(left.join(QLatin1Char(' '))));
+    QVERIFY(text.contains(QStringLiteral("14 March 2026")));
+    const QString sep(QChar(d.shell->decimalSeparator()));
+    QVERIFY(
+        !lineWith(text, QStringLiteral("Uc0 (V)"), QStringLiteral("-3") + sep + QStringLiteral("5"))
+             .isEmpty());
+    // The sections the design has are all there, winding sheet and check too.
+    QVERIFY(text.count(QStringLiteral("Results")) >= 4);
 }
 
 QTEST_MAIN(TestReport)

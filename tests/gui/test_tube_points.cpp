@@ -5,7 +5,9 @@
 // nothing changed.
 #include "core/numbers.h"
 #include "fit/typed_points.h"
+#include "framework/language.h"
 #include "stage/ui/tube_points_window.h"
+#include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
 #include "tubes/tube_library.h"
@@ -100,6 +102,8 @@ private Q_SLOTS:
     void badInput();
     void saved_data();
     void saved();
+    void switchesLanguageLive();
+    void cleanup() { applyLanguage(Language::Russian); }
 
 private:
     QTemporaryDir data_;
@@ -491,6 +495,66 @@ void TestTubePoints::saved()
     QCOMPARE(saved->fit->source.input.points.size(), size_t(32));
     QVERIFY(saved->tube.triode);
     QVERIFY(error(triodeAnodeCurrent(*saved->tube.triode, 250, -40), truth.anode(250, -40)) < 0.02);
+}
+
+// In English every text of the window is English, the report and the marks
+// of the last fit included; switching keeps the table and the fit, and the
+// report comes back the same in Russian.
+void TestTubePoints::switchesLanguageLive()
+{
+    Driver d;
+    const char sep = d.shell->decimalSeparator();
+    const TubeCurves truth {tubeLibrary().find("300b"), Connection::Triode, 0};
+    QVERIFY(truth.tube);
+    Rows rows;
+    for (int g = 0; g < 4; ++g)
+        for (double ua = 50; ua <= 400; ua += 50) {
+            std::vector<std::string> row(pointColumnCount);
+            row[size_t(PointColumn::Ua)] = text(ua, sep);
+            row[size_t(PointColumn::Ug1)] = text(-20.0 * g, sep);
+            row[size_t(PointColumn::Ia)] = text(truth.anode(ua, -20.0 * g), sep);
+            rows.push_back(row);
+        }
+    // One point off the curves, for a marked row in the report.
+    const int moved = 13;
+    rows[moved][size_t(PointColumn::Ia)]
+        = text(1.5 * truth.anode(50.0 * (moved % 8 + 1), -20.0), sep);
+    d.click(S::Form1, "Command1");
+    TubePointsWindow* w = openPoints(d, S::Form10);
+    w->setModel(FitModel::Triode);
+    type(w, rows);
+    part<QPushButton>(w, "fitModel")->click();
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+    QVERIFY(w->currentFit());
+    QCOMPARE(w->missedRows(), QList<int> {moved});
+    const auto* report = part<QPlainTextEdit>(w, "fitReport");
+    const QString russian = report->toPlainText();
+    const Rows cells = w->cells();
+
+    applyLanguage(Language::English);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
+    QStringList left = cyrillicLeft(w);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+    QVERIFY(w->currentFit());
+    QCOMPARE(w->model(), FitModel::Triode);
+    QCOMPARE(w->cells(), cells);
+    QCOMPARE(w->missedRows(), QList<int> {moved});
+    QVERIFY(!table(w)->item(moved, 0)->toolTip().isEmpty());
+    QVERIFY(report->toPlainText() != russian);
+
+    // What is typed in English is marked in English; the fit is forgotten,
+    // its report stays.
+    const int added = int(rows.size());
+    part<QPushButton>(w, "addPointRow")->click();
+    table(w)->setItem(added, int(PointColumn::Ua), new QTableWidgetItem(QStringLiteral("x")));
+    QVERIFY(!w->currentFit());
+    left = cyrillicLeft(w);
+    QVERIFY2(left.isEmpty(), qPrintable(left.join('\n')));
+
+    applyLanguage(Language::Russian);
+    QCoreApplication::processEvents(); // the windows retranslate on a posted event
+    QCOMPARE(report->toPlainText(), russian);
+    QCOMPARE(table(w)->item(added, int(PointColumn::Ua))->toolTip(), QStringLiteral("не число"));
 }
 
 QTEST_MAIN(TestTubePoints)

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "transformer/calc/standard_parts.h"
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -18,7 +20,9 @@ std::optional<std::string> coreRowFault(const StandardCore& core)
         = {{"y1", d.y1}, {"y2", d.y2}, {"y3", d.y3}, {"h", d.h}, {"b", d.b}};
     for (const auto& [name, value] : dims)
         if (!std::isfinite(value) || value <= 0.0)
-            return core.name + ": размер " + name + " должен быть положительным числом";
+            return lang::format(
+                lang::translate("StandardParts", "%1: размер %2 должен быть положительным числом"),
+                {core.name, name});
     return std::nullopt;
 }
 

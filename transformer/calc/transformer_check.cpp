@@ -2,10 +2,12 @@
 #include "transformer/calc/transformer_check.h"
 
 #include "core/numbers.h"
+#include "core/translate.h"
 #include "transformer/calc/windings.h"
 
 #include <cmath>
 #include <numbers>
+#include <span>
 
 namespace {
 
@@ -95,39 +97,53 @@ std::variant<WindingCheck, CheckRefusal> checkWindings(const DesignState& s,
     const auto mm = [separator](double v) { return number(v, 3, separator); };
 
     if (!(steel.saturation > 0.0) || !std::isfinite(steel.saturation))
-        return refuse("Насыщение стали должно быть положительным числом гауссов.");
+        return refuse(lang::translate(
+            "TransformerCheck", "Насыщение стали должно быть положительным числом гауссов."));
     if (!(steel.grade.muI >= 1.0) || !(steel.grade.bMyMax > 0.0))
-        return refuse("Сталь не выбрана.");
+        return refuse(lang::translate("TransformerCheck", "Сталь не выбрана."));
 
-    const std::pair<const char*, float> core[] = {{"y1", s.Y1}, {"y2", s.Y2}, {"y3", s.Y3},
-        {"h", s.H}, {"b", s.B}, {"толщина каркаса", s.BobbinThickness}};
+    const std::pair<const char*, float> core[]
+        = {{"y1", s.Y1}, {"y2", s.Y2}, {"y3", s.Y3}, {"h", s.H}, {"b", s.B},
+            {QT_TRANSLATE_NOOP("TransformerCheck", "толщина каркаса"), s.BobbinThickness}};
     for (const auto& [name, value] : core)
         if (value < 0.0f)
-            return refuse(std::string("Размер сердечника ") + name + " = " + mm(value)
-                + " мм отрицателен: исправьте его на экране сердечника.");
+            return refuse(lang::format(lang::translate("TransformerCheck",
+                                           "Размер сердечника %1 = %2 мм отрицателен: исправьте "
+                                           "его на экране сердечника."),
+                {lang::translate("TransformerCheck", name), mm(value)}));
     if (s.Y1 == 0.0f && s.Y2 == 0.0f && s.Y3 == 0.0f && s.H == 0.0f && s.B == 0.0f)
-        return refuse("Сердечник не определён: на экране трансформатора откройте «Определить "
-                      "параметры имеющегося сердечника», введите его размеры и нажмите "
-                      "«Рассчитать».");
-    for (const auto& [name, value] : core)
-        if (value == 0.0f && std::string(name) != "толщина каркаса")
-            return refuse(std::string("Размер сердечника ") + name
-                + " равен нулю: введите его на экране сердечника.");
+        return refuse(lang::translate("TransformerCheck",
+            "Сердечник не определён: на экране трансформатора откройте «Определить "
+            "параметры имеющегося сердечника», введите его размеры "
+            "и нажмите «Рассчитать»."));
+    // A core may go without a bobbin.
+    for (const auto& [name, value] : std::span(core).first(5))
+        if (value == 0.0f)
+            return refuse(lang::format(
+                lang::translate("TransformerCheck",
+                    "Размер сердечника %1 равен нулю: введите его на экране сердечника."),
+                {name}));
     if (!(s.ScEff > 0.0f) || !(s.Lc > 0.0f) || !(s.Lo > 0.0f))
-        return refuse("Сердечник не рассчитан: нажмите «Рассчитать» на экране сердечника, затем "
-                      "«Дальше» на экране трансформатора с коэффициентом заполнения сталью.");
+        return refuse(lang::translate("TransformerCheck",
+            "Сердечник не рассчитан: нажмите «Рассчитать» на экране сердечника, "
+            "затем «Дальше» на экране трансформатора с "
+            "коэффициентом заполнения сталью."));
     // Without a signal there is no flux to swing and no power to lose.
     if (!(s.Ra > 0.0f) || !(s.Fn > 0.0f) || !(s.L > 0.0f) || !(s.Um > 0.0f) || s.Ia0 < 0.0f
         || !(s.EtaT > 0.0f))
-        return refuse("Сначала рассчитайте трансформатор: Ra, Fn, Um, К.П.Д. и L должны быть "
-                      "положительными, Ia0 не отрицательным.");
+        return refuse(lang::translate("TransformerCheck",
+            "Сначала рассчитайте трансформатор: Ra, Fn, Um, К.П.Д. и L должны "
+            "быть положительными, Ia0 не отрицательным."));
     if (!(s.W1 > 0.0f))
-        return refuse("Число витков w1 должно быть положительным: введите его на экране "
-                      "обмоток и нажмите «Пересчитать».");
+        return refuse(lang::translate("TransformerCheck",
+            "Число витков w1 должно быть положительным: введите его на экране "
+            "обмоток и нажмите «Пересчитать»."));
     if (!(s.W2 > 0.0f))
-        return refuse("Вторичной обмотки нет (w2 = 0): задайте Rн на экране трансформатора.");
+        return refuse(lang::translate("TransformerCheck",
+            "Вторичной обмотки нет (w2 = 0): задайте Rн на экране трансформатора."));
     if (s.Gap < 0.0f)
-        return refuse("Зазор отрицателен: ток покоя Ia0 не может быть отрицательным.");
+        return refuse(lang::translate(
+            "TransformerCheck", "Зазор отрицателен: ток покоя Ia0 не может быть отрицательным."));
 
     WindingCheck c;
     const std::pair<const char*, float> diameters[] = {{"d1", s.D1}, {"d2", s.D2}};
@@ -137,12 +153,21 @@ std::variant<WindingCheck, CheckRefusal> checkWindings(const DesignState& s,
         const std::optional<Wire> w = wireAtLeast(wires, d);
         if (!w) {
             if (!(d > 0.0f))
-                return refuse(std::string("Диаметр провода ") + name + " = " + mm(d)
-                    + " мм не положителен: пересчитайте обмотки.");
-            return refuse(std::string("Провода ") + name + " = " + mm(d)
-                + " мм или толще нет в таблице стандартных проводов (самый толстый — "
-                + (wires.empty() ? std::string("нет") : mm(wires.back().bare))
-                + " мм): возьмите сердечник больше или больше витков.");
+                return refuse(lang::format(
+                    lang::translate("TransformerCheck",
+                        "Диаметр провода %1 = %2 мм не положителен: пересчитайте обмотки."),
+                    {name, mm(d)}));
+            if (wires.empty())
+                return refuse(
+                    lang::format(lang::translate("TransformerCheck",
+                                     "Провода %1 = %2 мм нет: таблица стандартных проводов пуста."),
+                        {name, mm(d)}));
+            return refuse(lang::format(
+                lang::translate("TransformerCheck",
+                    "Провода %1 = %2 мм или толще нет в таблице стандартных проводов (самый "
+                    "толстый — %3 мм): возьмите сердечник больше или больше "
+                    "витков."),
+                {name, mm(d), mm(wires.back().bare)}));
         }
         *chosen[i] = *w;
     }
@@ -226,34 +251,60 @@ std::vector<CheckLine> checkLines(const WindingCheck& c, char sep)
 {
     const auto n = [sep](double v, int decimals) { return fixedText(v, decimals, sep); };
     const auto percent = [&](double v) { return n(v * 100.0, 1); };
+    const auto text
+        = [](const char* source) { return lang::translate("TransformerCheck", source); };
+    // The figure, then in brackets the one it is held against.
+    const auto against
+        = [](const char* pattern, const std::string& value, const std::string& other) {
+              return lang::format(lang::translate("TransformerCheck", pattern), {value, other});
+          };
+    const std::string mm = text(QT_TRANSLATE_NOOP("TransformerCheck", "мм"));
+    const std::string gauss = text(QT_TRANSLATE_NOOP("TransformerCheck", "Гс"));
     std::vector<CheckLine> lines {
-        {"wire1", "Провод первичной обмотки", n(c.wire1.bare, 3) + " / " + n(c.wire1.outer, 3),
-            "мм", false},
-        {"wire2", "Провод вторичной обмотки", n(c.wire2.bare, 3) + " / " + n(c.wire2.outer, 3),
-            "мм", false},
-        {"r1", "r1 с этим проводом", n(c.r1, 1), "Ohm", false},
-        {"r2", "r2 с этим проводом", n(c.r2, 3), "Ohm", false},
-        {"copperFill", "Заполнение окна медью",
-            percent(c.copperFill)
-                + (c.copperFillLimit > 0 ? " (допустимо " + percent(c.copperFillLimit) + ")" : ""),
+        {"wire1", text(QT_TRANSLATE_NOOP("TransformerCheck", "Провод первичной обмотки")),
+            n(c.wire1.bare, 3) + " / " + n(c.wire1.outer, 3), mm, false},
+        {"wire2", text(QT_TRANSLATE_NOOP("TransformerCheck", "Провод вторичной обмотки")),
+            n(c.wire2.bare, 3) + " / " + n(c.wire2.outer, 3), mm, false},
+        {"r1", text(QT_TRANSLATE_NOOP("TransformerCheck", "r1 с этим проводом")), n(c.r1, 1), "Ohm",
+            false},
+        {"r2", text(QT_TRANSLATE_NOOP("TransformerCheck", "r2 с этим проводом")), n(c.r2, 3), "Ohm",
+            false},
+        {"copperFill", text(QT_TRANSLATE_NOOP("TransformerCheck", "Заполнение окна медью")),
+            c.copperFillLimit > 0
+                ? against(QT_TRANSLATE_NOOP("TransformerCheck", "%1 (допустимо %2)"),
+                    percent(c.copperFill), percent(c.copperFillLimit))
+                : percent(c.copperFill),
             "%", c.fillOver()},
-        {"windowFill", "Окно с изоляцией и каркасом", percent(c.windowFill), "%", c.windowOver()},
-        {"copperLoss", "Потери в меди на полной мощности", n(c.copperLoss, 2), "W", false},
-        {"quiescentLoss", "Потери от тока покоя", n(c.quiescentLoss, 2), "W", false},
-        {"efficiency", "К.П.Д. трансформатора",
-            n(c.efficiency, 3) + " (принят " + n(c.assumedEfficiency, 3) + ")", "",
-            c.efficiencyLow()},
-        {"bAc", "Bm переменная на Fn", n(c.bAc, 0), "Гс", false},
-        {"bDc", "B от тока покоя", n(c.bDc, 0), "Гс", false},
-        {"bSum", "B сумма", n(c.bSum, 0) + " (насыщение " + n(c.saturation, 0) + ")", "Гс",
-            c.saturated()},
-        {"bestGap", "Зазор без насыщения с наибольшей L1",
-            c.bestGap ? n(*c.bestGap, 3) : std::string("нет: насыщает одна переменная"), "мм",
-            !c.bestGap},
-        {"inductance", "L1 с зазором обмоток",
-            n(c.inductance, 1) + " (нужно " + n(c.requiredInductance, 1) + ")", "H",
-            c.inductanceLow()},
-        {"inductanceAtBestGap", "L1 с этим зазором",
+        {"windowFill", text(QT_TRANSLATE_NOOP("TransformerCheck", "Окно с изоляцией и каркасом")),
+            percent(c.windowFill), "%", c.windowOver()},
+        {"copperLoss",
+            text(QT_TRANSLATE_NOOP("TransformerCheck", "Потери в меди на полной мощности")),
+            n(c.copperLoss, 2), "W", false},
+        {"quiescentLoss", text(QT_TRANSLATE_NOOP("TransformerCheck", "Потери от тока покоя")),
+            n(c.quiescentLoss, 2), "W", false},
+        {"efficiency", text(QT_TRANSLATE_NOOP("TransformerCheck", "К.П.Д. трансформатора")),
+            against(QT_TRANSLATE_NOOP("TransformerCheck", "%1 (принят %2)"), n(c.efficiency, 3),
+                n(c.assumedEfficiency, 3)),
+            "", c.efficiencyLow()},
+        {"bAc", text(QT_TRANSLATE_NOOP("TransformerCheck", "Bm переменная на Fn")), n(c.bAc, 0),
+            gauss, false},
+        {"bDc", text(QT_TRANSLATE_NOOP("TransformerCheck", "B от тока покоя")), n(c.bDc, 0), gauss,
+            false},
+        {"bSum", text(QT_TRANSLATE_NOOP("TransformerCheck", "B сумма")),
+            against(QT_TRANSLATE_NOOP("TransformerCheck", "%1 (насыщение %2)"), n(c.bSum, 0),
+                n(c.saturation, 0)),
+            gauss, c.saturated()},
+        {"bestGap",
+            text(QT_TRANSLATE_NOOP("TransformerCheck", "Зазор без насыщения с наибольшей L1")),
+            c.bestGap
+                ? n(*c.bestGap, 3)
+                : text(QT_TRANSLATE_NOOP("TransformerCheck", "нет: насыщает одна переменная")),
+            mm, !c.bestGap},
+        {"inductance", text(QT_TRANSLATE_NOOP("TransformerCheck", "L1 с зазором обмоток")),
+            against(QT_TRANSLATE_NOOP("TransformerCheck", "%1 (нужно %2)"), n(c.inductance, 1),
+                n(c.requiredInductance, 1)),
+            "H", c.inductanceLow()},
+        {"inductanceAtBestGap", text(QT_TRANSLATE_NOOP("TransformerCheck", "L1 с этим зазором")),
             c.inductanceAtBestGap ? n(*c.inductanceAtBestGap, 1) : "—", "H",
             c.inductanceAtBestGap && *c.inductanceAtBestGap < c.requiredInductance},
     };

@@ -3,6 +3,7 @@
 
 #include "core/design_state.h"
 #include "core/tables.h"
+#include "core/translate.h"
 
 #include <cmath>
 #include <string>
@@ -11,18 +12,22 @@ namespace {
 
 using S = DesignState;
 
-constexpr const char* kZeroRaEtaT = "Ra и К.П.Д. трансформатора не могут быть нулевыми.";
-constexpr const char* kNegativeRaEtaT = "Ra и К.П.Д. трансформатора не могут быть отрицательными.";
+constexpr const char* kZeroRaEtaT
+    = QT_TRANSLATE_NOOP("TransformerDesign", "Ra и К.П.Д. трансформатора не могут быть нулевыми.");
+constexpr const char* kNegativeRaEtaT = QT_TRANSLATE_NOOP(
+    "TransformerDesign", "Ra и К.П.Д. трансформатора не могут быть отрицательными.");
 
 // The square root of a negative ratio faults on the turns ratio; the field
-// to mend is the one that made it negative.
+// to mend is the one that made it negative. In the interface's language.
 std::string negativeRatioAdvice(const Steps& steps, double rn)
 {
     if (rn >= 0.0)
-        return kNegativeRaEtaT;
+        return lang::translate("TransformerDesign", kNegativeRaEtaT);
     const ScreenDeclaration& screen = steps.declaration();
-    return "Сопротивление нагрузки не может быть отрицательным: исправьте поле «"
-        + screen.captionOf(screen.bound(Extra::Rn)) + "».";
+    return lang::format(
+        lang::translate("TransformerDesign",
+            "Сопротивление нагрузки не может быть отрицательным: исправьте поле «%1»."),
+        {screen.captionOf(screen.bound(Extra::Rn))});
 }
 
 // Written out to 15 digits, not computed, so every build divides alike.
@@ -63,11 +68,12 @@ void calculateTransformer(Steps& steps)
     // n = sqrt(Rn / (Ra * etaT)): the load reflected into the primary, less
     // the losses, must equal the anode load.
     const float raEtaT = Steps::store(double(s.Ra) * double(s.EtaT), &S::TurnsRatio);
-    const double ratioSquared = Steps::advised(
-        kZeroRaEtaT, [&] { return Steps::divide(rn, double(raEtaT), &S::TurnsRatio); });
-    const double ratio = ratioSquared < 0.0 ? Steps::advised(negativeRatioAdvice(steps, rn).c_str(),
-                             [&] { return Steps::squareRoot(ratioSquared, &S::TurnsRatio); })
-                                            : Steps::squareRoot(ratioSquared, &S::TurnsRatio);
+    const double ratioSquared = Steps::advised("TransformerDesign", kZeroRaEtaT,
+        [&] { return Steps::divide(rn, double(raEtaT), &S::TurnsRatio); });
+    const double ratio = ratioSquared < 0.0
+        ? Steps::advised(nullptr, negativeRatioAdvice(steps, rn).c_str(),
+            [&] { return Steps::squareRoot(ratioSquared, &S::TurnsRatio); })
+        : Steps::squareRoot(ratioSquared, &S::TurnsRatio);
     s.TurnsRatio = Steps::store(ratio, &S::TurnsRatio);
     steps.show(&S::TurnsRatio);
 

@@ -2,16 +2,17 @@
 #include "transformer/calc/windings.h"
 
 #include "core/design_state.h"
+#include "core/translate.h"
 
 namespace {
 
 using S = DesignState;
 
-constexpr const char* kNoCore
-    = "Сначала определите параметры сердечника: «Определить параметры имеющегося сердечника», "
-      "затем «Рассчитать» на экране сердечника.";
-constexpr const char* kNoTransformer
-    = "Сначала нажмите «Рассчитать» на экране расчёта трансформатора.";
+constexpr const char* kNoCore = QT_TRANSLATE_NOOP("Windings",
+    "Сначала определите параметры сердечника: «Определить параметры имеющегося сердечника», "
+    "затем «Рассчитать» на экране сердечника.");
+constexpr const char* kNoTransformer = QT_TRANSLATE_NOOP(
+    "Windings", "Сначала нажмите «Рассчитать» на экране расчёта трансформатора.");
 
 constexpr double kTenToSeven = 1e7;
 // Faraday's law in CGS units, U = 2 pi f W B S 1e-8, gives the factor
@@ -36,7 +37,7 @@ void loadWindings(Steps& steps)
     const double numerator
         = ((kTenToSeven * kTurnsFactor) * double(s.Um)) * (double(s.Ra) - double(s.WindingR1));
     const double denominator = ((double(s.FnM) * double(s.Bm)) * double(s.ScEff)) * double(s.Ra);
-    s.W1 = Steps::store(Steps::advised(s.ScEff == 0.0f ? kNoCore : kNoTransformer,
+    s.W1 = Steps::store(Steps::advised("Windings", s.ScEff == 0.0f ? kNoCore : kNoTransformer,
                             [&] { return Steps::divide(numerator, denominator, &S::W1); }),
         &S::W1);
 
@@ -61,7 +62,7 @@ void ComputeWindings(Steps& steps)
     steps.show(&S::W2);
 
     s.D1 = Steps::store(kWireFactor
-            * Steps::squareRoot(Steps::advised(kNoTransformer,
+            * Steps::squareRoot(Steps::advised("Windings", kNoTransformer,
                                     [&] {
                                         return Steps::divide(double(s.Lo) * double(s.W1),
                                             double(s.WindingR1), &S::D1);
