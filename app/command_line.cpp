@@ -3,6 +3,7 @@
 
 #include "app/design_document.h"
 #include "app/fit_tube_command.h"
+#include "app/response_command.h"
 #include "app/spice_command.h"
 #include "app/start.h"
 #include "framework/language.h"
@@ -25,7 +26,8 @@ bool windowless(int argc, char** argv)
         const std::string_view a(argv[i]);
         if (a == "--help" || a == "-h" || a == "--help-all" || a == "--version" || a == "-v"
             || a == "--report" || a.starts_with("--report=") || a == "--fit-tube"
-            || a.starts_with("--fit-tube=") || a == "--spice" || a.starts_with("--spice="))
+            || a.starts_with("--fit-tube=") || a == "--spice" || a.starts_with("--spice=")
+            || a == "--response")
             return true;
     }
     return false;
@@ -113,6 +115,11 @@ int runOdnotakt(int argc, char** argv)
         QT_TRANSLATE_NOOP("CommandLine",
             "Лампа библиотеки для --spice: её id или название, например el84 или 6П14П."),
         "ID");
+    const QCommandLineOption response(QStringLiteral("response"),
+        QCoreApplication::translate("ResponseCommand",
+            "Напечатать частотные свойства намотки трансформатора из файла расчёта FILE одним "
+            "объектом JSON (единицы СИ) и выйти, без окна."));
+    parser.addOption(response);
     parser.addPositionalArgument(QStringLiteral("FILE"),
         QCoreApplication::translate(
             "CommandLine", "Файл расчёта (.odnotakt), открываемый при запуске."),
@@ -150,6 +157,14 @@ int runOdnotakt(int argc, char** argv)
             return 1;
         }
         return runSpiceExport(parser.value(tube), parser.value(spice));
+    }
+    if (parser.isSet(response)) {
+        if (files.size() != 1) {
+            fail(QCoreApplication::translate(
+                "ResponseCommand", "для --response нужен файл расчёта FILE"));
+            return 1;
+        }
+        return runResponse(files[0]);
     }
     if (parser.isSet(report)) {
         if (files.size() != 1) {

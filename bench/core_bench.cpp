@@ -15,10 +15,13 @@
 #include "support/test_tubes.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
+#include "transformer/calc/winding_build.h"
 #include "transformer/calc/windings.h"
 #include "transformer/declarations.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 #include <initializer_list>
 #include <map>
@@ -223,6 +226,60 @@ BENCHMARK(BM_Handler<&Road<FlatScreen>::rewind>)->Name("recalculateWindings");
 
 // The hand-off turns Pout into the power after the transformer, so each
 // iteration starts again from the state before it.
+// What the response window computes on each keystroke: the check (for the
+// primary's inductance), the build, the response, the suggestion, and the
+// plot from 5 Hz to 200 kHz.
+void BM_WindingResponse(benchmark::State& st, const char* order)
+{
+    if (!walksRight<FlatScreen>(st))
+        return;
+    Road<FlatScreen> r;
+    r.walk();
+    // Enough of the grade 1 wire table for this design, and ordinary sheet.
+    const std::vector<Wire> wires {{0.16, 0.182}, {0.71, 0.762}};
+    const SteelSettings steel {15000, {"M530-50A", 2120, 1.25, 12400, 1.6, 13.5, ""}};
+    WindingBuild build;
+    build.sections = *orderFromCode(order);
+    constexpr int kPoints = 200;
+    for (auto _ : st) {
+        const auto result = designResponse(r.state, build, wires, steel, 8, kSeparator);
+        const auto* d = std::get_if<DesignResponse>(&result);
+        if (!d) {
+            st.SkipWithError(std::get<BuildFault>(result).message.c_str());
+            return;
+        }
+        benchmark::DoNotOptimize(suggestInterleaving(build, d->basis, d->stage));
+        for (int i = 0; i < kPoints; ++i)
+            benchmark::DoNotOptimize(d->response.db(5.0 * std::pow(4e4, i / (kPoints - 1.0))));
+    }
+}
+BENCHMARK_CAPTURE(BM_WindingResponse, p_s, "PS")->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_WindingResponse, p_s_p, "PSP")->Unit(benchmark::kMicrosecond);
+
+// The same without the check: the build, the response and the suggestion
+// on the figures the check gave, as a change of the build alone costs.
+void BM_WindingBuildOnly(benchmark::State& st)
+{
+    Road<FlatScreen> r;
+    r.walk();
+    const std::vector<Wire> wires {{0.16, 0.182}, {0.71, 0.762}};
+    const SteelSettings steel {15000, {"M530-50A", 2120, 1.25, 12400, 1.6, 13.5, ""}};
+    WindingBuild build;
+    build.sections = *orderFromCode("PS");
+    const auto result = designResponse(r.state, build, wires, steel, 8, kSeparator);
+    const auto* d = std::get_if<DesignResponse>(&result);
+    if (!d) {
+        st.SkipWithError("the road's design has no response");
+        return;
+    }
+    for (auto _ : st) {
+        const auto f = buildFigures(build, d->basis, kSeparator);
+        benchmark::DoNotOptimize(response(std::get<BuildFigures>(f), d->basis, d->stage));
+        benchmark::DoNotOptimize(suggestInterleaving(build, d->basis, d->stage));
+    }
+}
+BENCHMARK(BM_WindingBuildOnly)->Unit(benchmark::kMicrosecond);
+
 void BM_HandOff(benchmark::State& st)
 {
     Road<FlatScreen> r;

@@ -250,6 +250,52 @@ SavedCheck readCheck(const QJsonObject& o)
     return c;
 }
 
+// A build as it was typed, sound or not: the build's own check says what
+// is wrong with it, the file only that it is one.
+constexpr int kMostSavedSections = 40;
+constexpr double kBuildLimit = 1e6;
+
+QJsonObject insulationObject(const Insulation& i)
+{
+    return {{QStringLiteral("thicknessM"), i.thickness},
+        {QStringLiteral("permittivity"), i.permittivity}};
+}
+
+Insulation readInsulation(const QJsonObject& o, const QString& key)
+{
+    const QString where = QStringLiteral("в «build.%1»").arg(key);
+    const QJsonObject i = member(o, key, QJsonValue::Object, where).toObject();
+    return {number(i, QStringLiteral("thicknessM"), kBuildLimit, where),
+        number(i, QStringLiteral("permittivity"), kBuildLimit, where)};
+}
+
+SavedBuild readBuild(const QJsonObject& o)
+{
+    const QString where = QStringLiteral("в описании намотки");
+    SavedBuild b;
+    const QString order = member(o, QStringLiteral("order"), QJsonValue::String, where).toString();
+    const auto sections = orderFromCode(order.left(kMostSavedSections + 1).toStdString());
+    if (!sections || order.size() > kMostSavedSections)
+        fail(QStringLiteral("неверный порядок секций намотки"));
+    b.build.sections = *sections;
+    const QJsonArray layers
+        = member(o, QStringLiteral("layers"), QJsonValue::Array, where, false).toArray();
+    if (layers.size() > order.size())
+        fail(QStringLiteral("слоёв у намотки больше, чем секций"));
+    for (const QJsonValue& v : layers) {
+        const double n = v.toDouble(-1);
+        if (!v.isDouble() || n != std::floor(n) || n < 0 || n > 1e5)
+            fail(QStringLiteral("неверное число слоёв в описании намотки"));
+        b.build.layers.push_back(int(n));
+    }
+    b.build.secondaryParallel
+        = member(o, QStringLiteral("secondaryParallel"), QJsonValue::Bool, where, false).toBool();
+    b.build.layerInsulation = readInsulation(o, QStringLiteral("layerInsulation"));
+    b.build.interfaceInsulation = readInsulation(o, QStringLiteral("interfaceInsulation"));
+    b.highTarget = number(o, QStringLiteral("highTargetHz"), kBuildLimit, where);
+    return b;
+}
+
 } // namespace
 
 const ScreenDeclaration* keptDeclaration(ScreenId id)
@@ -287,9 +333,10 @@ QByteArray writeDesign(const DesignFile& design)
         // The lowest version that holds the design, so that earlier
         // programs open whatever they can show.
         {QStringLiteral("version"),
-            design.tube && design.tube->model ? 3
-                : design.check                ? 2
-                                              : 1},
+            design.build                            ? 4
+                : design.tube && design.tube->model ? 3
+                : design.check                      ? 2
+                                                    : 1},
         {QStringLiteral("screens"), screens}, {QStringLiteral("state"), state}};
     if (design.front)
         root.insert(QStringLiteral("front"), screenName(*design.front));
@@ -309,6 +356,20 @@ QByteArray writeDesign(const DesignFile& design)
                 {QStringLiteral("steel"), checkedText(QString::fromStdString(c->steel), where)},
                 {QStringLiteral("saturation"),
                     checkedText(QString::fromStdString(c->saturation), where)}});
+    }
+    if (const std::optional<SavedBuild>& b = design.build) {
+        QJsonArray layers;
+        for (int n : b->build.layers)
+            layers.append(n);
+        root.insert(QStringLiteral("build"),
+            QJsonObject {
+                {QStringLiteral("order"), QString::fromStdString(orderCode(b->build.sections))},
+                {QStringLiteral("layers"), layers},
+                {QStringLiteral("secondaryParallel"), b->build.secondaryParallel},
+                {QStringLiteral("layerInsulation"), insulationObject(b->build.layerInsulation)},
+                {QStringLiteral("interfaceInsulation"),
+                    insulationObject(b->build.interfaceInsulation)},
+                {QStringLiteral("highTargetHz"), b->highTarget}});
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }
@@ -388,6 +449,12 @@ DesignFile readDesign(const QByteArray& bytes)
             fail(QCoreApplication::translate("DesignFile", "ключ «check» неверного типа"));
         design.check = readCheck(check.toObject());
     }
+    const QJsonValue build = root.value(QStringLiteral("build"));
+    if (!build.isUndefined()) {
+        if (!build.isObject())
+            fail(QStringLiteral("ключ «build» неверного типа"));
+        design.build = readBuild(build.toObject());
+    }
     const QJsonObject state
         = member(root, QStringLiteral("state"), QJsonValue::Object, where).toObject();
     for (auto it = state.begin(); it != state.end(); ++it) {
@@ -433,6 +500,8 @@ bool sameWork(const DesignFile& a, const DesignFile& b)
             return false;
     }
     if (a.check != b.check)
+        return false;
+    if (a.build != b.build)
         return false;
     for (const QuantityInfo& info : allQuantities())
         if (Member m = info.quantity.member(); m && a.state.*m != b.state.*m)

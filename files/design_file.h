@@ -5,6 +5,7 @@
 #include "core/quantity.h"
 #include "core/readings.h"
 #include "core/screen_declaration.h"
+#include "transformer/calc/winding_build.h"
 
 #include <QByteArray>
 #include <QJsonObject>
@@ -19,7 +20,7 @@
 // texts as the screens hold them, so that opening a file shows exactly what
 // was saved. The format is described in docs/design-file.md.
 
-inline constexpr int kDesignFileVersion = 3;
+inline constexpr int kDesignFileVersion = 4;
 // Larger files are refused before they are parsed.
 inline constexpr qsizetype kDesignFileMaxBytes = 1024 * 1024;
 // Longest text of one field or result, in characters.
@@ -57,6 +58,13 @@ struct SavedCheck {
     bool operator==(const SavedCheck&) const = default;
 };
 
+// The transformer's winding build and the top of the band it should reach.
+struct SavedBuild {
+    WindingBuild build;
+    double highTarget = kDefaultHighTarget; // Hz
+    bool operator==(const SavedBuild&) const = default;
+};
+
 struct DesignFile {
     // The screens that exist, in the order of their ids.
     std::vector<SavedScreen> screens;
@@ -64,6 +72,7 @@ struct DesignFile {
     std::optional<ScreenId> front;
     std::optional<SavedTube> tube;
     std::optional<SavedCheck> check; // since version 2
+    std::optional<SavedBuild> build; // since version 4
     DesignState state;
 
     const SavedScreen* screen(ScreenId id) const;
@@ -87,7 +96,7 @@ QByteArray writeDesign(const DesignFile& design);
 DesignFile readDesign(const QByteArray& bytes);
 
 // Whether two designs hold the same work: texts, warnings, tube, the
-// check's settings, record.
+// check's settings, winding build, record.
 // Which screens are open and which is in front do not count.
 bool sameWork(const DesignFile& a, const DesignFile& b);
 

@@ -1799,6 +1799,25 @@
     </message>
 </context>
 <context>
+    <name>ResponseCommand</name>
+    <message>
+        <source>Напечатать частотные свойства намотки трансформатора из файла расчёта FILE одним объектом JSON (единицы СИ) и выйти, без окна.</source>
+        <translation>Print the frequency response figures of the transformer&apos;s winding build in design FILE as one JSON object (SI units) and exit, without a window.</translation>
+    </message>
+    <message>
+        <source>для --response нужен файл расчёта FILE</source>
+        <translation>--response needs a design file FILE</translation>
+    </message>
+    <message>
+        <source>не удалось открыть файл «%1»: %2</source>
+        <translation>could not open the file “%1”: %2</translation>
+    </message>
+    <message>
+        <source>в расчёте «%1» нет намотки трансформатора: опишите её и сохраните расчёт</source>
+        <translation>the design “%1” has no winding build for the transformer: describe it and save the design</translation>
+    </message>
+</context>
+<context>
     <name>SaveTubeDialog</name>
     <message>
         <source>Введите %1 числом.</source>
@@ -3678,6 +3697,85 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Не удалось удалить файл «%1»: %2.</source>
         <translation>Cannot delete the file &quot;%1&quot;: %2.</translation>
+    </message>
+</context>
+<context>
+    <name>WindingBuild</name>
+    <message>
+        <source>П</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>В</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>В намотке нет ни одной секции: задайте порядок, например П–В–П.</source>
+        <translation>The build has no sections: set their order, for example P–S–P.</translation>
+    </message>
+    <message>
+        <source>В порядке %1 одна обмотка: нужны и первичная, и вторичная.</source>
+        <translation>The order %1 has one winding only: it needs both the primary and the secondary.</translation>
+    </message>
+    <message>
+        <source>Порядок %1 не чередует обмотки: секции %2 и %3 одной обмотки лежат рядом.</source>
+        <translation>The order %1 does not alternate the windings: sections %2 and %3 of one winding lie side by side.</translation>
+    </message>
+    <message>
+        <source>Число слоёв секции %1 отрицательно.</source>
+        <translation>The number of layers of section %1 is negative.</translation>
+    </message>
+    <message>
+        <source>Толщина изоляции между слоями должна быть больше нуля.</source>
+        <translation>The insulation between layers must be thicker than zero.</translation>
+    </message>
+    <message>
+        <source>Толщина изоляции между обмотками должна быть больше нуля.</source>
+        <translation>The insulation between windings must be thicker than zero.</translation>
+    </message>
+    <message>
+        <source>Диэлектрическая проницаемость изоляции должна быть не меньше 1.</source>
+        <translation>The relative permittivity of the insulation must be at least 1.</translation>
+    </message>
+    <message>
+        <source>Нет витков: рассчитайте обмотки (w1 и w2).</source>
+        <translation>No turns: calculate the windings (w1 and w2).</translation>
+    </message>
+    <message>
+        <source>Провод обмоток не выбран: сначала проверьте обмотки.</source>
+        <translation>No winding wire chosen: check the windings first.</translation>
+    </message>
+    <message>
+        <source>Сердечник не определён: введите его размеры на экране сердечника.</source>
+        <translation>The core is not defined: enter its dimensions on the core screen.</translation>
+    </message>
+    <message>
+        <source>Каркас толщиной %1 мм не оставляет места для намотки.</source>
+        <translation>A bobbin %1 mm thick leaves no room for the windings.</translation>
+    </message>
+    <message>
+        <source>Провод %1 мм не помещается между щёчками каркаса (%2 мм).</source>
+        <translation>Wire of %1 mm does not fit between the bobbin&apos;s cheeks (%2 mm).</translation>
+    </message>
+    <message>
+        <source>Секция %1 не помещается в заданные слои: число витков %2, число слоёв %3, витков в слое не больше %4; нужно слоёв не меньше %5.</source>
+        <translation>Section %1 does not fit in the layers set: turns %2, layers %3, at most %4 turns a layer; it needs at least %5 layers.</translation>
+    </message>
+    <message>
+        <source>Намотка не помещается в окно: её высота %1 мм, а места у каркаса %2 мм.</source>
+        <translation>The build does not fit the window: it is %1 mm high, with %2 mm of room beside the bobbin.</translation>
+    </message>
+    <message>
+        <source>Нет внутреннего сопротивления лампы Ri: рассчитайте его.</source>
+        <translation>No internal resistance Ri of the tube: calculate it.</translation>
+    </message>
+    <message>
+        <source>Нет сопротивления нагрузки Rн: задайте его на экране трансформатора.</source>
+        <translation>No load resistance RL: enter it on the transformer screen.</translation>
+    </message>
+    <message>
+        <source>Нет индуктивности первичной обмотки: проверьте обмотки.</source>
+        <translation>No primary inductance: check the windings.</translation>
     </message>
 </context>
 <context>

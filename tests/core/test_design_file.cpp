@@ -17,6 +17,7 @@ private Q_SLOTS:
     void unreadableTextNotWritten();
     void workIgnoresWindows();
     void lowestVersionWritten();
+    void windingBuildKept();
 };
 
 void TestDesignFile::recordComesBackExactly_data()
@@ -102,6 +103,49 @@ void TestDesignFile::lowestVersionWritten()
     QVERIFY(sameWork(back, design));
     back.check->saturation += '0';
     QVERIFY(!sameWork(back, design));
+}
+
+// A winding build needs version 4 and comes back as typed, sound or not; a
+// design without one is written as before.
+void TestDesignFile::windingBuildKept()
+{
+    DesignFile design;
+    design.check = SavedCheck {"M350-50A", "14000"};
+    const QByteArray without = writeDesign(design);
+    QVERIFY(!without.contains("build"));
+    QVERIFY(!readDesign(without).build);
+    SavedBuild build;
+    build.build.sections = {Winding::Secondary, Winding::Primary, Winding::Secondary};
+    build.build.layers = {0, 7};
+    build.build.secondaryParallel = true;
+    build.build.layerInsulation = {0.03e-3, 2.7};
+    // Not a build that can be wound: the window says so, the file keeps it.
+    build.build.interfaceInsulation = {-0.1e-3, 3.2};
+    build.highTarget = 40e3;
+    design.build = build;
+    const QByteArray bytes = writeDesign(design);
+    QVERIFY(bytes.contains("\"version\": 4"));
+    DesignFile back = readDesign(bytes);
+    QVERIFY(back.build == design.build);
+    QVERIFY(sameWork(back, design));
+    QCOMPARE(writeDesign(back), bytes);
+    back.build->build.layers[1] = 6;
+    QVERIFY(!sameWork(back, design));
+
+    const auto refused = [&](const QByteArray& from, const QByteArray& to) {
+        try {
+            readDesign(QByteArray(bytes).replace(from, to));
+        } catch (const DesignFileError&) {
+            return true;
+        }
+        return false;
+    };
+    QVERIFY(refused("\"SPS\"", "\"SXS\""));
+    QVERIFY(refused("\"SPS\"", "3"));
+    QVERIFY(refused("\"layers\": [", "\"layers\": [-1, "));
+    QVERIFY(refused("\"layers\": [", "\"layers\": [1.5, "));
+    QVERIFY(refused("\"permittivity\": 2.7", "\"permittivity\": \"2.7\""));
+    QVERIFY(refused("\"highTargetHz\": 40000", "\"highTargetHz\": 1e300"));
 }
 
 QTEST_APPLESS_MAIN(TestDesignFile)

@@ -15,6 +15,8 @@
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -97,6 +99,8 @@ private Q_SLOTS:
     void fileMenuOnEveryScreen();
     void commandLine_data();
     void commandLine();
+    void examplesRespond_data();
+    void examplesRespond();
     void fitTube_data();
     void fitTube();
 
@@ -549,6 +553,9 @@ void TestDesignFiles::commandLine_data()
         << QStringList {"--spice", "out.inc", "--tube", "6П99П"} << 1 << "6П99П";
     QTest::newRow("spice without a tube") << QStringList {"--spice", "out.inc"} << 1 << "--tube";
     QTest::newRow("a tube without spice") << QStringList {"--tube", "el84"} << 1 << "--spice";
+    QTest::newRow("response of a design without a build")
+        << QStringList {"--response", fixture} << 1 << "нет намотки";
+    QTest::newRow("response without a file") << QStringList {"--response"} << 1 << "FILE";
     QTest::newRow("spice to a folder")
         << QStringList {"--spice", "/nonexistent/out.inc", "--tube", "el84"} << 1 << "out.inc";
 }
@@ -578,6 +585,60 @@ void TestDesignFiles::commandLine()
         QCOMPARE(
             inc.readAll(), QByteArray::fromStdString(spiceSubcircuit(*tubeLibrary().find("el84"))));
     inc.remove();
+}
+
+void TestDesignFiles::examplesRespond_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("interfaces");
+    QTest::newRow("P-S") << "6p14p-pentode-ps.odnotakt" << 1;
+    QTest::newRow("S-P-S-P-S") << "6p14p-triode-spsps.odnotakt" << 4;
+}
+
+// The examples open, print their report, and give their build's figures
+// as one JSON object with the keys scripts rely on, nothing else on stdout.
+void TestDesignFiles::examplesRespond()
+{
+    QFETCH(QString, file);
+    QFETCH(int, interfaces);
+    const QString path = QStringLiteral(ODNOTAKT_SOURCE_DIR "/examples/") + file;
+    Driver d(path);
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+    QVERIFY(document(d).path() == path);
+
+    const auto run = [&](const QStringList& arguments) {
+        QProcess p;
+        p.setWorkingDirectory(dir_.path());
+        p.start(QStringLiteral(ODNOTAKT_PROGRAM), arguments);
+        if (!p.waitForFinished(60000) || p.exitStatus() != QProcess::NormalExit)
+            return std::pair(-1, QByteArray());
+        return std::pair(p.exitCode(), p.readAllStandardOutput());
+    };
+    const QString pdf = dir_.filePath(QStringLiteral("example.pdf"));
+    QCOMPARE(run({"--report", pdf, path}).first, 0);
+    QVERIFY(QFile::remove(pdf));
+
+    const auto [status, out] = run({"--response", path});
+    QCOMPARE(status, 0);
+    QJsonParseError error {};
+    const QJsonDocument json = QJsonDocument::fromJson(out, &error);
+    QCOMPARE(error.error, QJsonParseError::NoError);
+    const QJsonObject o = json.object();
+    QStringList keys {"turnsPrimary", "meanTurnM", "windingWidthM", "interfaces", "sumBuildM",
+        "sumInsulationM", "leakageH", "capacitanceF", "sourceOhm", "loadOhm", "primaryInductanceH",
+        "lowHz", "highHz", "resonanceHz", "q", "outputImpedanceOhm", "dampingFactor"};
+    QStringList got = o.keys();
+    keys.sort();
+    got.sort();
+    QCOMPARE(got, keys);
+    for (const QString& k : keys)
+        QVERIFY2(o.value(k).isDouble() && o.value(k).toDouble() > 0, qPrintable(k));
+    QCOMPARE(o.value("interfaces").toInt(), interfaces);
+    QCOMPARE(o.value("turnsPrimary").toDouble(), double(d.shell->state().W1));
+    // The band lies between its ends, in metres and hertz.
+    QVERIFY(o.value("lowHz").toDouble() < 40 && o.value("highHz").toDouble() > 20e3);
+    QVERIFY(o.value("meanTurnM").toDouble() < 1 && o.value("capacitanceF").toDouble() < 1e-6);
+    QCOMPARE(o.value("dampingFactor").toDouble(), 8 / o.value("outputImpedanceOhm").toDouble());
 }
 
 // A tracer's file of a known model: the pentode as TSV in mA under a
