@@ -263,7 +263,7 @@ QJsonObject insulationObject(const Insulation& i)
 
 Insulation readInsulation(const QJsonObject& o, const QString& key)
 {
-    const QString where = QStringLiteral("в «build.%1»").arg(key);
+    const QString where = QCoreApplication::translate("DesignFile", "в «build.%1»").arg(key);
     const QJsonObject i = member(o, key, QJsonValue::Object, where).toObject();
     return {number(i, QStringLiteral("thicknessM"), kBuildLimit, where),
         number(i, QStringLiteral("permittivity"), kBuildLimit, where)};
@@ -271,21 +271,22 @@ Insulation readInsulation(const QJsonObject& o, const QString& key)
 
 SavedBuild readBuild(const QJsonObject& o)
 {
-    const QString where = QStringLiteral("в описании намотки");
+    const QString where = QCoreApplication::translate("DesignFile", "в описании намотки");
     SavedBuild b;
     const QString order = member(o, QStringLiteral("order"), QJsonValue::String, where).toString();
     const auto sections = orderFromCode(order.left(kMostSavedSections + 1).toStdString());
     if (!sections || order.size() > kMostSavedSections)
-        fail(QStringLiteral("неверный порядок секций намотки"));
+        fail(QCoreApplication::translate("DesignFile", "неверный порядок секций намотки"));
     b.build.sections = *sections;
     const QJsonArray layers
         = member(o, QStringLiteral("layers"), QJsonValue::Array, where, false).toArray();
     if (layers.size() > order.size())
-        fail(QStringLiteral("слоёв у намотки больше, чем секций"));
+        fail(QCoreApplication::translate("DesignFile", "слоёв у намотки больше, чем секций"));
     for (const QJsonValue& v : layers) {
         const double n = v.toDouble(-1);
         if (!v.isDouble() || n != std::floor(n) || n < 0 || n > 1e5)
-            fail(QStringLiteral("неверное число слоёв в описании намотки"));
+            fail(QCoreApplication::translate(
+                "DesignFile", "неверное число слоёв в описании намотки"));
         b.build.layers.push_back(int(n));
     }
     b.build.secondaryParallel
@@ -452,7 +453,7 @@ DesignFile readDesign(const QByteArray& bytes)
     const QJsonValue build = root.value(QStringLiteral("build"));
     if (!build.isUndefined()) {
         if (!build.isObject())
-            fail(QStringLiteral("ключ «build» неверного типа"));
+            fail(QCoreApplication::translate("DesignFile", "ключ «build» неверного типа"));
         design.build = readBuild(build.toObject());
     }
     const QJsonObject state

@@ -864,6 +864,30 @@
         <source>в «state»</source>
         <translation>in “state”</translation>
     </message>
+    <message>
+        <source>в «build.%1»</source>
+        <translation>in “build.%1”</translation>
+    </message>
+    <message>
+        <source>в описании намотки</source>
+        <translation>in the winding build</translation>
+    </message>
+    <message>
+        <source>неверный порядок секций намотки</source>
+        <translation>the order of the winding sections is wrong</translation>
+    </message>
+    <message>
+        <source>слоёв у намотки больше, чем секций</source>
+        <translation>the winding build has more layer counts than sections</translation>
+    </message>
+    <message>
+        <source>неверное число слоёв в описании намотки</source>
+        <translation>a wrong number of layers in the winding build</translation>
+    </message>
+    <message>
+        <source>ключ «build» неверного типа</source>
+        <translation>the key “build” is of the wrong type</translation>
+    </message>
 </context>
 <context>
     <name>Fault</name>
