@@ -7,6 +7,7 @@
 #include "report/report.h"
 #include "transformer/ui/check_window.h"
 #include "transformer/ui/core_window.h"
+#include "transformer/ui/response_window.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
 
@@ -185,6 +186,7 @@ DesignFile DesignDocument::capture() const
     }
     if (const auto check = CheckWindow::changedSettings(shell_))
         design.check = SavedCheck {check->steel.toStdString(), check->saturation.toStdString()};
+    design.build = ResponseWindow::savedBuild(shell_);
     design.state = shell_.state();
     return design;
 }
@@ -243,7 +245,7 @@ void DesignDocument::restore(const DesignFile& design)
     if (design.check)
         check = CheckWindow::Settings {QString::fromStdString(design.check->steel),
             QString::fromStdString(design.check->saturation)};
-    showInWindows(check);
+    showInWindows(check, design.build);
 }
 
 void DesignDocument::offerCarriedTube(QWidget* parent)
@@ -275,12 +277,14 @@ void DesignDocument::offerCarriedTube(QWidget* parent)
     }
 }
 
-void DesignDocument::showInWindows(const std::optional<CheckWindow::Settings>& check)
+void DesignDocument::showInWindows(
+    const std::optional<CheckWindow::Settings>& check, const std::optional<SavedBuild>& build)
 {
     // After the record and the screens, from which both are computed. The
     // tube and sweep windows follow the session by themselves.
     CheckWindow::applySettings(shell_, check);
     CoreWindow::refreshIfMade(shell_);
+    ResponseWindow::applyBuild(shell_, build);
 }
 
 QString DesignDocument::displayName() const
@@ -365,7 +369,7 @@ void DesignDocument::newDesign(QWidget* parent)
     shell_.state() = DesignState {};
     shell_.tubeSession().replace(nullptr, Connection::Pentode, 0, {});
     shell_.show(ScreenId::Form1);
-    showInWindows(std::nullopt);
+    showInWindows(std::nullopt, std::nullopt);
     saved_ = capture();
     path_.clear();
     showName();

@@ -66,11 +66,13 @@ private:
     void remember(const QString& path);
     void forget(const QString& path);
     // The windows the menus open, made or not, shown or not, show the
-    // design now in the run; the check's settings are the design's.
+    // design now in the run; the check's settings and the winding build
+    // are the design's.
     // The open design's tube is a user's tube this user lacks: offers to
     // add it to their tubes.
     void offerCarriedTube(QWidget* parent);
-    void showInWindows(const std::optional<CheckWindow::Settings>& check);
+    void showInWindows(
+        const std::optional<CheckWindow::Settings>& check, const std::optional<SavedBuild>& build);
     void showName();
     void titleScreen(Screen& screen) const;
 

@@ -4,7 +4,7 @@
 #include "app/design_document.h"
 #include "core/numbers.h"
 #include "core/translate.h"
-#include "parts/parts_library.h"
+#include "report/report.h"
 
 #include <QFileInfo>
 #include <QJsonDocument>
@@ -18,16 +18,6 @@ int fail(const QString& message)
 {
     std::fprintf(stderr, "odnotakt: %s\n", message.toLocal8Bit().constData());
     return 1;
-}
-
-// The loudspeaker's resistance as the transformer screen reads its field.
-double loadOf(const DesignFile& design)
-{
-    if (const SavedScreen* s = design.screen(ScreenId::Form5))
-        for (const SavedText& t : s->fields)
-            if (t.quantity == Quantity(Extra::Rn))
-                return parseNumber(t.text);
-    return 0;
 }
 
 } // namespace
@@ -47,16 +37,7 @@ int runResponse(const QString& file)
             lang::translate("ResponseCommand",
                 "в расчёте «%1» нет намотки трансформатора: опишите её и сохраните расчёт"),
             {QFileInfo(file).fileName().toStdString()})));
-    std::variant<DesignResponse, BuildFault> result = BuildFault {};
-    try {
-        const SteelTexts texts = design.check
-            ? SteelTexts {design.check->steel, design.check->saturation}
-            : defaultSteelTexts('.');
-        result = designResponse(design.state, design.build->build, wireTable().wires,
-            steelSettings(texts.grade, texts.saturation), loadOf(design), '.');
-    } catch (const PartsDataError& e) {
-        return fail(QString::fromUtf8(e.what()));
-    }
+    const auto result = designFileResponse(design, '.');
     if (const auto* fault = std::get_if<BuildFault>(&result))
         return fail(QString::fromStdString(fault->message));
     const DesignResponse& d = std::get<DesignResponse>(result);

@@ -1821,6 +1821,22 @@
         <source>запись прервалась (возможно, диск заполнен); прежний файл не изменён.</source>
         <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
     </message>
+    <message>
+        <source>Намотка и частотная характеристика</source>
+        <translation>Winding build and frequency response</translation>
+    </message>
+    <message>
+        <source>Расчёт невозможен. %1</source>
+        <translation>Cannot compute. %1</translation>
+    </message>
+    <message>
+        <source>не достигает цели</source>
+        <translation>falls short of the target</translation>
+    </message>
+    <message>
+        <source>В расчёте нет намотки трансформатора.</source>
+        <translation>The design has no winding build.</translation>
+    </message>
 </context>
 <context>
     <name>ResponseCommand</name>
@@ -1839,6 +1855,264 @@
     <message>
         <source>в расчёте «%1» нет намотки трансформатора: опишите её и сохраните расчёт</source>
         <translation>the design “%1” has no winding build for the transformer: describe it and save the design</translation>
+    </message>
+</context>
+<context>
+    <name>ResponsePlot</name>
+    <message>
+        <source>Гц</source>
+        <translation>Hz</translation>
+    </message>
+    <message>
+        <source>кГц</source>
+        <translation>kHz</translation>
+    </message>
+    <message>
+        <source>дБ</source>
+        <translation>dB</translation>
+    </message>
+    <message>
+        <source>Нет характеристики: см. сообщение выше.</source>
+        <translation>No response: see the message above.</translation>
+    </message>
+    <message>
+        <source>Частотная характеристика с лампой как источником, −3 дБ отмечены</source>
+        <translation>Frequency response with the valve as the source, −3 dB points marked</translation>
+    </message>
+</context>
+<context>
+    <name>ResponseWindow</name>
+    <message>
+        <source>%1 кГц</source>
+        <translation>%1 kHz</translation>
+    </message>
+    <message>
+        <source>%1 Гц</source>
+        <translation>%1 Hz</translation>
+    </message>
+    <message>
+        <source>В порядке секций знак «%1» непонятен: пишите П для первичной и В для вторичной (или P и S), например П–В–П.</source>
+        <translation>The character «%1» in the order of sections is not understood: write P for a primary section and S for a secondary one, for example P–S–P.</translation>
+    </message>
+    <message>
+        <source>Слишком много секций.</source>
+        <translation>Too many sections.</translation>
+    </message>
+    <message>
+        <source>Число слоёв «%1» — не целое число: пишите слои секций через пробел, 0 — сколько нужно.</source>
+        <translation>The layers «%1» are not a whole number: write the sections&apos; layers separated by blanks, 0 for as many as needed.</translation>
+    </message>
+    <message>
+        <source>Слои заданы для %1 секций, а секций в порядке %2.</source>
+        <translation>Layers are given for %1 sections, but the order has %2.</translation>
+    </message>
+    <message>
+        <source>секции вторичной параллельно</source>
+        <translation>secondary sections in parallel</translation>
+    </message>
+    <message>
+        <source>секции вторичной последовательно</source>
+        <translation>secondary sections in series</translation>
+    </message>
+    <message>
+        <source>%1; слоёв %2; %3; изоляция между слоями %4 мм (εr %5), между обмотками %6 мм (εr %7); каркас %8 мм.</source>
+        <translation>%1; layers %2; %3; insulation between layers %4 mm (εr %5), between windings %6 mm (εr %7); bobbin %8 mm.</translation>
+    </message>
+    <message>
+        <source>Сопротивления обмоток — по средней длине витка каждой секции на её месте в намотке (медь при 20 °C), а не по одной средней длине витка всей катушки, как у проверки.</source>
+        <translation>Winding resistances use each section&apos;s mean turn at its place in the build (copper at 20 °C), not one mean turn of the whole coil as the check does.</translation>
+    </message>
+    <message>
+        <source>Ни одна намотка до %1 секций не даёт верхней частоты %2.</source>
+        <translation>No build of up to %1 sections reaches a high −3 dB point of %2.</translation>
+    </message>
+    <message>
+        <source>Наименьшее чередование для верхней частоты %1: %2 (секций: %3), верхняя частота %4; заполнение окна %5 % (сейчас %6 %).</source>
+        <translation>The smallest interleaving for a high −3 dB point of %1: %2 (sections: %3), high point %4; window fill %5 % (now %6 %).</translation>
+    </message>
+    <message>
+        <source>Верхнюю частоту %1 даёт только %2 (секций: %3, верхняя частота %4), но она не помещается в окно: заполнение %5 % (сейчас %6 %).</source>
+        <translation>Only %2 (sections: %3, high point %4) reaches %1, but it does not fit the window: fill %5 % (now %6 %).</translation>
+    </message>
+    <message>
+        <source>Частотная характеристика трансформатора</source>
+        <translation>Transformer frequency response</translation>
+    </message>
+    <message>
+        <source>&amp;Порядок секций (от каркаса)</source>
+        <translation>&amp;Order of sections (from the bobbin)</translation>
+    </message>
+    <message>
+        <source>&amp;Слоёв в секциях (0 — сколько нужно)</source>
+        <translation>&amp;Layers per section (0 for as needed)</translation>
+    </message>
+    <message>
+        <source>Изоляция между слоями, мм</source>
+        <translation>Insulation between layers, mm</translation>
+    </message>
+    <message>
+        <source>εr изоляции между слоями</source>
+        <translation>εr of the insulation between layers</translation>
+    </message>
+    <message>
+        <source>Изоляция между обмотками, мм</source>
+        <translation>Insulation between windings, mm</translation>
+    </message>
+    <message>
+        <source>εr изоляции между обмотками</source>
+        <translation>εr of the insulation between windings</translation>
+    </message>
+    <message>
+        <source>Каркас (с экрана сердечника), мм</source>
+        <translation>Bobbin (from the core screen), mm</translation>
+    </message>
+    <message>
+        <source>Цель: &amp;нижняя частота не выше, Гц</source>
+        <translation>Target: lo&amp;w −3 dB point at most, Hz</translation>
+    </message>
+    <message>
+        <source>Цель: &amp;верхняя частота не ниже, Гц</source>
+        <translation>Target: &amp;high −3 dB point at least, Hz</translation>
+    </message>
+    <message>
+        <source>Цель: &amp;демпфирование не меньше</source>
+        <translation>Target: &amp;damping factor at least</translation>
+    </message>
+    <message>
+        <source>например П–В–П</source>
+        <translation>for example P–S–P</translation>
+    </message>
+    <message>
+        <source>пусто — сколько нужно</source>
+        <translation>empty for as many as needed</translation>
+    </message>
+    <message>
+        <source>Секции вторичной параллельно</source>
+        <translation>Secondary sections in parallel</translation>
+    </message>
+    <message>
+        <source>По умолчанию — обычная практика: между слоями одна полиэфирная плёнка %1 мм (εr %2), между обмотками четыре (%3 мм). Пустая цель не проверяется. F1 — откуда формулы.</source>
+        <translation>Defaults are common practice: one polyester film of %1 mm (εr %2) between layers, four (%3 mm) between windings. An empty target is not checked. F1: where the formulas come from.</translation>
+    </message>
+    <message>
+        <source>«%1»: нужно число не больше %2.</source>
+        <translation>«%1»: a number no larger than %2 is needed.</translation>
+    </message>
+    <message>
+        <source>«%1»: нужно число больше нуля.</source>
+        <translation>«%1»: a number above zero is needed.</translation>
+    </message>
+    <message>
+        <source>Таблица проводов или сталей повреждена: %1</source>
+        <translation>The wire or steel table is damaged: %1</translation>
+    </message>
+    <message>
+        <source>Расчёт невозможен. %1</source>
+        <translation>Cannot compute. %1</translation>
+    </message>
+    <message>
+        <source>Слоёв: %1</source>
+        <translation>Layers: %1</translation>
+    </message>
+    <message>
+        <source>Красным — то, что не достигает целей.</source>
+        <translation>Red: what falls short of the targets.</translation>
+    </message>
+    <message>
+        <source>Все цели достигнуты.</source>
+        <translation>Every target is met.</translation>
+    </message>
+    <message>
+        <source>&amp;Частотная характеристика…</source>
+        <translation>&amp;Frequency response…</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Средняя длина витка первичной</source>
+        <translation>Mean turn of the primary</translation>
+    </message>
+    <message>
+        <source>Средняя длина витка вторичной</source>
+        <translation>Mean turn of the secondary</translation>
+    </message>
+    <message>
+        <source>Высота намотки / место в окне</source>
+        <translation>Build height / room in the window</translation>
+    </message>
+    <message>
+        <source>%1 из %2 (%3 %)</source>
+        <translation>%1 of %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Сопротивление первичной</source>
+        <translation>Primary resistance</translation>
+    </message>
+    <message>
+        <source>Сопротивление вторичной</source>
+        <translation>Secondary resistance</translation>
+    </message>
+    <message>
+        <source>Индуктивность рассеяния (к первичной)</source>
+        <translation>Leakage inductance (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <source>Ёмкость обмоток (к первичной)</source>
+        <translation>Winding capacitance (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>пФ</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>R1 = Ri + r1</source>
+        <translation>R1 = Ri + r1</translation>
+    </message>
+    <message>
+        <source>R2 = n²(Rн + r2)</source>
+        <translation>R2 = n²(Rload + r2)</translation>
+    </message>
+    <message>
+        <source>Индуктивность первичной с подмагничиванием</source>
+        <translation>Primary inductance under the standing current</translation>
+    </message>
+    <message>
+        <source>Гн</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Нижняя частота −3 дБ</source>
+        <translation>Low −3 dB point</translation>
+    </message>
+    <message>
+        <source>Верхняя частота −3 дБ</source>
+        <translation>High −3 dB point</translation>
+    </message>
+    <message>
+        <source>Резонанс рассеяния и ёмкости</source>
+        <translation>Resonance of leakage and capacitance</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Выходное сопротивление на вторичной</source>
+        <translation>Output impedance at the secondary</translation>
+    </message>
+    <message>
+        <source>Коэффициент демпфирования</source>
+        <translation>Damping factor</translation>
     </message>
 </context>
 <context>

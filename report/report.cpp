@@ -7,6 +7,7 @@
 #include "files/design_file.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
+#include "transformer/calc/response_lines.h"
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
@@ -335,6 +336,49 @@ QString checkSection(const DesignFile& design)
     return html + QStringLiteral("</table>");
 }
 
+// The winding build and what follows from it, when the design has one.
+QString responseSection(const DesignFile& design)
+{
+    if (!design.build)
+        return {};
+    const char sep = systemDecimalSeparator();
+    QString html
+        = QStringLiteral("<h2>%1</h2>")
+              .arg(QCoreApplication::translate("Report", "Намотка и частотная характеристика"));
+    const auto result = designFileResponse(design, sep);
+    if (const auto* fault = std::get_if<BuildFault>(&result))
+        return html
+            + QStringLiteral("<p>%1</p>")
+                  .arg(QCoreApplication::translate("Report", "Расчёт невозможен. %1")
+                           .arg(esc(QString::fromStdString(fault->message))));
+    const DesignResponse& d = std::get<DesignResponse>(result);
+    ResponseTargets targets;
+    targets.highHz = design.build->highTarget;
+    html += QStringLiteral("<p class=\"meta\">%1</p>")
+                .arg(esc(QString::fromStdString(buildText(design.build->build, d, sep))));
+    html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
+                           "cellpadding=\"2\">");
+    for (const CheckLine& line : responseLines(d, targets, sep)) {
+        const QString value = esc(
+            QString::fromStdString(line.unit.empty() ? line.value : line.value + " " + line.unit));
+        html += QStringLiteral("<tr><td width=\"50%\">%1</td>")
+                    .arg(esc(QString::fromStdString(line.caption)));
+        if (line.warning)
+            html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
+                                   "</b></td><td width=\"28%\" style=\"color:%1\">%3</td></tr>")
+                        .arg(QLatin1String(kRed), value,
+                            QCoreApplication::translate("Report", "не достигает цели"));
+        else
+            html += QStringLiteral(
+                "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
+                        .arg(value);
+    }
+    html += QStringLiteral("</table>");
+    html += QStringLiteral("<p class=\"meta\">%1</p>")
+                .arg(esc(QString::fromStdString(resistanceNote())));
+    return html;
+}
+
 const char* kStyle = R"(
 body { font-family: 'Liberation Sans'; font-size: 9.5pt; }
 h1 { font-size: 16pt; margin-bottom: 4px; }
@@ -348,6 +392,28 @@ span.none { color: #909090; font-weight: normal; }
 )";
 
 } // namespace
+
+std::variant<DesignResponse, BuildFault> designFileResponse(
+    const DesignFile& design, char separator)
+{
+    if (!design.build)
+        return BuildFault {lang::translate("Report", "В расчёте нет намотки трансформатора.")};
+    // The loudspeaker's resistance as the transformer screen reads its field.
+    double load = 0;
+    if (const SavedScreen* s = design.screen(ScreenId::Form5))
+        for (const SavedText& t : s->fields)
+            if (t.quantity == Quantity(Extra::Rn))
+                load = parseNumber(t.text);
+    try {
+        const SteelTexts texts = design.check
+            ? SteelTexts {design.check->steel, design.check->saturation}
+            : defaultSteelTexts(separator);
+        return designResponse(design.state, design.build->build, wireTable().wires,
+            steelSettings(texts.grade, texts.saturation), load, separator);
+    } catch (const PartsDataError& e) {
+        return BuildFault {e.what()};
+    }
+}
 
 std::unique_ptr<QTextDocument> reportDocument(
     const DesignFile& design, const QString& designName, const QDateTime& made)
@@ -402,6 +468,7 @@ std::unique_ptr<QTextDocument> reportDocument(
     }
     html += windingSheet(design);
     html += checkSection(design);
+    html += responseSection(design);
     html += QStringLiteral("</body></html>");
     doc->setHtml(html);
     return doc;

@@ -5,8 +5,11 @@
 #include <QDateTime>
 #include <QString>
 
+#include "transformer/calc/winding_build.h"
+
 #include <memory>
 #include <stdexcept>
+#include <variant>
 
 class QTextDocument;
 class QWidget;
@@ -34,6 +37,13 @@ QByteArray reportPdf(const DesignFile& design, const QString& designName, const 
 // Writes the report to pdfPath, whole or not at all. Throws ReportError
 // naming the file when it cannot be written.
 void writeReportPdf(const DesignFile& design, const QString& designName, const QString& pdfPath);
+
+// The winding build's figures of a design that has one, as the response
+// window computes them: the check's settings (or the defaults), the
+// standard wire, the loudspeaker's resistance typed on the transformer
+// screen. A build's, the check's or the tables' fault in words.
+std::variant<DesignResponse, BuildFault> designFileResponse(
+    const DesignFile& design, char separator);
 
 // Prints a document through the print module: with the print dialog over
 // parent, or, where pdfFile is given, to that PDF file without one.

@@ -110,6 +110,7 @@ void TestEnglishWalk::walk()
     trigger(d, stage, "actionChartDigitiser");
     trigger(d, pentode ? S::Form7 : S::Form8, "actionCore");
     trigger(d, S::Form9, "actionCheck");
+    trigger(d, S::Form9, "actionResponse");
     trigger(d, S::Form9, "actionHelp");
     trigger(d, S::Form9, "actionAbout");
     QCoreApplication::processEvents();

@@ -8,6 +8,7 @@
 #include "transformer/declarations.h"
 #include "transformer/ui/check_window.h"
 #include "transformer/ui/core_window.h"
+#include "transformer/ui/response_window.h"
 
 namespace {
 
@@ -80,6 +81,7 @@ public:
         });
         onClick("Command2", [this] { this->shell().endRun(); });
         addCheckMenu(*this, shell);
+        addResponseAction(*this, shell);
     }
 
     void load() override
@@ -89,6 +91,11 @@ public:
     }
 
 private:
+    void followers()
+    {
+        CheckWindow::refreshIfMade(shell());
+        ResponseWindow::refreshIfMade(shell());
+    }
     // The check follows the record even when a calculation stops half-way:
     // it never shows figures of windings the record no longer holds.
     template <class F> void followedByCheck(F calculate)
@@ -96,10 +103,10 @@ private:
         try {
             calculate();
         } catch (...) {
-            CheckWindow::refreshIfMade(shell());
+            followers();
             throw;
         }
-        CheckWindow::refreshIfMade(shell());
+        followers();
     }
 };
 
