@@ -165,8 +165,8 @@ private:
 };
 
 // The windows the screens' menus open, by object name.
-const std::array<const char*, 7> kWindows {
-    "TubeForm", "SweepForm", "CoreForm", "CheckForm", "HelpWindow", "TubePointsForm", "ChartForm"};
+const std::array<const char*, 8> kWindows {"TubeForm", "SweepForm", "CoreForm", "CheckForm",
+    "HelpWindow", "TubePointsForm", "ChartForm", "ResponseForm"};
 
 enum class Kind {
     Type,
@@ -530,7 +530,7 @@ private:
             QStringLiteral("actionSweep"), QStringLiteral("actionCore"),
             QStringLiteral("actionCoreSuggest"), QStringLiteral("actionCheck"),
             QStringLiteral("actionHelp"), QStringLiteral("actionTubePoints"),
-            QStringLiteral("actionChartDigitiser")};
+            QStringLiteral("actionChartDigitiser"), QStringLiteral("actionResponse")};
         // Help is on every screen, the new tube's windows on every stage
         // screen: the other windows are asked for more.
         static const QSet<QString> seldom {QStringLiteral("actionHelp"),

@@ -137,6 +137,7 @@ private Q_SLOTS:
     void tubeAndItsCurves();
     void newDesign();
     void checkAsInItsWindow();
+    void buildAsInItsWindow();
     void unwritablePath_data();
     void unwritablePath();
     void writtenReportIsTold_data();
@@ -359,6 +360,42 @@ void TestReport::checkAsInItsWindow()
             if (it.fragment().text().startsWith(sum->text() + QLatin1Char(' ')))
                 red = it.fragment().charFormat().foreground().color().red() > 150;
     QVERIFY(red);
+}
+
+void TestReport::buildAsInItsWindow()
+{
+    Driver d;
+    roads::pentode(d);
+    const QString heading = QStringLiteral("Намотка и частотная характеристика");
+    QVERIFY(!reportDocument(captured(d), {}, QDateTime::currentDateTime())
+                 ->toPlainText()
+                 .contains(heading));
+    d.screen(S::Form9).findChild<QAction*>(QStringLiteral("actionResponse"))->trigger();
+    QWidget* w = d.shell->findWindow(QStringLiteral("ResponseForm"));
+    QVERIFY(w);
+    for (const auto& [field, text] : {std::pair {"order", "П–В–П"}, {"highTarget", "900000"}}) {
+        auto* edit = w->findChild<QLineEdit*>(QLatin1String(field));
+        edit->selectAll();
+        edit->insert(QString::fromUtf8(text));
+    }
+    const auto* high = w->findChild<QLabel*>(QStringLiteral("highHz"));
+    QCOMPARE(high->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+
+    const auto doc = reportDocument(captured(d), {}, QDateTime::currentDateTime());
+    const QString text = doc->toPlainText();
+    QVERIFY(text.contains(heading));
+    QVERIFY(text.contains(QStringLiteral("П–В–П; слоёв")));
+    int figures = 0;
+    for (const QLabel* value : w->findChildren<QLabel*>()) {
+        const QString caption = value->property("caption").toString();
+        if (caption.isEmpty() || value->text().isEmpty())
+            continue;
+        QVERIFY2(text.contains(caption + QLatin1Char('\n') + value->text()), qPrintable(caption));
+        ++figures;
+    }
+    QCOMPARE(figures, 16);
+    const std::optional<QColor> c = colourOf(*doc, high->text());
+    QVERIFY(c && c->red() > 150 && c->green() < 60);
 }
 
 void TestReport::unwritablePath_data()
