@@ -32,7 +32,7 @@ mkdir -p "$dest"
 for pair in form1-menu:menu form2-load-line:load-line form5-transformer:transformer \
   form7-shell-core:shell-core form9-windings:windings \
   form2-tube-load-line:tube-load-line tube-window:tube-window sweep-window:sweep \
-  core-window:core-window check-window:check-window; do
+  core-window:core-window check-window:check-window response-window:response-window; do
   cp "$shots/${pair%%:*}.png" "$dest/${pair#*:}.png"
 done
 ls -l "$dest"

@@ -153,6 +153,16 @@ int main(int argc, char** argv)
         QWidget* check = topLevel("CheckForm");
         QApplication::processEvents();
         check->grab().save(QDir(folder).filePath(QStringLiteral("check-window.png")));
+        check->close();
+        // The response of an interleaved build.
+        w.screen(S::Form9).findChild<QAction*>(QStringLiteral("actionResponse"))->trigger();
+        QWidget* response = topLevel("ResponseForm");
+        auto* order = response->findChild<QLineEdit*>(QStringLiteral("order"));
+        order->selectAll();
+        order->insert(QStringLiteral("P S P"));
+        response->resize(response->sizeHint());
+        QApplication::processEvents();
+        response->grab().save(QDir(folder).filePath(QStringLiteral("response-window.png")));
     }
     return 0;
 }
