@@ -126,6 +126,13 @@ private Q_SLOTS:
         const bool lowShort = core.response.lowHz > 1.0;
         retype(w, "lowTarget", QStringLiteral("1"));
         QCOMPARE(red(w, "lowHz"), lowShort);
+
+        w->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        QTest::keyClick(part<QLineEdit>(w, "order"), Qt::Key_F1);
+        QWidget* help = shownWindow("HelpWindow");
+        QVERIFY(help);
+        QCOMPARE(help->property("source").toUrl(), QUrl("qrc:/help/response.html"));
     }
 
     void badInputSaysWhyAndKeepsFigures_data()
