@@ -436,6 +436,10 @@
         <source>&amp;Проверка</source>
         <translation>&amp;Check</translation>
     </message>
+    <message>
+        <source>Индукция и зазор</source>
+        <translation>Flux density and air gap</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -961,6 +965,45 @@
 </source>
         <translation>SPICE subcircuit written to %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>GapStory</name>
+    <message>
+        <source>Bm %1 Гс на экране трансформатора — индукция, выбранная по мощности %2 Вт. По ней экран обмоток рассчитал w1 = %3 для частоты FnM %4 Гц (на ней реактивное сопротивление L1 равно Rэкв) и для напряжения Um без падения на r1.</source>
+        <translation>Bm %1 G on the transformer screen is the flux density chosen for the power of %2 W. From it the winding screen computed w1 = %3 turns for the frequency FnM %4 Hz (where the reactance of L1 equals Req) and for the voltage Um less the drop across r1.</translation>
+    </message>
+    <message>
+        <source>Проверка считает переменную индукцию по закону Фарадея для амплитуды Um %1 В на нижней частоте Fn %2 Гц: с теми же витками это %3 Гс, то есть Bm × FnM / Fn × Ra / (Ra − r1).</source>
+        <translation>The check computes the AC flux density by Faraday&apos;s law for the amplitude Um %1 V at the lowest frequency Fn %2 Hz: with the same turns that is %3 G, that is Bm × FnM / Fn × Ra / (Ra − r1).</translation>
+    </message>
+    <message>
+        <source>Bm %1 Гс на экране обмоток — контрольная величина этого экрана, а не индукция в стали: её коэффициент 2,25·10⁷ вместо 1,59·10⁷ формулы витков даёт Bm × 1,415 × Ra / (Ra − r1) = %2 × 1,415 × %3.</source>
+        <translation>Bm %1 G on the winding screen is that screen&apos;s own control figure, not the flux density in the steel: its factor 2.25·10⁷ instead of the turns formula&apos;s 1.59·10⁷ gives Bm × 1.415 × Ra / (Ra − r1) = %2 × 1.415 × %3.</translation>
+    </message>
+    <message>
+        <source>Зазор %1 мм на экране обмоток дан правилом зазор = 8·10⁻⁷ × Ia0 × w1 мм: при нём ток покоя один держал бы в воздухе около %2 Гс, а путь в стали правило не учитывает. Места для переменной индукции до насыщения %3 Гс оно не оставляет.</source>
+        <translation>The air gap of %1 mm on the winding screen comes from the rule gap = 8·10⁻⁷ × Ia0 × w1 mm: with it the standing current alone would hold about %2 G in the air, and the rule leaves out the path in the steel. It leaves no room for the AC flux below the saturation of %3 G.</translation>
+    </message>
+    <message>
+        <source>Проверка решает ту же магнитную цепь по кривой намагничивания стали %1: при этом зазоре ток покоя даёт %2 Гс, вместе с переменной %3 Гс — выше насыщения. У насыщения сталь теряет проницаемость, и L1 падает до %4 Гн при нужных %5 Гн (L экрана трансформатора).</source>
+        <translation>The check solves the same magnetic circuit with the magnetisation curve of the steel %1: with this gap the standing current gives %2 G, with the AC flux %3 G, above saturation. Near saturation the steel loses its permeability, and L1 falls to %4 H against the %5 H needed (L of the transformer screen).</translation>
+    </message>
+    <message>
+        <source>Проверка решает ту же магнитную цепь по кривой намагничивания стали %1: при этом зазоре ток покоя даёт %2 Гс, вместе с переменной %3 Гс — не выше насыщения; L1 с ним %4 Гн при нужных %5 Гн (L экрана трансформатора).</source>
+        <translation>The check solves the same magnetic circuit with the magnetisation curve of the steel %1: with this gap the standing current gives %2 G, with the AC flux %3 G, not above saturation; L1 with it is %4 H against the %5 H needed (L of the transformer screen).</translation>
+    </message>
+    <message>
+        <source>Зазора без насыщения нет: одна переменная индукция %1 Гс выше насыщения %2 Гс. Нужно больше витков или сердечник больше.</source>
+        <translation>No air gap avoids saturation: the AC flux density alone, %1 G, is above the saturation of %2 G. More turns or a larger core are needed.</translation>
+    </message>
+    <message>
+        <source>Проверка рекомендует зазор %1 мм (прокладка %2 мм — его половина): из зазоров, при которых сумма не выше насыщения, он даёт наибольшую L1 — %3 Гн при B сумма %4 Гс (от тока покоя %5 Гс). При более узком зазоре сталь теряет в проницаемости больше, чем выигрывает воздух.</source>
+        <translation>The check recommends an air gap of %1 mm (a spacer of %2 mm, half of it): of the gaps that keep the sum below saturation it gives the largest L1, %3 H, with B total %4 G (%5 G of it from the standing current). With a narrower gap the steel loses more permeability than the air gains.</translation>
+    </message>
+    <message>
+        <source>Этого меньше нужных %1 Гн: нужно больше витков или сердечник больше.</source>
+        <translation>That is less than the %1 H needed: more turns or a larger core are needed.</translation>
     </message>
 </context>
 <context>
@@ -1820,6 +1863,50 @@
     <message>
         <source>запись прервалась (возможно, диск заполнен); прежний файл не изменён.</source>
         <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Рекомендуемый зазор (проверка трансформатора): %1 мм, прокладка %2 мм; L1 с ним %3 Гн, B сумма %4 Гс.</source>
+        <translation>Recommended air gap (transformer check): %1 mm, spacer %2 mm; L1 with it %3 H, B total %4 G.</translation>
+    </message>
+    <message>
+        <source>Зазора без насыщения нет: одна переменная индукция выше насыщения.</source>
+        <translation>No air gap avoids saturation: the AC flux density alone is above saturation.</translation>
+    </message>
+    <message>
+        <source>Намотка целыми витками</source>
+        <translation>Winding in whole turns</translation>
+    </message>
+    <message>
+        <source>w1, витков</source>
+        <translation>w1, turns</translation>
+    </message>
+    <message>
+        <source>w2, витков</source>
+        <translation>w2, turns</translation>
+    </message>
+    <message>
+        <source>w2 / w1 с ними (на экране обмоток)</source>
+        <translation>w2 / w1 with them (on the winding screen)</translation>
+    </message>
+    <message>
+        <source>Слои</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Секция %1, %2: витков, в слое, слоёв</source>
+        <translation>Section %1, %2: turns, per layer, layers</translation>
+    </message>
+    <message>
+        <source>первичная</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>вторичная</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>w2 округлено до целого витка, w1 — до целого, ближайшего к w2, делённому на расчётное отношение: отношение сохранено с точностью до половины витка первичной обмотки. Витков в слое — по высоте окна между щёчками каркаса и наружному диаметру провода.</source>
+        <translation>w2 is rounded to a whole turn, w1 to the whole number nearest w2 divided by the design ratio: the ratio is kept to within half a primary turn. Turns per layer: the window height between the bobbin&apos;s cheeks over the wire&apos;s outer diameter.</translation>
     </message>
 </context>
 <context>
