@@ -608,7 +608,7 @@
     </message>
     <message>
         <source>Размеры из &amp;экрана</source>
-        <translation>Dimensions from the &amp;screen</translation>
+        <translation>Dimensions from the scree&amp;n</translation>
     </message>
     <message>
         <source>Записать в выбранный ваш сердечник размеры, введённые на экране его вида</source>
