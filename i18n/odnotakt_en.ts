@@ -563,10 +563,6 @@
         <translation>%1 — y1 %2, y2 %3, y3 %4, h %5, b %6 mm; Vc %7 cm3</translation>
     </message>
     <message>
-        <source>В таблице нет стандартных сердечников вида «%1». Введите размеры имеющегося сердечника сами.</source>
-        <translation>The table has no standard cores for the “%1” screen. Enter the dimensions of your core yourself.</translation>
-    </message>
-    <message>
         <source>Стандартные сердечники для экрана «%1». Выберите строку и нажмите «Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, толщина каркаса останется вашей.</source>
         <translation>Standard cores for the “%1” screen. Choose a row and press “Write” (or Enter): the dimensions y1, y2, y3, h and b go into its fields; the bobbin thickness stays yours.</translation>
     </message>
@@ -601,6 +597,104 @@
     <message>
         <source>&amp;Подобрать…</source>
         <translation>&amp;Suggest…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить сердечник…</source>
+        <translation>&amp;Save core…</translation>
+    </message>
+    <message>
+        <source>Сохранить размеры, введённые на экране сердечника, в ваши сердечники</source>
+        <translation>Save the dimensions typed on the core screen into your cores</translation>
+    </message>
+    <message>
+        <source>П&amp;ереименовать…</source>
+        <translation>R&amp;ename…</translation>
+    </message>
+    <message>
+        <source>Размеры из &amp;экрана</source>
+        <translation>Dimensions from the scree&amp;n</translation>
+    </message>
+    <message>
+        <source>Записать в выбранный ваш сердечник размеры, введённые на экране его вида</source>
+        <translation>Write the dimensions typed on the screen of its kind into the chosen core of yours</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Не прочитаны файлы ваших сердечников в %1:
+%2</source>
+        <translation>Files of your cores in %1 that could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source> (мой)</source>
+        <translation> (mine)</translation>
+    </message>
+    <message>
+        <source>В таблице нет стандартных сердечников вида «%1». Введите размеры имеющегося сердечника сами; «Сердечник» → «Сохранить в мои…» сохранит их в ваши сердечники.</source>
+        <translation>The table has no standard cores of the kind &apos;%1&apos;. Type the dimensions of the core you have; Core → Save to mine… keeps them among your cores.</translation>
+    </message>
+    <message>
+        <source>Ваш сердечник, файл %1/%2.json</source>
+        <translation>Your core, file %1/%2.json</translation>
+    </message>
+    <message>
+        <source>Размер %1 на экране «%2» должен быть положительным числом: сердечник не сохранён.</source>
+        <translation>The dimension %1 on the &apos;%2&apos; screen must be a positive number: the core was not saved.</translation>
+    </message>
+    <message>
+        <source>Сохранить сердечник</source>
+        <translation>Save core</translation>
+    </message>
+    <message>
+        <source>Имя сердечника (экран «%1»):</source>
+        <translation>Name of the core (&apos;%1&apos; screen):</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» сохранён в ваши.</source>
+        <translation>The core &apos;%1&apos; is saved among yours.</translation>
+    </message>
+    <message>
+        <source>Переименовать сердечник</source>
+        <translation>Rename core</translation>
+    </message>
+    <message>
+        <source>Новое имя сердечника:</source>
+        <translation>New name of the core:</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>В сердечник «%1» записаны размеры с экрана «%2».</source>
+        <translation>The core &apos;%1&apos; now has the dimensions of the &apos;%2&apos; screen.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Удалить сердечник «%1» из ваших? Файл %2.json будет удалён.</source>
+        <translation>Delete the core &apos;%1&apos; from yours? The file %2.json will be deleted.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в мои…</source>
+        <translation>&amp;Save to mine…</translation>
     </message>
 </context>
 <context>
@@ -3769,6 +3863,61 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>%1: нет ни Ia, ни S, Ri или µ.</source>
         <translation>%1: neither Ia nor S, Ri or µ.</translation>
+    </message>
+</context>
+<context>
+    <name>UserCores</name>
+    <message>
+        <source>не JSON: %1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>не файл сердечника версии 1</source>
+        <translation>not a core file of version 1</translation>
+    </message>
+    <message>
+        <source>у сердечника нет имени</source>
+        <translation>the core has no name</translation>
+    </message>
+    <message>
+        <source>неизвестный вид сердечника</source>
+        <translation>unknown kind of core</translation>
+    </message>
+    <message>
+        <source>файл больше 64 КиБ</source>
+        <translation>file larger than 64 KiB</translation>
+    </message>
+    <message>
+        <source>Сердечника «%1» нет среди ваших.</source>
+        <translation>There is no core &apos;%1&apos; among yours.</translation>
+    </message>
+    <message>
+        <source>Введите имя сердечника.</source>
+        <translation>Type a name for the core.</translation>
+    </message>
+    <message>
+        <source>Имя сердечника длиннее 80 знаков.</source>
+        <translation>The core&apos;s name is longer than 80 characters.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» уже есть в таблице: дайте другое имя.</source>
+        <translation>The table already has a core &apos;%1&apos;: give another name.</translation>
+    </message>
+    <message>
+        <source>Сердечник не сохранён: %1.</source>
+        <translation>The core was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1».</source>
+        <translation>Could not create the folder &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл «%1»: %2.</source>
+        <translation>Could not delete the file &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>
