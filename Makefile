@@ -87,7 +87,7 @@ bench:
 	@bash scripts/install-deps.sh libbenchmark-dev
 	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_pictures bench_handler_latency \
-		bench_design_file bench_report bench_fit -- --no-print-directory
+		bench_design_file bench_report bench_fit bench_language -- --no-print-directory
 	$(BENCH_DIR)/bench/bench_core
 	$(BENCH_DIR)/bench/bench_fit
 	$(BENCH_DIR)/bench/bench_pictures
@@ -96,6 +96,7 @@ bench:
 	QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
 		$(BENCH_DIR)/bench/bench_design_file
 	LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 $(BENCH_DIR)/bench/bench_report
+	QT_QPA_PLATFORM=offscreen $(BENCH_DIR)/bench/bench_language
 
 bench-startup:
 	@BENCH_DIR=$(BENCH_DIR) bash scripts/bench-startup.sh

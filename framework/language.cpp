@@ -100,6 +100,25 @@ Language currentLanguage()
     return current;
 }
 
+QString russianText(const char*, const char* source)
+{
+    return QString::fromUtf8(source);
+}
+
+QString englishText(const char* context, const char* source)
+{
+    static QTranslator* const english = [] {
+        auto* t = new QTranslator;
+        if (!t->load(QStringLiteral("odnotakt_en"), QStringLiteral(":/i18n"))) {
+            delete t;
+            return static_cast<QTranslator*>(nullptr);
+        }
+        return t;
+    }();
+    const QString t = english ? english->translate(context, source) : QString();
+    return t.isEmpty() ? QString::fromUtf8(source) : t;
+}
+
 QString languageCode(Language language)
 {
     return language == Language::English ? QStringLiteral("en") : QStringLiteral("ru");

@@ -25,5 +25,11 @@ void rememberLanguage(Language language);
 void applyLanguage(Language language);
 Language currentLanguage();
 
+// A text in each language whatever the interface's, for notes written into
+// a data file in both: the source is the Russian, the English comes from the
+// program's translation (the source again where it has none).
+QString russianText(const char* context, const char* source);
+QString englishText(const char* context, const char* source);
+
 // "ru" or "en": the help pages and the report pick their texts by it.
 QString languageCode(Language language);

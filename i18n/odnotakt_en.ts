@@ -436,6 +436,10 @@
         <source>&amp;Проверка</source>
         <translation>&amp;Check</translation>
     </message>
+    <message>
+        <source>Индукция и зазор</source>
+        <translation>Flux density and air gap</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -559,10 +563,6 @@
         <translation>%1 — y1 %2, y2 %3, y3 %4, h %5, b %6 mm; Vc %7 cm3</translation>
     </message>
     <message>
-        <source>В таблице нет стандартных сердечников вида «%1». Введите размеры имеющегося сердечника сами.</source>
-        <translation>The table has no standard cores for the “%1” screen. Enter the dimensions of your core yourself.</translation>
-    </message>
-    <message>
         <source>Стандартные сердечники для экрана «%1». Выберите строку и нажмите «Записать» (или Enter): размеры y1, y2, y3, h и b встанут в его поля, толщина каркаса останется вашей.</source>
         <translation>Standard cores for the “%1” screen. Choose a row and press “Write” (or Enter): the dimensions y1, y2, y3, h and b go into its fields; the bobbin thickness stays yours.</translation>
     </message>
@@ -597,6 +597,104 @@
     <message>
         <source>&amp;Подобрать…</source>
         <translation>&amp;Suggest…</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить сердечник…</source>
+        <translation>&amp;Save core…</translation>
+    </message>
+    <message>
+        <source>Сохранить размеры, введённые на экране сердечника, в ваши сердечники</source>
+        <translation>Save the dimensions typed on the core screen into your cores</translation>
+    </message>
+    <message>
+        <source>П&amp;ереименовать…</source>
+        <translation>R&amp;ename…</translation>
+    </message>
+    <message>
+        <source>Размеры из &amp;экрана</source>
+        <translation>Dimensions from the scree&amp;n</translation>
+    </message>
+    <message>
+        <source>Записать в выбранный ваш сердечник размеры, введённые на экране его вида</source>
+        <translation>Write the dimensions typed on the screen of its kind into the chosen core of yours</translation>
+    </message>
+    <message>
+        <source>&amp;Удалить…</source>
+        <translation>&amp;Delete…</translation>
+    </message>
+    <message>
+        <source>Не прочитаны файлы ваших сердечников в %1:
+%2</source>
+        <translation>Files of your cores in %1 that could not be read:
+%2</translation>
+    </message>
+    <message>
+        <source> (мой)</source>
+        <translation> (mine)</translation>
+    </message>
+    <message>
+        <source>В таблице нет стандартных сердечников вида «%1». Введите размеры имеющегося сердечника сами; «Сердечник» → «Сохранить в мои…» сохранит их в ваши сердечники.</source>
+        <translation>The table has no standard cores of the kind &apos;%1&apos;. Type the dimensions of the core you have; Core → Save to mine… keeps them among your cores.</translation>
+    </message>
+    <message>
+        <source>Ваш сердечник, файл %1/%2.json</source>
+        <translation>Your core, file %1/%2.json</translation>
+    </message>
+    <message>
+        <source>Размер %1 на экране «%2» должен быть положительным числом: сердечник не сохранён.</source>
+        <translation>The dimension %1 on the &apos;%2&apos; screen must be a positive number: the core was not saved.</translation>
+    </message>
+    <message>
+        <source>Сохранить сердечник</source>
+        <translation>Save core</translation>
+    </message>
+    <message>
+        <source>Имя сердечника (экран «%1»):</source>
+        <translation>Name of the core (&apos;%1&apos; screen):</translation>
+    </message>
+    <message>
+        <source>Сохранить</source>
+        <translation>Save</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» сохранён в ваши.</source>
+        <translation>The core &apos;%1&apos; is saved among yours.</translation>
+    </message>
+    <message>
+        <source>Переименовать сердечник</source>
+        <translation>Rename core</translation>
+    </message>
+    <message>
+        <source>Новое имя сердечника:</source>
+        <translation>New name of the core:</translation>
+    </message>
+    <message>
+        <source>Переименовать</source>
+        <translation>Rename</translation>
+    </message>
+    <message>
+        <source>В сердечник «%1» записаны размеры с экрана «%2».</source>
+        <translation>The core &apos;%1&apos; now has the dimensions of the &apos;%2&apos; screen.</translation>
+    </message>
+    <message>
+        <source>Однотакт</source>
+        <translation>Odnotakt</translation>
+    </message>
+    <message>
+        <source>Удалить сердечник «%1» из ваших? Файл %2.json будет удалён.</source>
+        <translation>Delete the core &apos;%1&apos; from yours? The file %2.json will be deleted.</translation>
+    </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>&amp;Сохранить в мои…</source>
+        <translation>&amp;Save to mine…</translation>
     </message>
 </context>
 <context>
@@ -961,6 +1059,45 @@
 </source>
         <translation>SPICE subcircuit written to %1
 </translation>
+    </message>
+</context>
+<context>
+    <name>GapStory</name>
+    <message>
+        <source>Bm %1 Гс на экране трансформатора — индукция, выбранная по мощности %2 Вт. По ней экран обмоток рассчитал w1 = %3 для частоты FnM %4 Гц (на ней реактивное сопротивление L1 равно Rэкв) и для напряжения Um без падения на r1.</source>
+        <translation>Bm %1 G on the transformer screen is the flux density chosen for the power of %2 W. From it the winding screen computed w1 = %3 turns for the frequency FnM %4 Hz (where the reactance of L1 equals Req) and for the voltage Um less the drop across r1.</translation>
+    </message>
+    <message>
+        <source>Проверка считает переменную индукцию по закону Фарадея для амплитуды Um %1 В на нижней частоте Fn %2 Гц: с теми же витками это %3 Гс, то есть Bm × FnM / Fn × Ra / (Ra − r1).</source>
+        <translation>The check computes the AC flux density by Faraday&apos;s law for the amplitude Um %1 V at the lowest frequency Fn %2 Hz: with the same turns that is %3 G, that is Bm × FnM / Fn × Ra / (Ra − r1).</translation>
+    </message>
+    <message>
+        <source>Bm %1 Гс на экране обмоток — контрольная величина этого экрана, а не индукция в стали: её коэффициент 2,25·10⁷ вместо 1,59·10⁷ формулы витков даёт Bm × 1,415 × Ra / (Ra − r1) = %2 × 1,415 × %3.</source>
+        <translation>Bm %1 G on the winding screen is that screen&apos;s own control figure, not the flux density in the steel: its factor 2.25·10⁷ instead of the turns formula&apos;s 1.59·10⁷ gives Bm × 1.415 × Ra / (Ra − r1) = %2 × 1.415 × %3.</translation>
+    </message>
+    <message>
+        <source>Зазор %1 мм на экране обмоток дан правилом зазор = 8·10⁻⁷ × Ia0 × w1 мм: при нём ток покоя один держал бы в воздухе около %2 Гс, а путь в стали правило не учитывает. Места для переменной индукции до насыщения %3 Гс оно не оставляет.</source>
+        <translation>The air gap of %1 mm on the winding screen comes from the rule gap = 8·10⁻⁷ × Ia0 × w1 mm: with it the standing current alone would hold about %2 G in the air, and the rule leaves out the path in the steel. It leaves no room for the AC flux below the saturation of %3 G.</translation>
+    </message>
+    <message>
+        <source>Проверка решает ту же магнитную цепь по кривой намагничивания стали %1: при этом зазоре ток покоя даёт %2 Гс, вместе с переменной %3 Гс — выше насыщения. У насыщения сталь теряет проницаемость, и L1 падает до %4 Гн при нужных %5 Гн (L экрана трансформатора).</source>
+        <translation>The check solves the same magnetic circuit with the magnetisation curve of the steel %1: with this gap the standing current gives %2 G, with the AC flux %3 G, above saturation. Near saturation the steel loses its permeability, and L1 falls to %4 H against the %5 H needed (L of the transformer screen).</translation>
+    </message>
+    <message>
+        <source>Проверка решает ту же магнитную цепь по кривой намагничивания стали %1: при этом зазоре ток покоя даёт %2 Гс, вместе с переменной %3 Гс — не выше насыщения; L1 с ним %4 Гн при нужных %5 Гн (L экрана трансформатора).</source>
+        <translation>The check solves the same magnetic circuit with the magnetisation curve of the steel %1: with this gap the standing current gives %2 G, with the AC flux %3 G, not above saturation; L1 with it is %4 H against the %5 H needed (L of the transformer screen).</translation>
+    </message>
+    <message>
+        <source>Зазора без насыщения нет: одна переменная индукция %1 Гс выше насыщения %2 Гс. Нужно больше витков или сердечник больше.</source>
+        <translation>No air gap avoids saturation: the AC flux density alone, %1 G, is above the saturation of %2 G. More turns or a larger core are needed.</translation>
+    </message>
+    <message>
+        <source>Проверка рекомендует зазор %1 мм (прокладка %2 мм — его половина): из зазоров, при которых сумма не выше насыщения, он даёт наибольшую L1 — %3 Гн при B сумма %4 Гс (от тока покоя %5 Гс). При более узком зазоре сталь теряет в проницаемости больше, чем выигрывает воздух.</source>
+        <translation>The check recommends an air gap of %1 mm (a spacer of %2 mm, half of it): of the gaps that keep the sum below saturation it gives the largest L1, %3 H, with B total %4 G (%5 G of it from the standing current). With a narrower gap the steel loses more permeability than the air gains.</translation>
+    </message>
+    <message>
+        <source>Этого меньше нужных %1 Гн: нужно больше витков или сердечник больше.</source>
+        <translation>That is less than the %1 H needed: more turns or a larger core are needed.</translation>
     </message>
 </context>
 <context>
@@ -1822,6 +1959,50 @@
         <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
     </message>
     <message>
+        <source>Рекомендуемый зазор (проверка трансформатора): %1 мм, прокладка %2 мм; L1 с ним %3 Гн, B сумма %4 Гс.</source>
+        <translation>Recommended air gap (transformer check): %1 mm, spacer %2 mm; L1 with it %3 H, B total %4 G.</translation>
+    </message>
+    <message>
+        <source>Зазора без насыщения нет: одна переменная индукция выше насыщения.</source>
+        <translation>No air gap avoids saturation: the AC flux density alone is above saturation.</translation>
+    </message>
+    <message>
+        <source>Намотка целыми витками</source>
+        <translation>Winding in whole turns</translation>
+    </message>
+    <message>
+        <source>w1, витков</source>
+        <translation>w1, turns</translation>
+    </message>
+    <message>
+        <source>w2, витков</source>
+        <translation>w2, turns</translation>
+    </message>
+    <message>
+        <source>w2 / w1 с ними (на экране обмоток)</source>
+        <translation>w2 / w1 with them (on the winding screen)</translation>
+    </message>
+    <message>
+        <source>Слои</source>
+        <translation>Layers</translation>
+    </message>
+    <message>
+        <source>Секция %1, %2: витков, в слое, слоёв</source>
+        <translation>Section %1, %2: turns, per layer, layers</translation>
+    </message>
+    <message>
+        <source>первичная</source>
+        <translation>primary</translation>
+    </message>
+    <message>
+        <source>вторичная</source>
+        <translation>secondary</translation>
+    </message>
+    <message>
+        <source>w2 округлено до целого витка, w1 — до целого, ближайшего к w2, делённому на расчётное отношение: отношение сохранено с точностью до половины витка первичной обмотки. Витков в слое — по высоте окна между щёчками каркаса и наружному диаметру провода.</source>
+        <translation>w2 is rounded to a whole turn, w1 to the whole number nearest w2 divided by the design ratio: the ratio is kept to within half a primary turn. Turns per layer: the window height between the bobbin&apos;s cheeks over the wire&apos;s outer diameter.</translation>
+    </message>
+    <message>
         <source>Намотка и частотная характеристика</source>
         <translation>Winding build and frequency response</translation>
     </message>
@@ -1905,6 +2086,94 @@
     <message>
         <source>Слои заданы для %1 секций, а секций в порядке %2.</source>
         <translation>Layers are given for %1 sections, but the order has %2.</translation>
+    </message>
+    <message>
+        <source>мм</source>
+        <translation>mm</translation>
+    </message>
+    <message>
+        <source>Ом</source>
+        <translation>Ω</translation>
+    </message>
+    <message>
+        <source>Средняя длина витка первичной</source>
+        <translation>Mean turn of the primary</translation>
+    </message>
+    <message>
+        <source>Средняя длина витка вторичной</source>
+        <translation>Mean turn of the secondary</translation>
+    </message>
+    <message>
+        <source>Высота намотки / место в окне</source>
+        <translation>Build height / room in the window</translation>
+    </message>
+    <message>
+        <source>%1 из %2 (%3 %)</source>
+        <translation>%1 of %2 (%3 %)</translation>
+    </message>
+    <message>
+        <source>Сопротивление первичной</source>
+        <translation>Primary resistance</translation>
+    </message>
+    <message>
+        <source>Сопротивление вторичной</source>
+        <translation>Secondary resistance</translation>
+    </message>
+    <message>
+        <source>Индуктивность рассеяния (к первичной)</source>
+        <translation>Leakage inductance (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>мГн</source>
+        <translation>mH</translation>
+    </message>
+    <message>
+        <source>Ёмкость обмоток (к первичной)</source>
+        <translation>Winding capacitance (referred to the primary)</translation>
+    </message>
+    <message>
+        <source>пФ</source>
+        <translation>pF</translation>
+    </message>
+    <message>
+        <source>R1 = Ri + r1</source>
+        <translation>R1 = Ri + r1</translation>
+    </message>
+    <message>
+        <source>R2 = n²(Rн + r2)</source>
+        <translation>R2 = n²(Rload + r2)</translation>
+    </message>
+    <message>
+        <source>Индуктивность первичной с подмагничиванием</source>
+        <translation>Primary inductance under the standing current</translation>
+    </message>
+    <message>
+        <source>Гн</source>
+        <translation>H</translation>
+    </message>
+    <message>
+        <source>Нижняя частота −3 дБ</source>
+        <translation>Low −3 dB point</translation>
+    </message>
+    <message>
+        <source>Верхняя частота −3 дБ</source>
+        <translation>High −3 dB point</translation>
+    </message>
+    <message>
+        <source>Резонанс рассеяния и ёмкости</source>
+        <translation>Resonance of leakage and capacitance</translation>
+    </message>
+    <message>
+        <source>Добротность Q</source>
+        <translation>Q</translation>
+    </message>
+    <message>
+        <source>Выходное сопротивление на вторичной</source>
+        <translation>Output impedance at the secondary</translation>
+    </message>
+    <message>
+        <source>Коэффициент демпфирования</source>
+        <translation>Damping factor</translation>
     </message>
     <message>
         <source>секции вторичной параллельно</source>
@@ -2025,94 +2294,6 @@
     <message>
         <source>&amp;Частотная характеристика…</source>
         <translation>&amp;Frequency response…</translation>
-    </message>
-    <message>
-        <source>мм</source>
-        <translation>mm</translation>
-    </message>
-    <message>
-        <source>Ом</source>
-        <translation>Ω</translation>
-    </message>
-    <message>
-        <source>Средняя длина витка первичной</source>
-        <translation>Mean turn of the primary</translation>
-    </message>
-    <message>
-        <source>Средняя длина витка вторичной</source>
-        <translation>Mean turn of the secondary</translation>
-    </message>
-    <message>
-        <source>Высота намотки / место в окне</source>
-        <translation>Build height / room in the window</translation>
-    </message>
-    <message>
-        <source>%1 из %2 (%3 %)</source>
-        <translation>%1 of %2 (%3 %)</translation>
-    </message>
-    <message>
-        <source>Сопротивление первичной</source>
-        <translation>Primary resistance</translation>
-    </message>
-    <message>
-        <source>Сопротивление вторичной</source>
-        <translation>Secondary resistance</translation>
-    </message>
-    <message>
-        <source>Индуктивность рассеяния (к первичной)</source>
-        <translation>Leakage inductance (referred to the primary)</translation>
-    </message>
-    <message>
-        <source>мГн</source>
-        <translation>mH</translation>
-    </message>
-    <message>
-        <source>Ёмкость обмоток (к первичной)</source>
-        <translation>Winding capacitance (referred to the primary)</translation>
-    </message>
-    <message>
-        <source>пФ</source>
-        <translation>pF</translation>
-    </message>
-    <message>
-        <source>R1 = Ri + r1</source>
-        <translation>R1 = Ri + r1</translation>
-    </message>
-    <message>
-        <source>R2 = n²(Rн + r2)</source>
-        <translation>R2 = n²(Rload + r2)</translation>
-    </message>
-    <message>
-        <source>Индуктивность первичной с подмагничиванием</source>
-        <translation>Primary inductance under the standing current</translation>
-    </message>
-    <message>
-        <source>Гн</source>
-        <translation>H</translation>
-    </message>
-    <message>
-        <source>Нижняя частота −3 дБ</source>
-        <translation>Low −3 dB point</translation>
-    </message>
-    <message>
-        <source>Верхняя частота −3 дБ</source>
-        <translation>High −3 dB point</translation>
-    </message>
-    <message>
-        <source>Резонанс рассеяния и ёмкости</source>
-        <translation>Resonance of leakage and capacitance</translation>
-    </message>
-    <message>
-        <source>Добротность Q</source>
-        <translation>Q</translation>
-    </message>
-    <message>
-        <source>Выходное сопротивление на вторичной</source>
-        <translation>Output impedance at the secondary</translation>
-    </message>
-    <message>
-        <source>Коэффициент демпфирования</source>
-        <translation>Damping factor</translation>
     </message>
 </context>
 <context>
@@ -3956,6 +4137,61 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>%1: нет ни Ia, ни S, Ri или µ.</source>
         <translation>%1: neither Ia nor S, Ri or µ.</translation>
+    </message>
+</context>
+<context>
+    <name>UserCores</name>
+    <message>
+        <source>не JSON: %1</source>
+        <translation>not JSON: %1</translation>
+    </message>
+    <message>
+        <source>не файл сердечника версии 1</source>
+        <translation>not a core file of version 1</translation>
+    </message>
+    <message>
+        <source>у сердечника нет имени</source>
+        <translation>the core has no name</translation>
+    </message>
+    <message>
+        <source>неизвестный вид сердечника</source>
+        <translation>unknown kind of core</translation>
+    </message>
+    <message>
+        <source>файл больше 64 КиБ</source>
+        <translation>file larger than 64 KiB</translation>
+    </message>
+    <message>
+        <source>Сердечника «%1» нет среди ваших.</source>
+        <translation>There is no core &apos;%1&apos; among yours.</translation>
+    </message>
+    <message>
+        <source>Введите имя сердечника.</source>
+        <translation>Type a name for the core.</translation>
+    </message>
+    <message>
+        <source>Имя сердечника длиннее 80 знаков.</source>
+        <translation>The core&apos;s name is longer than 80 characters.</translation>
+    </message>
+    <message>
+        <source>Сердечник «%1» уже есть в таблице: дайте другое имя.</source>
+        <translation>The table already has a core &apos;%1&apos;: give another name.</translation>
+    </message>
+    <message>
+        <source>Сердечник не сохранён: %1.</source>
+        <translation>The core was not saved: %1.</translation>
+    </message>
+    <message>
+        <source>Не удалось создать папку «%1».</source>
+        <translation>Could not create the folder &apos;%1&apos;.</translation>
+    </message>
+    <message>
+        <source>Не удалось записать файл «%1»: %2.</source>
+        <translation>Could not write the file &apos;%1&apos;: %2.</translation>
+    </message>
+    <message>
+        <source>Не удалось удалить файл «%1»: %2.</source>
+        <translation>Could not delete the file &apos;%1&apos;: %2.</translation>
     </message>
 </context>
 <context>

@@ -120,6 +120,7 @@ CoreTable parseCores(std::string_view json)
     }
     if (table.cores.empty())
         fail(lang::translate("PartsLibrary", "cores.json: нет ни одного сердечника"));
+    mergeSameCores(table.cores);
     return table;
 }
 

@@ -8,6 +8,7 @@
 #include "framework/shell.h"
 #include "parts/parts_library.h"
 #include "transformer/calc/response_lines.h"
+#include "transformer/calc/winding_sheet.h"
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
@@ -243,6 +244,97 @@ std::optional<QImage> loadLinePicture(const DesignFile& design, const SavedScree
     return image;
 }
 
+// The transformer check of a design with the design's settings, or why
+// there is none.
+struct DesignCheck {
+    std::variant<WindingCheck, CheckRefusal> result = CheckRefusal {};
+    SteelSettings steel;
+    std::string saturation;
+};
+
+DesignCheck designCheck(const DesignFile& design, char sep)
+{
+    DesignCheck d;
+    try {
+        const SteelTexts texts = design.check
+            ? SteelTexts {design.check->steel, design.check->saturation}
+            : defaultSteelTexts(sep);
+        d.saturation = texts.saturation;
+        d.steel = steelSettings(texts.grade, texts.saturation);
+        d.result = checkWindings(design.state, wireTable().wires, d.steel, sep);
+    } catch (const PartsDataError& error) {
+        d.result = CheckRefusal {error.what()};
+    }
+    return d;
+}
+
+// For the winder: whole turns, the layers they take in the design's build
+// (the primary under the secondary when it has none), and the gap the
+// check recommends.
+QString benchTurns(const DesignFile& design)
+{
+    const char sep = systemDecimalSeparator();
+    const DesignCheck d = designCheck(design, sep);
+    const auto* check = std::get_if<WindingCheck>(&d.result);
+    if (!check)
+        return {};
+    const auto n = [sep](double v, int decimals) {
+        return QString::fromStdString(fixedText(v, decimals, sep));
+    };
+    QString html;
+    if (check->bestGap) {
+        const GapFigures at = figuresAtGap(design.state, *check, d.steel, *check->bestGap);
+        html += QStringLiteral("<p id=\"recommendedGap\">%1</p>")
+                    .arg(esc(QCoreApplication::translate("Report",
+                        "Рекомендуемый зазор (проверка трансформатора): %1 мм, прокладка "
+                        "%2 мм; L1 с ним %3 Гн, B сумма %4 Гс.")
+                                 .arg(n(*check->bestGap, 3), n(*check->bestGap / 2.0, 3),
+                                     n(at.inductance, 1), n(at.bSum, 0))));
+    } else {
+        html += QStringLiteral("<p>%1</p>")
+                    .arg(esc(QCoreApplication::translate("Report",
+                        "Зазора без насыщения нет: одна переменная индукция выше "
+                        "насыщения.")));
+    }
+    const WholeTurns turns = wholeTurns(design.state.W1, design.state.W2);
+    if (turns.w1 <= 0)
+        return html;
+    html += QStringLiteral("<h2>%1</h2><table class=\"values\" width=\"100%\" "
+                           "cellspacing=\"0\" cellpadding=\"3\">")
+                .arg(esc(QCoreApplication::translate("Report", "Намотка целыми витками")));
+    const auto line = [&](const QString& caption, const QString& value) {
+        const SavedText t {Quantity {}, value.toStdString(), false};
+        html += row(caption, &t);
+    };
+    line(QCoreApplication::translate("Report", "w1, витков"), QString::number(turns.w1));
+    line(QCoreApplication::translate("Report", "w2, витков"), QString::number(turns.w2));
+    line(QCoreApplication::translate("Report", "w2 / w1 с ними (на экране обмоток)"),
+        QStringLiteral("%1 (%2)").arg(n(turns.ratio, 5), n(turns.designRatio, 5)));
+    const WindingBuild build = design.build ? design.build->build : plainBuild();
+    const auto figures = wholeTurnBuild(design.state, *check, build, turns, sep);
+    if (const auto* fault = std::get_if<BuildFault>(&figures)) {
+        line(QCoreApplication::translate("Report", "Слои"), QString::fromStdString(fault->message));
+    } else {
+        int k = 0;
+        for (const SectionFigures& s : std::get<BuildFigures>(figures).sections)
+            line(QCoreApplication::translate("Report", "Секция %1, %2: витков, в слое, слоёв")
+                     .arg(++k)
+                     .arg(s.winding == Winding::Primary
+                             ? QCoreApplication::translate("Report", "первичная")
+                             : QCoreApplication::translate("Report", "вторичная")),
+                QStringLiteral("%1 / %2 / %3")
+                    .arg(n(s.turns, 0), n(s.turnsPerLayer, 0))
+                    .arg(s.layers));
+    }
+    html += QStringLiteral("</table><p class=\"meta\">%1</p>")
+                .arg(esc(QCoreApplication::translate("Report",
+                    "w2 округлено до целого витка, w1 — до целого, ближайшего к w2, "
+                    "делённому на расчётное отношение: отношение сохранено с точностью до "
+                    "половины витка первичной обмотки. Витков в слое — по высоте окна "
+                    "между щёчками каркаса и наружному диаметру провода.")));
+    return html;
+}
+
 // The winding sheet: what the bench needs, as the screens show it.
 QString windingSheet(const DesignFile& design)
 {
@@ -277,6 +369,7 @@ QString windingSheet(const DesignFile& design)
         std::vector<Row> {{w, &S::W2}, {w, &S::D2}});
     table(QCoreApplication::translate("Report", "Сборка"),
         std::vector<Row> {{w, &S::Gap}, {w, &S::BmCheck}});
+    html += benchTurns(design);
     if (const SavedScreen* t = design.screen(ScreenId::Form5))
         table(QCoreApplication::translate("Report", "Проверка готового трансформатора"),
             std::vector<Row> {
@@ -294,20 +387,10 @@ QString checkSection(const DesignFile& design)
     const char sep = systemDecimalSeparator();
     QString html = QStringLiteral("<h2>%1</h2>")
                        .arg(QCoreApplication::translate("Report", "Проверка трансформатора"));
-    std::variant<WindingCheck, CheckRefusal> result = CheckRefusal {};
-    std::string steelName;
-    std::string saturation;
-    try {
-        const SteelTexts texts = design.check
-            ? SteelTexts {design.check->steel, design.check->saturation}
-            : defaultSteelTexts(sep);
-        saturation = texts.saturation;
-        const SteelSettings steel = steelSettings(texts.grade, texts.saturation);
-        steelName = steel.grade.name;
-        result = checkWindings(design.state, wireTable().wires, steel, sep);
-    } catch (const PartsDataError& error) {
-        result = CheckRefusal {error.what()};
-    }
+    const DesignCheck d = designCheck(design, sep);
+    const std::variant<WindingCheck, CheckRefusal>& result = d.result;
+    const std::string& steelName = d.steel.grade.name;
+    const std::string& saturation = d.saturation;
     if (const auto* refusal = std::get_if<CheckRefusal>(&result))
         return html
             + QStringLiteral("<p>%1</p>")

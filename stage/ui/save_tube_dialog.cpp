@@ -2,6 +2,7 @@
 #include "stage/ui/save_tube_dialog.h"
 
 #include "core/numbers.h"
+#include "framework/language.h"
 #include "framework/shell.h"
 #include "stage/ui/tube_window.h"
 #include "tubes/tube_library.h"
@@ -186,15 +187,24 @@ private:
             d.limits.pg2Max = limitIn(pg2Max_, tr("Pэ max"), false);
         d.limits.ikMax = limitIn(ikMax_, QStringLiteral("Ik max"), true);
         const FitReport& r = fit_.report;
-        // The notes are written in the interface's language.
-        d.modelSource = tr("своя подгонка: %1, точек %2; медиана ошибки тока анода %3 %, 90 % %4 %")
-                            .arg(QString::fromStdString(source_.origin))
-                            .arg(source_.input.points.size())
-                            .arg(percent(r.ia.median), percent(r.ia.p90))
-                            .toStdString();
-        d.limitsSource = tr("введены пользователем").toStdString();
-        d.pointSource
-            = tr("измеренная точка: %1").arg(QString::fromStdString(source_.origin)).toStdString();
+        // The notes go into the file in both languages, like the library's.
+        const char* const fitNote = QT_TRANSLATE_NOOP("SaveTubeDialog",
+            "своя подгонка: %1, точек %2; медиана ошибки тока анода %3 %, 90 % %4 %");
+        const char* const limitsNote = QT_TRANSLATE_NOOP("SaveTubeDialog", "введены пользователем");
+        const char* const pointNote = QT_TRANSLATE_NOOP("SaveTubeDialog", "измеренная точка: %1");
+        const QString origin = QString::fromStdString(source_.origin);
+        const auto fitText = [&](const QString& pattern) {
+            return pattern.arg(origin)
+                .arg(source_.input.points.size())
+                .arg(percent(r.ia.median), percent(r.ia.p90))
+                .toStdString();
+        };
+        d.modelSource = Note(fitText(russianText("SaveTubeDialog", fitNote)),
+            fitText(englishText("SaveTubeDialog", fitNote)));
+        d.limitsSource = Note(russianText("SaveTubeDialog", limitsNote).toStdString(),
+            englishText("SaveTubeDialog", limitsNote).toStdString());
+        d.pointSource = Note(russianText("SaveTubeDialog", pointNote).arg(origin).toStdString(),
+            englishText("SaveTubeDialog", pointNote).arg(origin).toStdString());
         return d;
     }
 

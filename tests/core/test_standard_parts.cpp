@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The tables of standard cores and wire: the files load with a source on
 // every row, the scrapless rule gives the core screens' dimensions, the
-// suggestion lists the cores big enough smallest first, the wire chosen is
-// the thinnest at or above the computed diameter, and broken files are
-// refused with what is wrong.
+// suggestion lists the cores big enough smallest first, one lamination
+// under two names is one row found by both, the wire chosen is the thinnest
+// at or above the computed diameter, broken files are refused with what is
+// wrong, and the user's own cores are kept in their folder.
 #include "parts/parts_library.h"
+#include "parts/user_cores.h"
 #include "transformer/calc/standard_parts.h"
 
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <algorithm>
@@ -15,10 +20,14 @@ namespace {
 
 const StandardCore* named(const std::string& name)
 {
-    for (const StandardCore& c : coreTable().cores)
-        if (c.name == name)
-            return &c;
-    return nullptr;
+    return findCore(coreTable().cores, name);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
 }
 
 } // namespace
@@ -80,6 +89,30 @@ private Q_SLOTS:
         QCOMPARE(ei->size.h, 30.0);
     }
 
+    // Ш16 and EI 48 are one lamination (a 16 mm tongue, the scrapless cut):
+    // one row, shown with both names, found by either; no two rows left of
+    // one kind and size.
+    void oneLaminationOneRow()
+    {
+        const StandardCore* sh = named("Ш16×20");
+        QVERIFY(sh);
+        QCOMPARE(named("EI 48×20"), sh);
+        QCOMPARE(shownName(*sh), std::string("Ш16×20 (EI 48×20)"));
+        // Both series' notes say where the figures come from.
+        QVERIFY(sh->source.ru.find("IEC 60740-1") != std::string::npos);
+        QVERIFY(sh->source.en.find("Turner Audio") != std::string::npos);
+        QCOMPARE(named("EI 60×40"), named("Ш20×40"));
+        QCOMPARE(named("EI 105×40")->otherNames.size(), size_t(0));
+        const std::vector<StandardCore>& all = coreTable().cores;
+        for (size_t i = 0; i < all.size(); ++i)
+            for (size_t j = i + 1; j < all.size(); ++j) {
+                const CoreDimensions &a = all[i].size, &b = all[j].size;
+                QVERIFY2(all[i].kind != all[j].kind || a.y1 != b.y1 || a.y2 != b.y2 || a.y3 != b.y3
+                        || a.h != b.h || a.b != b.b,
+                    (all[i].name + " = " + all[j].name).c_str());
+            }
+    }
+
     // The volume is the core screen's: the worked example of the shell-type
     // screen (y1 20, y2 30, y3 10, h 30, b 10) measures 66.72 cm3.
     void effectiveVolumeAsTheCoreScreen()
@@ -116,7 +149,12 @@ private Q_SLOTS:
         QTest::newRow("between two") << 0.13 << 0.14 << 0.160;
         QTest::newRow("exactly one") << 0.315 << 0.315 << 0.349;
         QTest::newRow("a float's rounding below one") << double(0.315f) - 1e-9 << 0.315 << 0.349;
-        QTest::newRow("below the thinnest") << 0.05 << 0.1 << 0.117;
+        // A small tube's high-impedance primary: the old table stopped at
+        // 0.1 mm and took it for all of these.
+        QTest::newRow("thin primary") << 0.065 << 0.071 << 0.084;
+        QTest::newRow("just under 0.1") << 0.095 << 0.1 << 0.117;
+        QTest::newRow("exactly the thinnest") << 0.05 << 0.05 << 0.06;
+        QTest::newRow("below the thinnest") << 0.045 << 0.05 << 0.06;
         QTest::newRow("beyond the thickest") << 2.6 << 0.0 << 0.0;
         QTest::newRow("zero") << 0.0 << 0.0 << 0.0;
         QTest::newRow("negative") << -0.3 << 0.0 << 0.0;
@@ -173,6 +211,90 @@ private Q_SLOTS:
             "wires": [{"bare": 0.2, "outer": 0.2}]})";
         QVERIFY_THROWS_EXCEPTION(PartsDataError, parseWire(shrinking));
         QVERIFY_THROWS_EXCEPTION(PartsDataError, parseWire(thinEnamel));
+    }
+
+    // Saved, listed by name, renamed, resized and deleted, each written
+    // through at once: a new reading of the folder finds the same; a name
+    // another core has is refused with nothing written.
+    void userCoresKept()
+    {
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("cores");
+        UserCores cores(folder);
+        QVERIFY(cores.cores().empty() && cores.problems().isEmpty());
+        const CoreDimensions size {22, 30, 11, 33, 11};
+        const UserCore& mine = cores.add(" Мой  Ш22 ", CoreKind::Shell, size);
+        cores.add("Ленточный", CoreKind::CoreType, {16, 32, 8, 40, 16});
+        QCOMPARE(mine.core.name, std::string("Мой Ш22"));
+        QCOMPARE(mine.id, std::string("moj-sh22"));
+        const std::string id = mine.id;
+        for (const char* taken : {"Мой Ш22", "EI 48×20", "Ш16×20", ""})
+            QVERIFY_THROWS_EXCEPTION(UserCoreError, cores.add(taken, CoreKind::Shell, size));
+        QVERIFY_THROWS_EXCEPTION(
+            UserCoreError, cores.add("Плоский", CoreKind::Shell, {22, 0, 11, 33, 11}));
+        QCOMPARE(QDir(folder).entryList(QDir::Files).size(), 2);
+
+        cores.rename(id, "Ш22 из шкафа");
+        cores.resize(id, {22, 44, 11, 33, 11});
+        {
+            const UserCores again(folder);
+            QCOMPARE(again.cores().size(), size_t(2));
+            const UserCore* read = again.find(id);
+            QVERIFY(read);
+            QCOMPARE(read->core.name, std::string("Ш22 из шкафа"));
+            QCOMPARE(read->core.kind, CoreKind::Shell);
+            QCOMPARE(read->core.size.y2, 44.0);
+            QCOMPARE(read->core.size.h, 33.0);
+            QCOMPARE(again.cores().front()->core.name, std::string("Ленточный"));
+        }
+        cores.remove(id);
+        QVERIFY(!cores.find(id));
+        QCOMPARE(UserCores(folder).cores().size(), size_t(1));
+        QVERIFY_THROWS_EXCEPTION(UserCoreError, cores.rename(id, "x"));
+    }
+
+    // Broken files are named with what is wrong; the others still load.
+    void brokenUserCoreNamed()
+    {
+        QTemporaryDir dir;
+        UserCores(dir.path()).add("Годный", CoreKind::Shell, {20, 20, 10, 30, 10});
+        writeFile(dir.filePath("half.json"), "{\"format\": \"odnotakt-core\"");
+        QByteArray flat = userCoreBytes({"Плоский", CoreKind::Shell, {20, 20, 10, 30, 10}, {}, {}});
+        writeFile(dir.filePath("flat.json"), flat.replace("\"b\": 10", "\"b\": -1"));
+        const UserCores cores(dir.path());
+        QCOMPARE(cores.cores().size(), size_t(1));
+        QCOMPARE(cores.problems().size(), 2);
+        QVERIFY(cores.problems().filter("half.json: ").size() == 1);
+        QVERIFY2(cores.problems().filter("flat.json: ").join("").contains("b"),
+            qPrintable(cores.problems().join('\n')));
+    }
+
+    // A name that reads as a path is kept whole as the core's name; its file
+    // is made in the folder.
+    void pathLikeNameStaysInside_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("parent") << "../../outside";
+        QTest::newRow("absolute") << "/tmp/evil";
+        QTest::newRow("backslashes") << "..\\..\\win";
+        QTest::newRow("dots only") << "..";
+        QTest::newRow("signs only") << "/*?";
+    }
+    void pathLikeNameStaysInside()
+    {
+        QFETCH(QString, name);
+        QTemporaryDir dir;
+        const QString folder = dir.filePath("in/cores");
+        UserCores cores(folder);
+        const UserCore& c = cores.add(name.toStdString(), CoreKind::Shell, {20, 20, 10, 30, 10});
+        QCOMPARE(QString::fromStdString(c.core.name), name);
+        QCOMPARE(QDir(folder).entryList(QDir::Files),
+            QStringList {QString::fromStdString(c.id) + ".json"});
+        QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList {"in"});
+        QCOMPARE(QDir(dir.filePath("in")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+            QStringList {"cores"});
+        QCOMPARE(QString::fromStdString(UserCores(folder).cores().front()->core.name), name);
     }
 };
 

@@ -115,6 +115,15 @@ void TestEnglishWalk::walk()
     trigger(d, S::Form9, "actionAbout");
     QCoreApplication::processEvents();
 
+    // The check's story of the flux and the gap is told, in the walk's language.
+    QLabel* story = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == QLatin1String("CheckForm"))
+            story = w->findChild<QLabel*>(QStringLiteral("gapStory"));
+    QVERIFY(story && story->isVisible());
+    QVERIFY2(story->text().contains(english ? "winding screen" : "экране обмоток"),
+        qPrintable(story->text()));
+
     const QStringList found = leftInWindows() + leftInMessages(d);
     if (english) {
         QVERIFY2(found.isEmpty(), qPrintable(found.join(QLatin1Char('\n'))));

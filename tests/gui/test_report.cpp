@@ -10,6 +10,7 @@
 #include "report/report.h"
 #include "support/cyrillic.h"
 #include "support/roads.h"
+#include "transformer/calc/winding_sheet.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
 
@@ -190,6 +191,22 @@ void TestReport::everyValueAsShown()
     const S core = pentode ? S::Form7 : S::Form8;
     for (const Member m : {&D::Y1, &D::Y2, &D::Y3, &D::H, &D::B})
         QVERIFY2(!lineWith(sheet, captionOf(core, m), d.text(core, m)).isEmpty(), describe(m).name);
+
+    // Beside it, the gap the check recommends, as its window shows it, and
+    // the whole turns a winder counts.
+    CheckWindow::open(*d.shell);
+    const QWidget* check = d.shell->findWindow(QStringLiteral("CheckForm"));
+    const QString gap = check->findChild<QLabel*>(QStringLiteral("bestGap"))->text();
+    QVERIFY(!gap.isEmpty());
+    QVERIFY2(sheet.contains(
+                 QStringLiteral("Рекомендуемый зазор (проверка трансформатора): %1 мм").arg(gap)),
+        qPrintable(sheet));
+    const WholeTurns turns = wholeTurns(d.shell->state().W1, d.shell->state().W2);
+    QVERIFY(turns.w1 > 0);
+    QVERIFY2(!lineWith(sheet, QStringLiteral("w1, витков"), QString::number(turns.w1)).isEmpty(),
+        qPrintable(sheet));
+    QVERIFY(!lineWith(sheet, QStringLiteral("w2, витков"), QString::number(turns.w2)).isEmpty());
+    QVERIFY(sheet.contains(QStringLiteral("Секция 1, первичная")));
 
     // Without a tube the load line is still drawn, from the screen's values.
     const auto doc = reportDocument(design, {}, QDateTime::currentDateTime());

@@ -169,6 +169,11 @@ void TestUserTubeWindow::savedChosenAndUsedOnBothRoads()
     QVERIFY(part<QPlainTextEdit>(topLevel("TubeForm"), "source")
                 ->toPlainText()
                 .contains("медиана ошибки"));
+    // The notes are kept in both languages, like the library's.
+    QVERIFY(QString::fromStdString(tube->modelSource.en).contains("median"));
+    QCOMPARE(
+        QString::fromStdString(tube->limitsSource.ru), QStringLiteral("введены пользователем"));
+    QVERIFY(!tube->limitsSource.en.empty() && tube->limitsSource.en != tube->limitsSource.ru);
     QVERIFY(button("renameTube")->isEnabled() && button("refitTube")->isEnabled()
         && button("deleteTube")->isEnabled());
 

@@ -27,8 +27,8 @@ inline bool hasUntranslatedCyrillic(const QString& text)
     static const QRegularExpression word(QStringLiteral("[^\\s,;:()«»\"'/.]+"));
     static const QRegularExpression cyrillic(QStringLiteral("\\p{Cyrillic}"));
     static const QRegularExpression digit(QStringLiteral("\\d"));
-    static const QStringList coreKinds {QStringLiteral("Ш"), QStringLiteral("ШЛ"),
-        QStringLiteral("ПЛ"), QStringLiteral("ОЛ")};
+    static const QStringList coreKinds {
+        QStringLiteral("Ш"), QStringLiteral("ШЛ"), QStringLiteral("ПЛ"), QStringLiteral("ОЛ")};
     for (auto it = word.globalMatch(text); it.hasNext();) {
         const QString w = it.next().captured();
         if (w.contains(cyrillic) && !w.contains(digit) && !coreKinds.contains(w))

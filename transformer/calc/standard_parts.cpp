@@ -9,7 +9,59 @@
 StandardCore scraplessCore(const std::string& name, double tongue, double stack, const Note& source)
 {
     const double half = tongue / 2.0;
-    return {name, CoreKind::Shell, {tongue, stack, half, 1.5 * tongue, half}, source};
+    return {name, CoreKind::Shell, {tongue, stack, half, 1.5 * tongue, half}, source, {}};
+}
+
+std::string shownName(const StandardCore& core)
+{
+    std::string text = core.name;
+    if (!core.otherNames.empty()) {
+        text += " (";
+        for (size_t i = 0; i < core.otherNames.size(); ++i)
+            text += (i ? ", " : "") + core.otherNames[i];
+        text += ")";
+    }
+    return text;
+}
+
+bool hasName(const StandardCore& core, std::string_view name)
+{
+    return core.name == name
+        || std::find(core.otherNames.begin(), core.otherNames.end(), name) != core.otherNames.end();
+}
+
+const StandardCore* findCore(const std::vector<StandardCore>& cores, std::string_view name)
+{
+    for (const StandardCore& c : cores)
+        if (hasName(c, name))
+            return &c;
+    return nullptr;
+}
+
+void mergeSameCores(std::vector<StandardCore>& cores)
+{
+    const auto same = [](const StandardCore& a, const StandardCore& b) {
+        const CoreDimensions &x = a.size, &y = b.size;
+        return a.kind == b.kind && x.y1 == y.y1 && x.y2 == y.y2 && x.y3 == y.y3 && x.h == y.h
+            && x.b == y.b;
+    };
+    std::vector<StandardCore> merged;
+    for (StandardCore& c : cores) {
+        const auto first = std::find_if(
+            merged.begin(), merged.end(), [&](const StandardCore& m) { return same(m, c); });
+        if (first == merged.end()) {
+            merged.push_back(std::move(c));
+            continue;
+        }
+        first->otherNames.push_back(c.name);
+        first->otherNames.insert(first->otherNames.end(), c.otherNames.begin(), c.otherNames.end());
+        // Each series' note says where its figures come from.
+        if (c.source.ru != first->source.ru)
+            first->source.ru += "\n\n" + c.source.ru;
+        if (!c.source.en.empty() && c.source.en != first->source.en)
+            first->source.en += "\n\n" + c.source.en;
+    }
+    cores = std::move(merged);
 }
 
 std::optional<std::string> coreRowFault(const StandardCore& core)
@@ -36,11 +88,20 @@ double effectiveVolume(const StandardCore& core)
 std::vector<const StandardCore*> coresForVolume(
     const std::vector<StandardCore>& cores, double requiredVolume)
 {
+    std::vector<const StandardCore*> all;
+    for (const StandardCore& c : cores)
+        all.push_back(&c);
+    return coresForVolume(all, requiredVolume);
+}
+
+std::vector<const StandardCore*> coresForVolume(
+    const std::vector<const StandardCore*>& cores, double requiredVolume)
+{
     std::vector<std::pair<double, const StandardCore*>> fit;
-    for (const StandardCore& c : cores) {
-        const double v = effectiveVolume(c);
+    for (const StandardCore* c : cores) {
+        const double v = effectiveVolume(*c);
         if (v >= requiredVolume)
-            fit.emplace_back(v, &c);
+            fit.emplace_back(v, c);
     }
     std::stable_sort(fit.begin(), fit.end(), [](const auto& a, const auto& b) {
         return a.first != b.first ? a.first < b.first : a.second->name < b.second->name;

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // Standard cores and standard winding wire: the rows of the tables and the
@@ -17,7 +18,20 @@ struct StandardCore {
     CoreKind kind = CoreKind::Shell;
     CoreDimensions size {}; // mm, as the core screen's picture names them
     Note source;
+    // The same lamination's names in other series: "EI 48×20" beside
+    // "Ш16×20".
+    std::vector<std::string> otherNames {};
 };
+
+// The name with the other names in brackets: "Ш16×20 (EI 48×20)".
+std::string shownName(const StandardCore& core);
+// Whether the core goes by that name, its own or another.
+bool hasName(const StandardCore& core, std::string_view name);
+// The core of that name, or nullptr.
+const StandardCore* findCore(const std::vector<StandardCore>& cores, std::string_view name);
+// Rows of one kind and the same five dimensions made one: the first keeps
+// its place and takes the later rows' names and sources.
+void mergeSameCores(std::vector<StandardCore>& cores);
 
 // A lamination of the scrapless cut, whose window and yokes follow from the
 // tongue: the two windows are punched out as the I-pieces, so the window is
@@ -37,6 +51,8 @@ double effectiveVolume(const StandardCore& core);
 // smallest first (ties by name).
 std::vector<const StandardCore*> coresForVolume(
     const std::vector<StandardCore>& cores, double requiredVolume);
+std::vector<const StandardCore*> coresForVolume(
+    const std::vector<const StandardCore*>& cores, double requiredVolume);
 
 // Enamelled round copper wire: nominal bare diameter and the largest outer
 // diameter with its enamel (mm).

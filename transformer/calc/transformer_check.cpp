@@ -24,6 +24,15 @@ template <class F> double solveIncreasing(F f, double target, double lo, double 
     return 0.5 * (lo + hi);
 }
 
+// A figure of a screen as that screen rounds it, so that one figure reads
+// the same here and there.
+double screenTenths(double value)
+{
+    float shown = float(value);
+    RoundTenths(shown);
+    return shown;
+}
+
 std::string number(double value, int decimals, char separator)
 {
     return fixedText(value, decimals, separator);
@@ -241,10 +250,28 @@ std::variant<WindingCheck, CheckRefusal> checkWindings(const DesignState& s,
                 }
             }
         }
-        c.bestGap = best * 1000.0;
-        c.inductanceAtBestGap = most;
+        // Offered as shown, to the micrometre up: wider, so never over
+        // saturation; its inductance is the one at that gap.
+        c.bestGap = shownGap(best * 1000.0);
+        c.inductanceAtBestGap = inductanceAt(*c.bestGap / 1000.0);
     }
     return c;
+}
+
+double shownGap(double mm)
+{
+    return std::ceil(mm * 1000.0 - 1e-6) / 1000.0;
+}
+
+GapFigures figuresAtGap(
+    const DesignState& s, const WindingCheck& c, const SteelSettings& steel, double gapMm)
+{
+    const double w1 = s.W1;
+    const double i0 = double(s.Ia0) / 1000.0;
+    const Magnetics m = magnetics(SteelCurve(steel.grade), w1 * i0, double(s.Lc) / 100.0,
+        double(s.ScEff) * 1e-4, w1, gapMm / 1000.0);
+    const double bDc = m.bDc * kGaussPerTesla;
+    return {bDc, c.bAc + bDc, m.inductance};
 }
 
 std::vector<CheckLine> checkLines(const WindingCheck& c, char sep)
@@ -302,7 +329,7 @@ std::vector<CheckLine> checkLines(const WindingCheck& c, char sep)
             mm, !c.bestGap},
         {"inductance", text(QT_TRANSLATE_NOOP("TransformerCheck", "L1 с зазором обмоток")),
             against(QT_TRANSLATE_NOOP("TransformerCheck", "%1 (нужно %2)"), n(c.inductance, 1),
-                n(c.requiredInductance, 1)),
+                n(screenTenths(c.requiredInductance), 1)),
             "H", c.inductanceLow()},
         {"inductanceAtBestGap", text(QT_TRANSLATE_NOOP("TransformerCheck", "L1 с этим зазором")),
             c.inductanceAtBestGap ? n(*c.inductanceAtBestGap, 1) : "—", "H",

@@ -87,4 +87,17 @@ struct CheckLine {
     bool warning = false;
 };
 
+// A gap (mm) as the check offers it: to the micrometre, rounded up, since
+// a wider gap only lowers the flux.
+double shownGap(double mm);
+
+// The flux (Gs) and the primary's inductance (H) of a checked design with
+// another total gap (mm), by the check's own rule.
+struct GapFigures {
+    double bDc = 0, bSum = 0;
+    double inductance = 0;
+};
+GapFigures figuresAtGap(
+    const DesignState& state, const WindingCheck& check, const SteelSettings& steel, double gapMm);
+
 std::vector<CheckLine> checkLines(const WindingCheck& check, char separator);

@@ -6,17 +6,20 @@
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
+#include "transformer/calc/gap_story.h"
 #include "transformer/calc/transformer_check.h"
 
 #include <QAction>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QFrame>
 #include <QGridLayout>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QSignalBlocker>
+#include <QStringList>
 #include <QVBoxLayout>
 
 #include <variant>
@@ -81,6 +84,13 @@ CheckWindow::CheckWindow(Shell& shell)
     status_ = new QLabel(this);
     status_->setObjectName(QStringLiteral("checkStatus"));
     status_->setWordWrap(true);
+    // Why the screens' flux densities and gaps differ from the check's.
+    story_ = new QLabel(this);
+    story_->setObjectName(QStringLiteral("gapStory"));
+    story_->setWordWrap(true);
+    story_->setFrameShape(QFrame::StyledPanel);
+    story_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    story_->setMargin(4);
     sources_ = new QLabel(this);
     auto* sources = sources_;
     sources->setWordWrap(true);
@@ -89,6 +99,7 @@ CheckWindow::CheckWindow(Shell& shell)
     layout->addLayout(settings);
     layout->addLayout(grid);
     layout->addWidget(status_);
+    layout->addWidget(story_);
     layout->addWidget(sources);
     layout->addStretch();
 
@@ -224,6 +235,8 @@ void CheckWindow::refresh()
         }
         status_->setText(message);
         showWarning(status_, true);
+        story_->clear();
+        story_->hide();
     };
 
     const WireTable* wires = nullptr;
@@ -255,6 +268,13 @@ void CheckWindow::refresh()
     status_->setText(anyWarning ? tr("Красным — то, что выходит за допустимое: см. F1.")
                                 : tr("Всё в допустимых пределах."));
     showWarning(status_, false);
+
+    QStringList story;
+    for (const std::string& sentence : gapStory(shell_.state(), check, steel, sep).sentences)
+        story << QString::fromStdString(sentence);
+    story_->setText(story.join(QStringLiteral("\n\n")));
+    story_->setAccessibleName(tr("Индукция и зазор"));
+    story_->show();
 }
 
 void addCheckMenu(Screen& screen, Shell& shell)

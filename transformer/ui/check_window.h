@@ -65,6 +65,7 @@ private:
     QLabel* steelLabel_ = nullptr;
     QLabel* saturationLabel_ = nullptr;
     QLabel* sources_ = nullptr;
+    QLabel* story_ = nullptr;
     QLabel* status_ = nullptr;
 };
 

@@ -2,11 +2,14 @@
 #pragma once
 
 #include "core/screen_declaration.h"
+#include "transformer/calc/core_geometry.h"
 
 #include <QString>
 #include <QWidget>
 
 #include <functional>
+#include <optional>
+#include <string>
 #include <variant>
 #include <vector>
 
@@ -17,10 +20,12 @@ class QPushButton;
 class Screen;
 class Shell;
 struct StandardCore;
+struct UserCore;
 
-// «Сердечник из таблицы»: standard cores, one chosen and its five
-// dimensions written into the core screen of its kind. One per run, made at
-// its first opening, when the core table is read.
+// «Сердечник из таблицы»: standard cores and the user's own, one chosen and
+// its five dimensions written into the core screen of its kind; the user's
+// saved from a core screen, renamed, rewritten from it and deleted here.
+// One per run, made at its first opening, when the tables are read.
 class CoreWindow : public QWidget {
     Q_OBJECT
 public:
@@ -40,6 +45,11 @@ public:
     // with nothing written, if no core is chosen.
     bool writeChosen();
 
+    // The core typed on a core screen (Form7 or Form8), saved under a name
+    // asked for, then shown chosen in the window; nothing saved, and the
+    // user told why, when a dimension is not a positive number.
+    static void saveTyped(Shell& shell, ScreenId screen);
+
 protected:
     void changeEvent(QEvent* event) override;
 
@@ -56,7 +66,23 @@ private:
     static std::variant<Offer, Say> offer(Shell& shell, ScreenId screen);
     static CoreWindow* open(Shell& shell);
     void list(const Offer& offer);
+    // Lists again what it was opened for, the core of that id chosen.
+    void relist(const std::string& chosenId = {});
     void showSource();
+    // The chosen row's core if it is the user's.
+    const UserCore* chosenUserCore() const;
+    void updateUserButtons();
+    void saveFromScreen();
+    void setSavedStatus(const std::string& id);
+    void renameChosen();
+    void rewriteChosen();
+    void deleteChosen();
+    // The five dimensions typed on a core screen; nothing, with the user
+    // told which, where one is not a positive number.
+    static std::optional<CoreDimensions> typedDimensions(
+        Shell& shell, ScreenId screen, QWidget* parent);
+    // Asks a name and saves; the saved core or nothing.
+    static const UserCore* askAndSave(Shell& shell, ScreenId screen, QWidget* parent);
     // Every text in the interface's language; the rows, the chosen one and
     // the scroll stay.
     void retranslate();
@@ -71,13 +97,19 @@ private:
     QPlainTextEdit* source_ = nullptr;
     QLabel* status_ = nullptr;
     QPushButton* write_ = nullptr;
+    QPushButton* save_ = nullptr;
+    QPushButton* rename_ = nullptr;
+    QPushButton* rewrite_ = nullptr;
+    QPushButton* delete_ = nullptr;
+    QLabel* problems_ = nullptr;
     Say promptText_;
     Say statusText_;
     std::vector<const StandardCore*> shown_;
     ScreenId for_ = ScreenId::Form7;
 };
 
-// «Сердечник» → «Выбрать из таблицы…» of a core screen; «Сердечник» →
+// «Сердечник» → «Выбрать из таблицы…» and «Сохранить в мои…» of a core
+// screen; «Сердечник» →
 // «Подобрать…» of the transformer screen.
 void addCoreMenu(Screen& screen, Shell& shell);
 void addCoreSuggestMenu(Screen& screen, Shell& shell);
