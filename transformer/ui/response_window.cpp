@@ -79,7 +79,6 @@ ResponseWindow::ResponseWindow(Shell& shell)
     dampingTarget_ = edit("dampingTarget", false);
     defaults_ = new QLabel(this);
     defaults_->setWordWrap(true);
-    inputs->addWidget(defaults_, row++, 0, 1, 2);
     inputs->setRowStretch(row, 1);
 
     auto* figures = new QGridLayout;
@@ -103,7 +102,6 @@ ResponseWindow::ResponseWindow(Shell& shell)
     }
     resistanceNote_ = new QLabel(this);
     resistanceNote_->setWordWrap(true);
-    figures->addWidget(resistanceNote_, row++, 0, 1, 3);
     figures->setRowStretch(row, 1);
     figures->setColumnStretch(1, 1);
 
@@ -123,6 +121,10 @@ ResponseWindow::ResponseWindow(Shell& shell)
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
+    // The notes run the window's width: a wrapped label inside a grid beside
+    // another is given a line's height and cut off.
+    layout->addWidget(defaults_);
+    layout->addWidget(resistanceNote_);
     layout->addWidget(status_);
     layout->addWidget(suggestion_);
     layout->addWidget(plot_, 1);
