@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScrollArea>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QVBoxLayout>
@@ -91,6 +92,14 @@ CheckWindow::CheckWindow(Shell& shell)
     story_->setFrameShape(QFrame::StyledPanel);
     story_->setTextInteractionFlags(Qt::TextSelectableByMouse);
     story_->setMargin(4);
+    // The story scrolls in a few lines' room: grown with it, the window would
+    // squeeze the rows above into one another.
+    storyArea_ = new QScrollArea(this);
+    storyArea_->setWidget(story_);
+    storyArea_->setWidgetResizable(true);
+    storyArea_->setFrameShape(QFrame::NoFrame);
+    storyArea_->setMinimumHeight(fontMetrics().lineSpacing() * 6);
+    storyArea_->setMaximumHeight(fontMetrics().lineSpacing() * 12);
     sources_ = new QLabel(this);
     auto* sources = sources_;
     sources->setWordWrap(true);
@@ -99,7 +108,7 @@ CheckWindow::CheckWindow(Shell& shell)
     layout->addLayout(settings);
     layout->addLayout(grid);
     layout->addWidget(status_);
-    layout->addWidget(story_);
+    layout->addWidget(storyArea_);
     layout->addWidget(sources);
     layout->addStretch();
 
@@ -236,7 +245,7 @@ void CheckWindow::refresh()
         status_->setText(message);
         showWarning(status_, true);
         story_->clear();
-        story_->hide();
+        storyArea_->hide();
     };
 
     const WireTable* wires = nullptr;
@@ -274,7 +283,7 @@ void CheckWindow::refresh()
         story << QString::fromStdString(sentence);
     story_->setText(story.join(QStringLiteral("\n\n")));
     story_->setAccessibleName(tr("Индукция и зазор"));
-    story_->show();
+    storyArea_->show();
 }
 
 void addCheckMenu(Screen& screen, Shell& shell)

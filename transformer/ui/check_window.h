@@ -9,6 +9,7 @@
 
 class QComboBox;
 class QLabel;
+class QScrollArea;
 class QLineEdit;
 class Screen;
 class Shell;
@@ -66,6 +67,7 @@ private:
     QLabel* saturationLabel_ = nullptr;
     QLabel* sources_ = nullptr;
     QLabel* story_ = nullptr;
+    QScrollArea* storyArea_ = nullptr;
     QLabel* status_ = nullptr;
 };
 
