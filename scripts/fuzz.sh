@@ -26,15 +26,18 @@ clang++ "${flags[@]}" tools/fuzz/fuzz_numbers.cpp core/numbers.cpp -o "$out/fuzz
 # The reader, the declarations it checks names against, the tube reader for
 # the tube a design carries, and Qt's JSON (Qt itself is not instrumented).
 # shellcheck disable=SC2046
-clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_design_file.cpp \
-  files/design_file.cpp core/quantity.cpp core/screen_declaration.cpp \
-  stage/declarations.cpp transformer/declarations.cpp tubes/tube_file.cpp tubes/tube_library.cpp \
-  core/numbers.cpp $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
-clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp \
+# The whole Qt-free core goes in: the design carries a tube and a winding
+# build, whose readers reach most of it.
+core=(core/*.cpp stage/calc/*.cpp transformer/calc/*.cpp stage/declarations.cpp
+  transformer/declarations.cpp fit/tube_fit.cpp)
+clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core eigen3) tools/fuzz/fuzz_design_file.cpp \
+  files/design_file.cpp tubes/tube_file.cpp tubes/tube_library.cpp "${core[@]}" \
+  $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
+clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp core/translate.cpp \
   -o "$out/fuzz_tracer_file"
 # shellcheck disable=SC2046
-clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core) tools/fuzz/fuzz_tube_file.cpp \
-  tubes/tube_file.cpp tubes/tube_library.cpp core/numbers.cpp $(pkg-config --libs Qt6Core) \
+clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core eigen3) tools/fuzz/fuzz_tube_file.cpp \
+  tubes/tube_file.cpp tubes/tube_library.cpp "${core[@]}" $(pkg-config --libs Qt6Core) \
   -o "$out/fuzz_tube_file"
 
 # New inputs go into the corpus in the build folder; the seeds are only read.
