@@ -377,6 +377,29 @@ QString windingSheet(const DesignFile& design)
     return html;
 }
 
+// A table of figures with their units, each one red with its reason
+// beside it when it is marked.
+QString lineTable(const std::vector<CheckLine>& lines, const QString& markedReason)
+{
+    QString html = QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
+                                  "cellpadding=\"2\">");
+    for (const CheckLine& line : lines) {
+        const QString value = esc(
+            QString::fromStdString(line.unit.empty() ? line.value : line.value + " " + line.unit));
+        html += QStringLiteral("<tr><td width=\"50%\">%1</td>")
+                    .arg(esc(QString::fromStdString(line.caption)));
+        if (line.warning)
+            html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
+                                   "</b></td><td width=\"28%\" style=\"color:%1\">%3</td></tr>")
+                        .arg(QLatin1String(kRed), value, markedReason);
+        else
+            html += QStringLiteral(
+                "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
+                        .arg(value);
+    }
+    return html + QStringLiteral("</table>");
+}
+
 // The transformer check as its window computes it, with the design's
 // settings: for the bench, what the standard wire gives and whether the
 // core saturates.
@@ -399,24 +422,9 @@ QString checkSection(const DesignFile& design)
     html += QStringLiteral("<p class=\"meta\">%1</p>")
                 .arg(QCoreApplication::translate("Report", "Сталь %1, насыщение %2 Гс.")
                          .arg(esc(steelName), esc(saturation)));
-    html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
-                           "cellpadding=\"2\">");
-    for (const CheckLine& line : checkLines(std::get<WindingCheck>(result), sep)) {
-        const QString value = esc(
-            QString::fromStdString(line.unit.empty() ? line.value : line.value + " " + line.unit));
-        html += QStringLiteral("<tr><td width=\"50%\">%1</td>")
-                    .arg(esc(QString::fromStdString(line.caption)));
-        if (line.warning)
-            html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
-                                   "</b></td><td width=\"28%\" style=\"color:%1\">%3</td></tr>")
-                        .arg(QLatin1String(kRed), value,
-                            QCoreApplication::translate("Report", "за пределом допустимого"));
-        else
-            html += QStringLiteral(
-                "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
-                        .arg(value);
-    }
-    return html + QStringLiteral("</table>");
+    return html
+        + lineTable(checkLines(std::get<WindingCheck>(result), sep),
+            QCoreApplication::translate("Report", "за пределом допустимого"));
 }
 
 // The winding build and what follows from it, when the design has one.
@@ -439,24 +447,8 @@ QString responseSection(const DesignFile& design)
     targets.highHz = design.build->highTarget;
     html += QStringLiteral("<p class=\"meta\">%1</p>")
                 .arg(esc(QString::fromStdString(buildText(design.build->build, d, sep))));
-    html += QStringLiteral("<table class=\"values\" width=\"100%\" cellspacing=\"0\" "
-                           "cellpadding=\"2\">");
-    for (const CheckLine& line : responseLines(d, targets, sep)) {
-        const QString value = esc(
-            QString::fromStdString(line.unit.empty() ? line.value : line.value + " " + line.unit));
-        html += QStringLiteral("<tr><td width=\"50%\">%1</td>")
-                    .arg(esc(QString::fromStdString(line.caption)));
-        if (line.warning)
-            html += QStringLiteral("<td width=\"22%\" class=\"value\"><b style=\"color:%1\">%2"
-                                   "</b></td><td width=\"28%\" style=\"color:%1\">%3</td></tr>")
-                        .arg(QLatin1String(kRed), value,
-                            QCoreApplication::translate("Report", "не достигает цели"));
-        else
-            html += QStringLiteral(
-                "<td width=\"22%\" class=\"value\">%1</td><td width=\"28%\"></td></tr>")
-                        .arg(value);
-    }
-    html += QStringLiteral("</table>");
+    html += lineTable(
+        responseLines(d, targets, sep), QCoreApplication::translate("Report", "не достигает цели"));
     html += QStringLiteral("<p class=\"meta\">%1</p>")
                 .arg(esc(QString::fromStdString(resistanceNote())));
     return html;
