@@ -109,10 +109,11 @@ QJsonValue member(const QJsonObject& o, const QString& key, QJsonValue::Type typ
     return v;
 }
 
-double number(const QJsonObject& o, const QString& key, double limit, const QString& where)
+double number(const QJsonObject& o, const QString& key, double limit, const QString& where,
+    double least = -HUGE_VAL)
 {
     const double v = member(o, key, QJsonValue::Double, where).toDouble();
-    if (!std::isfinite(v) || std::fabs(v) > limit)
+    if (!std::isfinite(v) || std::fabs(v) > limit || v < least)
         fail(QCoreApplication::translate("DesignFile", "значение «%1» %2 вне допустимых пределов")
                  .arg(key, where));
     return v;
@@ -294,6 +295,13 @@ SavedBuild readBuild(const QJsonObject& o)
     b.build.layerInsulation = readInsulation(o, QStringLiteral("layerInsulation"));
     b.build.interfaceInsulation = readInsulation(o, QStringLiteral("interfaceInsulation"));
     b.highTarget = number(o, QStringLiteral("highTargetHz"), kBuildLimit, where);
+    // Since the targets were kept: absent in the first files with a build.
+    for (auto [key, into] : {std::pair {QStringLiteral("lowTargetHz"), &b.lowTarget},
+             std::pair {QStringLiteral("dampingTarget"), &b.dampingTarget}}) {
+        if (!o.contains(key))
+            continue;
+        *into = number(o, key, kBuildLimit, where, 0);
+    }
     return b;
 }
 
@@ -362,15 +370,18 @@ QByteArray writeDesign(const DesignFile& design)
         QJsonArray layers;
         for (int n : b->build.layers)
             layers.append(n);
-        root.insert(QStringLiteral("build"),
-            QJsonObject {
-                {QStringLiteral("order"), QString::fromStdString(orderCode(b->build.sections))},
-                {QStringLiteral("layers"), layers},
-                {QStringLiteral("secondaryParallel"), b->build.secondaryParallel},
-                {QStringLiteral("layerInsulation"), insulationObject(b->build.layerInsulation)},
-                {QStringLiteral("interfaceInsulation"),
-                    insulationObject(b->build.interfaceInsulation)},
-                {QStringLiteral("highTargetHz"), b->highTarget}});
+        QJsonObject build {
+            {QStringLiteral("order"), QString::fromStdString(orderCode(b->build.sections))},
+            {QStringLiteral("layers"), layers},
+            {QStringLiteral("secondaryParallel"), b->build.secondaryParallel},
+            {QStringLiteral("layerInsulation"), insulationObject(b->build.layerInsulation)},
+            {QStringLiteral("interfaceInsulation"), insulationObject(b->build.interfaceInsulation)},
+            {QStringLiteral("highTargetHz"), b->highTarget}};
+        if (b->lowTarget)
+            build.insert(QStringLiteral("lowTargetHz"), *b->lowTarget);
+        if (b->dampingTarget)
+            build.insert(QStringLiteral("dampingTarget"), *b->dampingTarget);
+        root.insert(QStringLiteral("build"), build);
     }
     return QJsonDocument(root).toJson(QJsonDocument::Indented);
 }

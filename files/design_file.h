@@ -58,10 +58,14 @@ struct SavedCheck {
     bool operator==(const SavedCheck&) const = default;
 };
 
-// The transformer's winding build and the top of the band it should reach.
+// The transformer's winding build and what the user wants of it. An unset
+// low or damping target is the usual one (the design's lowest frequency, a
+// damping factor of 3); 0 is no target.
 struct SavedBuild {
     WindingBuild build;
     double highTarget = kDefaultHighTarget; // Hz
+    std::optional<double> lowTarget; // Hz
+    std::optional<double> dampingTarget;
     bool operator==(const SavedBuild&) const = default;
 };
 

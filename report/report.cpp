@@ -445,6 +445,8 @@ QString responseSection(const DesignFile& design)
     const DesignResponse& d = std::get<DesignResponse>(result);
     ResponseTargets targets;
     targets.highHz = design.build->highTarget;
+    targets.lowHz = design.build->lowTarget.value_or(design.state.Fn);
+    targets.dampingFactor = design.build->dampingTarget.value_or(kDefaultDampingTarget);
     html += QStringLiteral("<p class=\"meta\">%1</p>")
                 .arg(esc(QString::fromStdString(buildText(design.build->build, d, sep))));
     html += lineTable(

@@ -122,6 +122,8 @@ void TestDesignFile::windingBuildKept()
     // Not a build that can be wound: the window says so, the file keeps it.
     build.build.interfaceInsulation = {-0.1e-3, 3.2};
     build.highTarget = 40e3;
+    // The usual damping target, left unset; the low one typed as none.
+    build.lowTarget = 0;
     design.build = build;
     const QByteArray bytes = writeDesign(design);
     QVERIFY(bytes.contains("\"version\": 4"));
@@ -131,6 +133,11 @@ void TestDesignFile::windingBuildKept()
     QCOMPARE(writeDesign(back), bytes);
     back.build->build.layers[1] = 6;
     QVERIFY(!sameWork(back, design));
+    QVERIFY(!bytes.contains("dampingTarget"));
+    // A file from before the targets were kept reads them as unset.
+    const QByteArray older = QByteArray(bytes).replace("\"lowTargetHz\": 0,", "");
+    QVERIFY(older != bytes);
+    QVERIFY(!readDesign(older).build->lowTarget);
 
     const auto refused = [&](const QByteArray& from, const QByteArray& to) {
         try {
@@ -146,6 +153,8 @@ void TestDesignFile::windingBuildKept()
     QVERIFY(refused("\"layers\": [", "\"layers\": [1.5, "));
     QVERIFY(refused("\"permittivity\": 2.7", "\"permittivity\": \"2.7\""));
     QVERIFY(refused("\"highTargetHz\": 40000", "\"highTargetHz\": 1e300"));
+    QVERIFY(refused("\"lowTargetHz\": 0", "\"lowTargetHz\": -5"));
+    QVERIFY(refused("\"lowTargetHz\": 0", "\"lowTargetHz\": \"30\""));
 }
 
 QTEST_APPLESS_MAIN(TestDesignFile)

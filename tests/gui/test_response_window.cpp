@@ -212,6 +212,8 @@ private Q_SLOTS:
             retype(w, "interfaceThickness", QStringLiteral("0.3"));
             retype(w, "interfacePermittivity", QStringLiteral("2.5"));
             retype(w, "highTarget", QStringLiteral("40000"));
+            retype(w, "lowTarget", QStringLiteral("25.5"));
+            retype(w, "dampingTarget", QString());
             typed = *document(d).capture().build;
             QVERIFY(document(d).saveTo(nullptr, path));
             QVERIFY(!document(d).modified());
@@ -220,6 +222,8 @@ private Q_SLOTS:
         QCOMPARE(typed.build.layers, (std::vector<int> {0, 9}));
         QCOMPARE(typed.build.interfaceInsulation.thickness, 0.3e-3);
         QCOMPARE(typed.highTarget, 40000.0);
+        QCOMPARE(typed.lowTarget, std::optional<double>(25.5));
+        QCOMPARE(typed.dampingTarget, std::optional<double>(0)); // none
 
         Driver d(path);
         QCOMPARE(document(d).capture().build, std::optional<SavedBuild>(typed));
@@ -228,11 +232,16 @@ private Q_SLOTS:
         QCOMPARE(part<QLineEdit>(w, "order")->text(), QStringLiteral("В–П–В–П–В"));
         QCOMPARE(part<QLineEdit>(w, "layers")->text(), QStringLiteral("0 9"));
         QCOMPARE(part<QLineEdit>(w, "highTarget")->text(), QStringLiteral("40000"));
+        const char sep = d.shell->decimalSeparator();
+        QCOMPARE(part<QLineEdit>(w, "lowTarget")->text(),
+            QStringLiteral("25%1").arg(QLatin1Char(sep)) + QLatin1Char('5'));
+        QVERIFY(part<QLineEdit>(w, "dampingTarget")->text().isEmpty());
         QVERIFY(!part<QLabel>(w, "highHz")->text().isEmpty());
         // A new design has no build, and the window shows the plain one.
         document(d).newDesign(nullptr);
         QVERIFY(!document(d).capture().build);
         QCOMPARE(part<QLineEdit>(w, "order")->text(), QStringLiteral("П–В"));
+        QCOMPARE(part<QLineEdit>(w, "dampingTarget")->text(), QStringLiteral("3"));
     }
 
     void englishAndLiveSwitch()

@@ -74,9 +74,9 @@ ResponseWindow::ResponseWindow(Shell& shell)
     interfacePermittivity_ = edit("interfacePermittivity", true);
     bobbin_ = new QLabel(this);
     addInput(bobbin_, "bobbin");
-    lowTarget_ = edit("lowTarget", false);
+    lowTarget_ = edit("lowTarget", true);
     highTarget_ = edit("highTarget", true);
-    dampingTarget_ = edit("dampingTarget", false);
+    dampingTarget_ = edit("dampingTarget", true);
     defaults_ = new QLabel(this);
     defaults_->setWordWrap(true);
     inputs->setRowStretch(row, 1);
@@ -139,11 +139,6 @@ ResponseWindow::ResponseWindow(Shell& shell)
     connect(close, &QAction::triggered, this, &QWidget::close);
     addAction(close);
 
-    // The low target starts at the design's lowest frequency.
-    const char sep = shell_.decimalSeparator();
-    if (shell_.state().Fn > 0)
-        lowTarget_->setText(qs(formatNumber(shell_.state().Fn, sep)));
-    dampingTarget_->setText(qs(fixedText(kDefaultDampingTarget, 1, sep)));
     showBuild(SavedBuild {});
     retranslate();
 }
@@ -232,6 +227,12 @@ void ResponseWindow::showBuild(const SavedBuild& b)
     interfacePermittivity_->setText(
         qs(fixedText(b.build.interfaceInsulation.permittivity, 2, sep)));
     highTarget_->setText(qs(fixedText(b.highTarget, 0, sep)));
+    // Unset, the low target is the design's lowest frequency; 0 is none.
+    const auto target = [sep](double value) {
+        return value > 0 ? qs(formatNumber(float(value), sep)) : QString();
+    };
+    lowTarget_->setText(target(b.lowTarget.value_or(shell_.state().Fn)));
+    dampingTarget_->setText(target(b.dampingTarget.value_or(kDefaultDampingTarget)));
 }
 
 std::variant<WindingBuild, BuildFault> ResponseWindow::typedBuild() const
@@ -298,10 +299,15 @@ void ResponseWindow::edited()
 {
     const auto typed = typedBuild();
     if (const auto* b = std::get_if<WindingBuild>(&typed)) {
-        SavedBuild saved {*b, build_ ? build_->highTarget : kDefaultHighTarget};
+        // Targets that cannot be read keep the ones last read.
+        SavedBuild saved = build_.value_or(SavedBuild {});
+        saved.build = *b;
         QString why;
-        if (const auto t = typedTargets(why))
+        if (const auto t = typedTargets(why)) {
             saved.highTarget = t->highHz;
+            saved.lowTarget = t->lowHz;
+            saved.dampingTarget = t->dampingFactor;
+        }
         build_ = saved;
     }
     refresh();
