@@ -175,6 +175,7 @@ enum class Kind {
     Close,
     Menu, // a screen's menu entry or its shortcut
     Drag, // on a screen's picture
+    Language, // into English and back
     WindowType,
     WindowPick, // a row of a list or a combo box
     WindowClick,
@@ -191,8 +192,8 @@ struct Action {
     bool inWindow() const { return kind >= Kind::WindowType; }
     QString describe() const
     {
-        static const char* names[] = {"type", "fill", "click", "close", "menu", "drag", "type",
-            "pick", "click", "key", "close"};
+        static const char* names[] = {"type", "fill", "click", "close", "menu", "drag", "language",
+            "type", "pick", "click", "key", "close"};
         QString shown
             = text.size() > 40 ? text.left(40) + QStringLiteral("…(%1)").arg(text.size()) : text;
         return QStringLiteral("%1 %2 %3 '%4'")
@@ -480,6 +481,10 @@ private:
         const QList<S> visible = visibleScreens();
         const S id = visible[pick(int(visible.size()))];
         Screen& screen = driver_->screen(id);
+        if (chance(2)) {
+            roundTripLanguage(screen);
+            return;
+        }
         // The tube and its sweep are the stage screens' own tools.
         const bool stage = id == S::Form2 || id == S::Form3 || id == S::Form4 || id == S::Form10
             || id == S::Form11;
@@ -510,6 +515,56 @@ private:
             announce({Kind::Close, id, {}, {}});
             screen.close();
         }
+    }
+
+    // What a user sees of the screens and windows on view, control by
+    // control: texts, colours, choices.
+    static QStringList onView()
+    {
+        QStringList shown;
+        for (QWidget* top : QApplication::topLevelWidgets()) {
+            if (!top->isVisible() || top->objectName() == QLatin1String("HelpWindow"))
+                continue;
+            shown << top->objectName() + QStringLiteral(" on view");
+            int n = 0;
+            for (QWidget* w : top->findChildren<QWidget*>()) {
+                if (!w->isVisible()) // a closed cell editor lingers till deleted
+                    continue;
+                const QString at
+                    = QStringLiteral("%1/%2#%3 %4 ")
+                          .arg(top->objectName(), QLatin1String(w->metaObject()->className()))
+                          .arg(n++)
+                          .arg(w->objectName());
+                if (auto* e = qobject_cast<QLineEdit*>(w))
+                    shown << at + e->text() + e->palette().color(QPalette::Text).name();
+                else if (auto* l = qobject_cast<QLabel*>(w); l && !l->objectName().isEmpty())
+                    shown << at + l->text() + l->palette().color(QPalette::WindowText).name();
+                else if (auto* c = qobject_cast<QCheckBox*>(w))
+                    shown << at + QString::number(c->checkState());
+                else if (auto* c = qobject_cast<QComboBox*>(w))
+                    shown << at + QString::number(c->currentIndex());
+            }
+        }
+        return shown;
+    }
+
+    // Into English and back, from a screen's menu, as a user trying it
+    // would: everything on view is as it was, whatever was half done.
+    void roundTripLanguage(Screen& screen)
+    {
+        announce({Kind::Language, screen.id(), QStringLiteral("actionLanguageEnglish"), {}});
+        const QStringList before = onView();
+        part<QAction>(&screen, "actionLanguageEnglish")->trigger();
+        Driver::settle();
+        part<QAction>(&screen, "actionLanguageRussian")->trigger();
+        Driver::settle();
+        const QStringList after = onView();
+        for (qsizetype i = 0; i < std::max(before.size(), after.size()); ++i)
+            if (before.value(i) != after.value(i)) {
+                languageChanged_ = QStringLiteral("after English and back: '%1', was '%2'")
+                                       .arg(after.value(i).left(160), before.value(i).left(160));
+                return;
+            }
     }
 
     // The menu windows on view.
@@ -1230,6 +1285,8 @@ private:
 
         act();
         Driver::settle();
+        if (!languageChanged_.isEmpty())
+            return languageChanged_;
         // A completer's list left open is let go, as a user would.
         for (int n = 0; n < 3 && QApplication::activePopupWidget(); ++n) {
             QApplication::activePopupWidget()->close();
@@ -1516,6 +1573,7 @@ private:
     bool menuLeft_ = false;
     const bool trace_ = envNumber("MONKEY_TRACE", 0) > 0;
     long actions_ = 0;
+    QString languageChanged_; // what a trip into English and back changed
     long faults_ = 0;
     long runs_ = 0;
     long windingLoads_ = 0;
