@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Random use: a seeded monkey types, clicks and closes windows on whatever
 // screens are visible, opens the windows of their menus and uses those too
-// (fields, lists, charts, keys, drags on the live pictures), and checks after
-// every action what must always hold. Every modal dialog the windows open
+// (fields, lists, charts, keys, drags on the live pictures), now and then
+// switches into English and back, and checks after every action what must
+// always hold. Every modal dialog the windows open
 // (file dialogs, the save and rename dialogs, questions) is answered or
 // closed by the monkey, never left waiting for a user. A watchdog turns an action that does
 // not come back within MONKEY_WATCHDOG seconds (5) into a failure: a hang is
