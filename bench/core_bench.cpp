@@ -346,7 +346,7 @@ void BM_LoadSweep(
 {
     const TubeCurves curves {tube, connection, 250.0};
     for (auto _ : st)
-        benchmark::DoNotOptimize(sweepLoad(curves, point));
+        benchmark::DoNotOptimize(sweepLoad(curves, point, ','));
 }
 BENCHMARK_CAPTURE(
     BM_LoadSweep, pentode, &testPentode(), Connection::Pentode, OperatingPoint {250, -7.3, 5200})
@@ -363,7 +363,7 @@ void BM_DriveSweep(
 {
     const TubeCurves curves {tube, connection, 250.0};
     for (auto _ : st)
-        benchmark::DoNotOptimize(sweepDrive(curves, point));
+        benchmark::DoNotOptimize(sweepDrive(curves, point, ','));
 }
 BENCHMARK_CAPTURE(
     BM_DriveSweep, pentode, &testPentode(), Connection::Pentode, OperatingPoint {250, -7.3, 5200})

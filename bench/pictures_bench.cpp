@@ -142,8 +142,8 @@ void sweepCharts(benchmark::State& state, Connection connection, OperatingPoint 
     const TubeCurves curves {&testPentode(), connection, 250.0};
     QImage image(660, 290, QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
-        const Sweep load = sweepLoad(curves, point);
-        const Sweep drive = sweepDrive(curves, point);
+        const Sweep load = sweepLoad(curves, point, ',');
+        const Sweep drive = sweepDrive(curves, point, ',');
         for (const Sweep* sweep : {&load, &drive}) {
             QPainter painter(&image);
             paintSweepChart(painter, *sweep, QRectF(image.rect()), ',');

@@ -10,11 +10,6 @@
 namespace {
 
 // A voltage, current or power in a message, as the screens write it.
-std::string volts(double v)
-{
-    return fixedText(v, 1, ',');
-}
-
 ReadingFailure failure(std::string text)
 {
     return ReadingFailure {std::move(text)};
@@ -65,8 +60,9 @@ std::array<double, 5> ordinateGrids(double ug0, double drive)
 }
 
 std::variant<Readings, ReadingFailure> takeReadings(
-    const TubeCurves& curves, const OperatingPoint& point, double drive)
+    const TubeCurves& curves, const OperatingPoint& point, double drive, char separator)
 {
+    const auto volts = [separator](double v) { return fixedText(v, 1, separator); };
     const Tube& tube = *curves.tube;
     if (!std::isfinite(point.ua0) || !std::isfinite(point.ug0) || !std::isfinite(point.ra))
         return failure(lang::translate("Readings", "Рабочая точка задана не числами."));
@@ -124,11 +120,13 @@ std::variant<Readings, ReadingFailure> takeReadings(
         const double ia = q.ia + (point.ua0 - ua) * 1000.0 / point.ra;
         r.line[k] = {ua, ia};
     }
-    if (beyondLimit(r.uaMax(), 2.5 * tube.limits.uaMax))
+    // Beyond it the curves are the model's guess.
+    constexpr double kLineReach = 2.5; // of Ua max
+    if (beyondLimit(r.uaMax(), kLineReach * tube.limits.uaMax))
         return failure(lang::format(lang::translate("Readings",
                                         "Линия нагрузки уходит за пределы характеристик: "
-                                        "Uamax = %1 V, больше 2,5·Ua max. Уменьшите Ra."),
-            {volts(r.uaMax())}));
+                                        "Uamax = %1 V, больше %2·Ua max. Уменьшите Ra."),
+            {volts(r.uaMax()), volts(kLineReach)}));
     if (!(r.line[0].ua > 0.0))
         return failure(lang::translate(
             "Readings", "Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля."));

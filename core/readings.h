@@ -78,9 +78,10 @@ bool beyondLimit(double value, double limit);
 // gives 0, Uc0/2, Uc0, 3 Uc0/2 and 2 Uc0 exactly.
 std::array<double, 5> ordinateGrids(double ug0, double drive);
 
-// The readings at full drive, or at drive k in (0, 1].
-std::variant<Readings, ReadingFailure> takeReadings(
-    const TubeCurves& curves, const OperatingPoint& point, double drive = 1.0);
+// The readings at full drive, or at drive k in (0, 1]; the numbers in the
+// messages written with the decimal separator given.
+std::variant<Readings, ReadingFailure> takeReadings(const TubeCurves& curves,
+    const OperatingPoint& point, double drive = 1.0, char separator = ',');
 
 // The load line meets the curve of grid voltage ug1: the anode voltage in
 // (0, the line's zero-current end], or a negative value when it does not.

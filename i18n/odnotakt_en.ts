@@ -1740,10 +1740,6 @@
         <translation>The load line does not cross the curve Uc = %1 V: the reading cannot be taken. Lower Ra or the bias.</translation>
     </message>
     <message>
-        <source>Линия нагрузки уходит за пределы характеристик: Uamax = %1 V, больше 2,5·Ua max. Уменьшите Ra.</source>
-        <translation>The load line runs beyond the curves: Uamax = %1 V, above 2.5·Ua max. Lower Ra.</translation>
-    </message>
-    <message>
         <source>Линия нагрузки уходит за ноль напряжения анода: Uamin ниже нуля.</source>
         <translation>The load line runs past zero anode voltage: Uamin is below zero.</translation>
     </message>
@@ -1754,6 +1750,10 @@
     <message>
         <source>Внутреннее сопротивление в рабочей точке не определить.</source>
         <translation>The internal resistance at the operating point cannot be found.</translation>
+    </message>
+    <message>
+        <source>Линия нагрузки уходит за пределы характеристик: Uamax = %1 V, больше %2·Ua max. Уменьшите Ra.</source>
+        <translation>The load line runs beyond the curves: Uamax = %1 V, above %2·Ua max. Lower Ra.</translation>
     </message>
 </context>
 <context>

@@ -24,11 +24,11 @@ std::string faultText(const Fault& fault)
 }
 
 SweepPoint pointAt(const TubeCurves& curves, const OperatingPoint& point, double at, double drive,
-    const ReadingDigits& digits)
+    const ReadingDigits& digits, char separator)
 {
     SweepPoint p;
     p.at = at;
-    const auto taken = takeReadings(curves, point, drive);
+    const auto taken = takeReadings(curves, point, drive, separator);
     if (const auto* failure = std::get_if<ReadingFailure>(&taken)) {
         p.failure = failure->message;
         return p;
@@ -94,7 +94,7 @@ LoadLineFigures loadLineFigures(
     return {s.Ra, s.Pout, s.Kg, s.K2, s.K3, s.K4, s.Psupply, s.PaMax};
 }
 
-Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, int count)
+Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, char separator, int count)
 {
     count = std::max(count, 1);
     Sweep sweep;
@@ -110,7 +110,7 @@ Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, int count
             = i == middle ? point.ra : point.ra * std::pow(4.0, double(i - middle) / middle);
         OperatingPoint at = point;
         at.ra = load;
-        sweep.points.push_back(pointAt(curves, at, load, 1.0, ReadingDigits {}));
+        sweep.points.push_back(pointAt(curves, at, load, 1.0, ReadingDigits {}, separator));
     }
     if (sweep.points[size_t(middle)].figures)
         sweep.current = size_t(middle);
@@ -118,7 +118,7 @@ Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, int count
     return sweep;
 }
 
-Sweep sweepDrive(const TubeCurves& curves, const OperatingPoint& point, int count)
+Sweep sweepDrive(const TubeCurves& curves, const OperatingPoint& point, char separator, int count)
 {
     count = std::max(count, 1);
     Sweep sweep;
@@ -129,7 +129,7 @@ Sweep sweepDrive(const TubeCurves& curves, const OperatingPoint& point, int coun
     for (int i = 0; i < count; ++i) {
         const double drive
             = i == count - 1 ? 1.0 : kLeastDrive + (1.0 - kLeastDrive) * i / (count - 1);
-        sweep.points.push_back(pointAt(curves, point, drive, drive, kFineDigits));
+        sweep.points.push_back(pointAt(curves, point, drive, drive, kFineDigits, separator));
     }
     // Power and distortion grow with the swing all the way: extremes would
     // only mark the ends.

@@ -115,12 +115,13 @@ constexpr double kLeastDrive = 0.1;
 // Loads from Ra/4 to 4 Ra evenly on a logarithmic scale, at full drive,
 // each figured from the readings as the tube window writes them: the
 // point's own load gives what the screen computes after «Снять отсчёты».
-Sweep sweepLoad(
-    const TubeCurves& curves, const OperatingPoint& point, int count = kLoadSweepPoints);
+// Why a point has no readings is said with the decimal separator given.
+Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, char separator,
+    int count = kLoadSweepPoints);
 // Drives from 10 % to 100 % of |Uc0| at the point's load, from readings
 // written to kFineDigits.
-Sweep sweepDrive(
-    const TubeCurves& curves, const OperatingPoint& point, int count = kDriveSweepPoints);
+Sweep sweepDrive(const TubeCurves& curves, const OperatingPoint& point, char separator,
+    int count = kDriveSweepPoints);
 
 // One point in words, its figures rounded to tenths as the screens show
 // them, below one to two significant digits: "Ra = 5200 Ohm: Pout 6,4 W,

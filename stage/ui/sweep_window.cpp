@@ -273,8 +273,8 @@ void SweepWindow::sweep()
         drive_.axis = SweepAxis::Drive;
         headingText_ = [] { return tr("Лампа не выбрана."); };
     } else {
-        load_ = sweepLoad(*curves, point);
-        drive_ = sweepDrive(*curves, point);
+        load_ = sweepLoad(*curves, point, shell_.decimalSeparator());
+        drive_ = sweepDrive(*curves, point, shell_.decimalSeparator());
         QStringList names;
         for (const std::string& n : curves->tube->names)
             names << QString::fromStdString(n);

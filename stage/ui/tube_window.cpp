@@ -743,9 +743,11 @@ bool TubeWindow::writeReadings(bool interactive)
     const TubeCurves c = *curves;
     const OperatingPoint p = session_.point();
     const bool pentode = curves->pentodeConnected();
-    const auto taken = takeReadings(c, p);
+    const char sep = shell_.decimalSeparator();
+    const auto taken = takeReadings(c, p, 1.0, sep);
     // In another language the same point is read again for its words.
-    const auto say = [c, p, pentode] { return readingText(takeReadings(c, p), pentode); };
+    const auto say
+        = [c, p, pentode, sep] { return readingText(takeReadings(c, p, 1.0, sep), pentode); };
     if (std::holds_alternative<ReadingFailure>(taken)) {
         const QString message = readingText(taken, pentode);
         setStatus(message, false, say);

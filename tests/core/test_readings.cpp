@@ -66,18 +66,22 @@ private Q_SLOTS:
         QTest::addColumn<double>("ua0");
         QTest::addColumn<double>("ug0");
         QTest::addColumn<double>("ug2");
+        QTest::addColumn<char>("separator");
         QTest::addColumn<QStringList>("reasons");
-        // One limit at a time, then all of them at once.
+        // One limit at a time, then all of them at once; the numbers with
+        // the locale's separator.
         QTest::newRow("above Ua max")
-            << 320.0 << -12.0 << 250.0 << QStringList {"Ua0 = 320 V выше допустимого"};
+            << 320.0 << -12.0 << 250.0 << ',' << QStringList {"Ua0 = 320 V выше допустимого"};
         QTest::newRow("above Pa max")
-            << 250.0 << -7.0 << 250.0 << QStringList {"Мощность на аноде 12,8 W"};
+            << 250.0 << -7.0 << 250.0 << ',' << QStringList {"Мощность на аноде 12,8 W"};
+        QTest::newRow("above Pa max, decimal point")
+            << 250.0 << -7.0 << 250.0 << '.' << QStringList {"Мощность на аноде 12.8 W"};
         QTest::newRow("above Pg2 max")
-            << 100.0 << -6.0 << 250.0 << QStringList {"Мощность на экранной сетке 2,1 W"};
+            << 100.0 << -6.0 << 250.0 << ',' << QStringList {"Мощность на экранной сетке 2,1 W"};
         QTest::newRow("above Ik max")
-            << 150.0 << -6.0 << 250.0 << QStringList {"Ток катода 66,7 mA"};
+            << 150.0 << -6.0 << 250.0 << ',' << QStringList {"Ток катода 66,7 mA"};
         QTest::newRow("above Pa, Pg2 and Ik max")
-            << 200.0 << -2.0 << 250.0
+            << 200.0 << -2.0 << 250.0 << ','
             << QStringList {"Мощность на аноде", "Мощность на экранной сетке", "Ток катода"};
     }
     void pointsAboveALimitAreTakenAndSaid()
@@ -85,9 +89,11 @@ private Q_SLOTS:
         QFETCH(double, ua0);
         QFETCH(double, ug0);
         QFETCH(double, ug2);
+        QFETCH(char, separator);
         QFETCH(QStringList, reasons);
         const Tube& tube = testPentode();
-        const auto result = takeReadings({&tube, Connection::Pentode, ug2}, {ua0, ug0, 5200.0});
+        const auto result
+            = takeReadings({&tube, Connection::Pentode, ug2}, {ua0, ug0, 5200.0}, 1.0, separator);
         const auto* failure = std::get_if<ReadingFailure>(&result);
         QVERIFY2(!failure, failure ? failure->message.c_str() : "");
         QStringList said;

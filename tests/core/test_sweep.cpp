@@ -91,7 +91,7 @@ void TestSweep::loadSweepIsWhatTheScreensCompute()
     QFETCH(QString, road);
     const Case c = caseNamed(road);
     const TubeCurves curves = curvesOf(c);
-    const Sweep sweep = sweepLoad(curves, c.point);
+    const Sweep sweep = sweepLoad(curves, c.point, ',');
 
     QVERIFY(sweep.points.size() >= 100);
     QCOMPARE(sweep.points.front().at, c.point.ra / 4.0);
@@ -135,8 +135,8 @@ void TestSweep::driveSweepScalesWithTheSwing()
     QFETCH(QString, road);
     const Case c = caseNamed(road);
     const TubeCurves curves = curvesOf(c);
-    const Sweep drive = sweepDrive(curves, c.point);
-    const Sweep load = sweepLoad(curves, c.point);
+    const Sweep drive = sweepDrive(curves, c.point, ',');
+    const Sweep load = sweepLoad(curves, c.point, ',');
 
     QVERIFY(drive.points.size() >= 91);
     QCOMPARE(drive.points.front().at, kLeastDrive);
@@ -181,7 +181,7 @@ void TestSweep::loadsWithoutReadingsAreLeftOutAndSaid()
 {
     // At four times its load this pentode's line runs past 2.5 Ua max.
     const Case c = caseNamed("pentode");
-    const Sweep sweep = sweepLoad(curvesOf(c), c.point);
+    const Sweep sweep = sweepLoad(curvesOf(c), c.point, ',');
     size_t bad = 0;
     for (size_t i = 0; i < sweep.points.size(); ++i) {
         const SweepPoint& p = sweep.points[i];
@@ -197,12 +197,13 @@ void TestSweep::loadsWithoutReadingsAreLeftOutAndSaid()
     QVERIFY2(words.contains(QRegularExpression("Нет отсчётов: от \\d+ Ohm до 20800 Ohm \\(Линия")),
         qPrintable(words));
 
-    const QStringList rows = lines(sweepTable(sweep, sweepDrive(curvesOf(c), c.point), '.', ','));
+    const QStringList rows
+        = lines(sweepTable(sweep, sweepDrive(curvesOf(c), c.point, '.'), '.', ','));
     const QString last = rows[int(sweep.points.size())];
     QVERIFY2(last.startsWith("нагрузка,20800,100,,,,,,,\"нет отсчётов: "), qPrintable(last));
 
     // No point at all: a bias the tube cannot take.
-    const Sweep none = sweepLoad(curvesOf(c), {250, 1.0, 5200}, 11);
+    const Sweep none = sweepLoad(curvesOf(c), {250, 1.0, 5200}, ',', 11);
     QCOMPARE(none.points.size(), size_t(11));
     for (const SweepPoint& p : none.points)
         QVERIFY(!p.figures && !p.failure.empty());
@@ -214,7 +215,8 @@ void TestSweep::loadsWithoutReadingsAreLeftOutAndSaid()
 void TestSweep::pointAboveTheDissipationIsSweptAndShaded()
 {
     const Case c {&testPentode(), Connection::Pentode, {250, -6.0, 5200}};
-    for (const Sweep& sweep : {sweepLoad(curvesOf(c), c.point), sweepDrive(curvesOf(c), c.point)}) {
+    for (const Sweep& sweep :
+        {sweepLoad(curvesOf(c), c.point, ','), sweepDrive(curvesOf(c), c.point, ',')}) {
         QVERIFY(sweep.current && sweep.points[*sweep.current].figures);
         size_t taken = 0;
         for (const SweepPoint& p : sweep.points)
@@ -249,8 +251,8 @@ void TestSweep::tableInBothSeparators()
     QFETCH(QString, field);
     const Case c = caseNamed("triode");
     const TubeCurves curves = curvesOf(c);
-    const Sweep load = sweepLoad(curves, c.point);
-    const Sweep drive = sweepDrive(curves, c.point);
+    const Sweep load = sweepLoad(curves, c.point, ',');
+    const Sweep drive = sweepDrive(curves, c.point, ',');
     const QStringList rows
         = lines(sweepTable(load, drive, decimal[0].toLatin1(), field[0].toLatin1()));
     QCOMPARE(rows.size(), 1 + int(load.points.size() + drive.points.size()));
@@ -338,7 +340,7 @@ void TestSweep::loadsBeyondTheTubesLimitsAreShown()
     QFETCH(QString, note);
     const Case c = caseNamed(road);
     const TubeCurves curves = curvesOf(c);
-    const Sweep sweep = sweepLoad(curves, c.point);
+    const Sweep sweep = sweepLoad(curves, c.point, ',');
     // Each point against the readings taken afresh at its load.
     std::vector<size_t> over;
     for (size_t i = 0; i < sweep.points.size(); ++i) {
@@ -365,7 +367,7 @@ void TestSweep::loadsBeyondTheTubesLimitsAreShown()
               .arg(std::lround(sweep.points[over.front()].at))
               .arg(std::lround(sweep.points[over.back()].at));
     QVERIFY2(summary.contains(run), qPrintable(summary));
-    const QStringList rows = lines(sweepTable(sweep, sweepDrive(curves, c.point), '.', ','));
+    const QStringList rows = lines(sweepTable(sweep, sweepDrive(curves, c.point, '.'), '.', ','));
     for (size_t i = 0; i < sweep.points.size(); ++i)
         QCOMPARE(rows[int(i) + 1].contains(note), i >= over.front() && i <= over.back());
 }

@@ -287,9 +287,9 @@ void TestTubeWindow::badPointsWriteNothing_data()
                              << ""
                              << "Ra";
     QTest::newRow("cut off") << true << "250"
-                             << "-40"
+                             << "-40.5"
                              << "4500"
-                             << "заперта";
+                             << "заперта в рабочей точке: при Uc0 = -40.5 V";
 }
 
 void TestTubeWindow::badPointsWriteNothing()
@@ -316,7 +316,8 @@ void TestTubeWindow::badPointsWriteNothing()
 
     part<QPushButton>(w, "takeReadings")->click();
     QCOMPARE(d.messages.size(), 1);
-    QVERIFY2(d.messages[0].contains(said), qPrintable(d.messages[0]));
+    // Numbers in it with the locale's separator, as everywhere.
+    QVERIFY2(d.messages[0].contains(local(d, said)), qPrintable(d.messages[0]));
     QVERIFY(stageFields(d) == before);
     // The point as typed stays for the user to correct.
     QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
