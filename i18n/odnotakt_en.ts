@@ -1072,10 +1072,6 @@
         <translation>The check computes the AC flux density by Faraday&apos;s law for the amplitude Um %1 V at the lowest frequency Fn %2 Hz: with the same turns that is %3 G, that is Bm × FnM / Fn × Ra / (Ra − r1).</translation>
     </message>
     <message>
-        <source>Bm %1 Гс на экране обмоток — контрольная величина этого экрана, а не индукция в стали: её коэффициент 2,25·10⁷ вместо 1,59·10⁷ формулы витков даёт Bm × 1,415 × Ra / (Ra − r1) = %2 × 1,415 × %3.</source>
-        <translation>Bm %1 G on the winding screen is that screen&apos;s own control figure, not the flux density in the steel: its factor 2.25·10⁷ instead of the turns formula&apos;s 1.59·10⁷ gives Bm × 1.415 × Ra / (Ra − r1) = %2 × 1.415 × %3.</translation>
-    </message>
-    <message>
         <source>Зазор %1 мм на экране обмоток дан правилом зазор = 8·10⁻⁷ × Ia0 × w1 мм: при нём ток покоя один держал бы в воздухе около %2 Гс, а путь в стали правило не учитывает. Места для переменной индукции до насыщения %3 Гс оно не оставляет.</source>
         <translation>The air gap of %1 mm on the winding screen comes from the rule gap = 8·10⁻⁷ × Ia0 × w1 mm: with it the standing current alone would hold about %2 G in the air, and the rule leaves out the path in the steel. It leaves no room for the AC flux below the saturation of %3 G.</translation>
     </message>
@@ -1098,6 +1094,10 @@
     <message>
         <source>Этого меньше нужных %1 Гн: нужно больше витков или сердечник больше.</source>
         <translation>That is less than the %1 H needed: more turns or a larger core are needed.</translation>
+    </message>
+    <message>
+        <source>Bm %1 Гс на экране обмоток — контрольная величина этого экрана, а не индукция в стали: её коэффициент %4·10⁷ вместо %5·10⁷ формулы витков даёт Bm × %6 × Ra / (Ra − r1) = %2 × %6 × %3.</source>
+        <translation>Bm %1 G on the winding screen is that screen&apos;s own control figure, not the flux density in the steel: its factor %4·10⁷ instead of the turns formula&apos;s %5·10⁷ gives Bm × %6 × Ra / (Ra − r1) = %2 × %6 × %3.</translation>
     </message>
 </context>
 <context>
@@ -3898,10 +3898,6 @@ Columns count from 1; 0 means no such column.</translation>
         <translation>Ra (Ohm)</translation>
     </message>
     <message>
-        <source>отрицательное, например -7,3</source>
-        <translation>negative, e.g. -7.3</translation>
-    </message>
-    <message>
         <source>В точке покоя</source>
         <translation>Quiescent point</translation>
     </message>
@@ -4074,6 +4070,10 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Снять характеристики с &amp;графика…</source>
         <translation>&amp;Digitise curves from a chart…</translation>
+    </message>
+    <message>
+        <source>отрицательное, например %1</source>
+        <translation>negative, e.g. %1</translation>
     </message>
 </context>
 <context>

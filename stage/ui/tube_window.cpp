@@ -146,7 +146,9 @@ void TubeWindow::retranslate()
     caption(ug2Label_, tr("Uэ (V)"));
     caption(ug0Label_, QStringLiteral("Uc0 (V)"));
     caption(raLabel_, tr("Ra (Ohm)"));
-    ug0_->setPlaceholderText(tr("отрицательное, например -7,3"));
+    ug0_->setPlaceholderText(
+        tr("отрицательное, например %1")
+            .arg(QString::fromStdString(fixedText(-7.3, 1, shell_.decimalSeparator()))));
     quiescentLabel_->setText(tr("В точке покоя"));
     take_->setText(tr("Снять отсчёты"));
     spice_->setText(tr("Экспорт в SPICE…"));

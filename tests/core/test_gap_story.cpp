@@ -13,6 +13,7 @@
 #include "transformer/calc/winding_sheet.h"
 #include "transformer/calc/windings.h"
 
+#include <QRegularExpression>
 #include <QTest>
 
 #include <cmath>
@@ -145,6 +146,12 @@ private Q_SLOTS:
                  QString("FnM 15,3 Гц"), QString("Fn 30 Гц"), QString(steel.grade.name.c_str())})
             QVERIFY2(text.contains(figure), qPrintable(figure + " in\n" + text));
         QVERIFY2(!text.contains("Этого меньше"), qPrintable(text));
+
+        // With a decimal point, no number in the story keeps a comma.
+        const QString pointed = joined(gapStory(s, c, steel, '.'));
+        static const QRegularExpression comma(QStringLiteral("\\d,\\d"));
+        QVERIFY2(!comma.match(pointed).hasMatch(), qPrintable(pointed));
+        QVERIFY(pointed.contains(QStringLiteral("Bm 7861.6")));
     }
 
     // Where no gap helps or the gap is short of inductance, the story says
