@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QTextBrowser>
 #include <QTimer>
 
@@ -291,6 +292,17 @@ void Shell::showMessage(QWidget* parent, const QString& message, MessageKind kin
         parent && parent->isVisible() ? parent : nullptr);
     box.setObjectName(QStringLiteral("FaultMessage"));
     box.exec();
+}
+
+bool Shell::askToDelete(QWidget* parent, const QString& question, const QString& objectName)
+{
+    QMessageBox box(QMessageBox::Question, tr("Однотакт"), question,
+        QMessageBox::Yes | QMessageBox::No, parent);
+    box.setObjectName(objectName);
+    box.button(QMessageBox::Yes)->setText(tr("Удалить"));
+    box.button(QMessageBox::No)->setText(tr("Отмена"));
+    box.setDefaultButton(QMessageBox::No);
+    return box.exec() == QMessageBox::Yes;
 }
 
 QWidget& Shell::window(const QString& name, const std::function<QWidget*()>& create)

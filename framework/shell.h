@@ -79,6 +79,9 @@ public:
     // One modal message in the program's usual box, over parent if shown.
     void showMessage(
         QWidget* parent, const QString& message, MessageKind kind = MessageKind::Critical);
+    // Asks before one of the user's own files is deleted; «Отмена» is the
+    // default. True when the user chose to delete.
+    bool askToDelete(QWidget* parent, const QString& question, const QString& objectName);
 
     // A window of the run beside the screens, one of its name: made by
     // create at the first call, closed and destroyed with the run.

@@ -681,16 +681,8 @@
         <translation>The core &apos;%1&apos; now has the dimensions of the &apos;%2&apos; screen.</translation>
     </message>
     <message>
-        <source>Однотакт</source>
-        <translation>Odnotakt</translation>
-    </message>
-    <message>
         <source>Удалить сердечник «%1» из ваших? Файл %2.json будет удалён.</source>
         <translation>Delete the core &apos;%1&apos; from yours? The file %2.json will be deleted.</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>&amp;Сохранить в мои…</source>
@@ -2836,6 +2828,14 @@
         <source>Не удалось вычислить %1.</source>
         <translation>Could not calculate %1.</translation>
     </message>
+    <message>
+        <source>Удалить</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Отмена</source>
+        <translation>Cancel</translation>
+    </message>
 </context>
 <context>
     <name>SpiceCommand</name>
@@ -3986,16 +3986,8 @@ Columns count from 1; 0 means no such column.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Однотакт</source>
-        <translation>Odnotakt</translation>
-    </message>
-    <message>
         <source>Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.</source>
         <translation>Delete the tube “%1” from your tubes? The file %2.json will be deleted.</translation>
-    </message>
-    <message>
-        <source>Удалить</source>
-        <translation>Delete</translation>
     </message>
     <message>
         <source>Справочного режима для триодного включения нет: точку выбрала программа в пределах триода (в покое не более %1 % от Pa max + Pэ max = %2 W, Ua0 не выше Ua max = %3 V).</source>

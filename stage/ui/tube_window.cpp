@@ -30,7 +30,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
@@ -466,15 +465,11 @@ void TubeWindow::deleteChosen()
     const UserTube* u = chosenUserTube();
     if (!u)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Однотакт"),
-        tr("Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.")
-            .arg(QString::fromStdString(u->tube.names.front()), QString::fromStdString(u->tube.id)),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("DeleteTubeQuestion"));
-    box.button(QMessageBox::Yes)->setText(tr("Удалить"));
-    box.button(QMessageBox::No)->setText(tr("Отмена"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
+    if (!shell_.askToDelete(this,
+            tr("Удалить лампу «%1» из ваших ламп? Файл %2.json будет удалён.")
+                .arg(QString::fromStdString(u->tube.names.front()),
+                    QString::fromStdString(u->tube.id)),
+            QStringLiteral("DeleteTubeQuestion")))
         return;
     try {
         UserTubes::instance().remove(u->tube.id);

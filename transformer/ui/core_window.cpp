@@ -17,7 +17,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -498,15 +497,10 @@ void CoreWindow::deleteChosen()
     const UserCore* u = chosenUserCore();
     if (!u)
         return;
-    QMessageBox box(QMessageBox::Question, tr("Однотакт"),
-        tr("Удалить сердечник «%1» из ваших? Файл %2.json будет удалён.")
-            .arg(QString::fromStdString(u->core.name), QString::fromStdString(u->id)),
-        QMessageBox::Yes | QMessageBox::No, this);
-    box.setObjectName(QStringLiteral("DeleteCoreQuestion"));
-    box.button(QMessageBox::Yes)->setText(tr("Удалить"));
-    box.button(QMessageBox::No)->setText(tr("Отмена"));
-    box.setDefaultButton(QMessageBox::No);
-    if (box.exec() != QMessageBox::Yes)
+    if (!shell_.askToDelete(this,
+            tr("Удалить сердечник «%1» из ваших? Файл %2.json будет удалён.")
+                .arg(QString::fromStdString(u->core.name), QString::fromStdString(u->id)),
+            QStringLiteral("DeleteCoreQuestion")))
         return;
     try {
         UserCores::instance().remove(u->id);
