@@ -164,6 +164,17 @@ void TubeWindow::retranslate()
     showQuiescent();
     if (statusSay_)
         status_->setText(statusSay_());
+    makeRoom();
+}
+
+void TubeWindow::makeRoom()
+{
+    // A window does not follow a wrapped label's height by itself: a long
+    // message would squeeze the point's fields and cut the sources off.
+    layout()->activate();
+    const int needed = layout()->totalHeightForWidth(width());
+    if (needed > height())
+        resize(width(), needed);
 }
 
 void TubeWindow::setStatus(const QString& text, bool warning, std::function<QString()> say)
@@ -171,6 +182,7 @@ void TubeWindow::setStatus(const QString& text, bool warning, std::function<QStr
     status_->setText(text);
     showWarning(status_, warning);
     statusSay_ = std::move(say);
+    makeRoom();
 }
 
 void TubeWindow::clearStatus()

@@ -60,6 +60,8 @@ private:
     // to say it again in another language from the same figures.
     void setStatus(const QString& text, bool warning, std::function<QString()> say);
     void clearStatus();
+    // Grows the window to what its texts need at its width.
+    void makeRoom();
     // Follows the session, whoever changed it; a field whose text already
     // reads as the session's value keeps it, half-typed or not.
     void follow();

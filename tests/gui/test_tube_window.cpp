@@ -21,6 +21,7 @@
 #include <QCompleter>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -319,6 +320,11 @@ void TestTubeWindow::badPointsWriteNothing()
     // Numbers in it with the locale's separator, as everywhere.
     QVERIFY2(d.messages[0].contains(local(d, said)), qPrintable(d.messages[0]));
     QVERIFY(stageFields(d) == before);
+    // The window has room for the whole message under the point.
+    QVERIFY2(w->height() >= w->layout()->totalHeightForWidth(w->width()),
+        qPrintable(QStringLiteral("%1 < %2")
+                       .arg(w->height())
+                       .arg(w->layout()->totalHeightForWidth(w->width()))));
     // The point as typed stays for the user to correct.
     QCOMPARE(part<QLineEdit>(w, "ua0")->text(), local(d, ua0));
     QCOMPARE(part<QLineEdit>(w, "ug0")->text(), local(d, ug0));
