@@ -95,7 +95,9 @@ QStringList state(const Driver& d)
       << QString::number(part<QComboBox>(tube, "connection")->currentIndex());
     for (const char* field : {"ug2", "ua0", "ug0", "ra"})
         s << part<QLineEdit>(tube, field)->text();
-    s << QString::number(part<QPlainTextEdit>(tube, "source")->verticalScrollBar()->value());
+    // Scrolled, not back at the top: the position is in lines, which the
+    // other language and a window widened for it wrap differently.
+    s << QString::number(part<QPlainTextEdit>(tube, "source")->verticalScrollBar()->value() > 0);
     s << QString::number(sweep->loadSweep().points.size())
       << QString::number(sweep->loadSweep().current.value_or(-1))
       << QString::number(sweep->driveSweep().points.size());
