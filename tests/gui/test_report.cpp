@@ -117,6 +117,24 @@ std::optional<QColor> colourOf(const QTextDocument& doc, const QString& text)
     return std::nullopt;
 }
 
+// The captions of a window's figures that the report's plain text does not
+// show beside their values (cells are lines of it); shown counts the rest.
+QStringList figuresMissing(const QWidget* w, const QString& text, int& shown)
+{
+    QStringList missing;
+    shown = 0;
+    for (const QLabel* value : w->findChildren<QLabel*>()) {
+        const QString caption = value->property("caption").toString();
+        if (caption.isEmpty() || value->text().isEmpty())
+            continue;
+        if (text.contains(caption + QLatin1Char('\n') + value->text()))
+            ++shown;
+        else
+            missing << caption;
+    }
+    return missing;
+}
+
 // Where the program would have the desktop open a file URL.
 class UrlCatcher : public QObject {
     Q_OBJECT
@@ -362,14 +380,8 @@ void TestReport::checkAsInItsWindow()
     QVERIFY(text.contains(QStringLiteral("Проверка трансформатора")));
     QVERIFY(text.contains(QStringLiteral("насыщение 3000 Гс")));
     int figures = 0;
-    for (const QLabel* value : w->findChildren<QLabel*>()) {
-        const QString caption = value->property("caption").toString();
-        if (caption.isEmpty() || value->text().isEmpty())
-            continue;
-        // Cells are lines of the document's plain text.
-        QVERIFY2(text.contains(caption + QLatin1Char('\n') + value->text()), qPrintable(caption));
-        ++figures;
-    }
+    const QStringList missing = figuresMissing(w, text, figures);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     QVERIFY(figures > 10);
     bool red = false;
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
@@ -403,13 +415,8 @@ void TestReport::buildAsInItsWindow()
     QVERIFY(text.contains(heading));
     QVERIFY(text.contains(QStringLiteral("П–В–П; слоёв")));
     int figures = 0;
-    for (const QLabel* value : w->findChildren<QLabel*>()) {
-        const QString caption = value->property("caption").toString();
-        if (caption.isEmpty() || value->text().isEmpty())
-            continue;
-        QVERIFY2(text.contains(caption + QLatin1Char('\n') + value->text()), qPrintable(caption));
-        ++figures;
-    }
+    const QStringList missing = figuresMissing(w, text, figures);
+    QVERIFY2(missing.isEmpty(), qPrintable(missing.join(QStringLiteral(", "))));
     QCOMPARE(figures, 16);
     const std::optional<QColor> c = colourOf(*doc, high->text());
     QVERIFY(c && c->red() > 150 && c->green() < 60);
