@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/design_document.h"
 
+#include "core/file_write.h"
 #include "core/translate.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
@@ -24,7 +25,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSettings>
 #include <QUrl>
 
@@ -325,17 +325,16 @@ bool DesignDocument::saveTo(QWidget* parent, const QString& path)
     QString error;
     try {
         const QByteArray bytes = writeDesign(design);
-        // Written beside the old file and put in its place at the end: a
-        // crash or a full disk leaves the old one whole.
-        QSaveFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-            error = file.errorString();
+        // A crash or a full disk leaves the old file whole.
+        error = QString::fromStdString(writeFileWhole(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), size_t(bytes.size())),
+            shownName(path).toStdString()));
     } catch (const DesignFileError& e) {
-        error = QString::fromStdString(e.what());
+        error = tr("Не удалось сохранить файл «%1»: %2.")
+                    .arg(shownName(path), QString::fromStdString(e.what()));
     }
     if (!error.isEmpty()) {
-        shell_.showMessage(
-            parent, tr("Не удалось сохранить файл «%1»: %2.").arg(shownName(path), error));
+        shell_.showMessage(parent, error);
         return false;
     }
     saved_ = design;

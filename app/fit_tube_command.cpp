@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fit_tube_command.h"
 
+#include "core/file_write.h"
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "fit/tube_fit.h"
@@ -11,7 +12,6 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 
 #include <charconv>
 #include <cmath>
@@ -150,11 +150,10 @@ int fitAndWrite(const FitTubeRequest& r)
         if (const QString failure = writeSpiceFile(tube, r.spice); !failure.isEmpty())
             throw Refusal {failure};
 
-    QSaveFile out(r.out);
-    if (!out.open(QIODevice::WriteOnly) || out.write(json) != json.size() || !out.commit())
-        throw Refusal {
-            QCoreApplication::translate("FitTubeCommand", "не удалось записать файл «%1»: %2")
-                .arg(r.out, out.errorString())};
+    if (const std::string failure = writeFileWhole(QFile::encodeName(r.out).toStdString(),
+            std::string_view(json.constData(), size_t(json.size())), r.out.toStdString());
+        !failure.empty())
+        throw Refusal {QString::fromStdString(failure)};
 
     QString text
         = (pentode ? QCoreApplication::translate("FitTubeCommand", "%1: пентод, точек: %2\n")

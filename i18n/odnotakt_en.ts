@@ -366,10 +366,6 @@
         <translation>chart %1</translation>
     </message>
     <message>
-        <source>Точки не сохраняются в «%1»: %2</source>
-        <translation>The points are not kept in “%1”: %2</translation>
-    </message>
-    <message>
         <source>Точка %1 %2</source>
         <translation>Point %1 %2</translation>
     </message>
@@ -388,6 +384,10 @@
     <message>
         <source>Сначала подберите модель</source>
         <translation>Fit the model first</translation>
+    </message>
+    <message>
+        <source>Точки не сохраняются. %1</source>
+        <translation>The points are not kept. %1</translation>
     </message>
 </context>
 <context>
@@ -995,6 +995,49 @@
     </message>
 </context>
 <context>
+    <name>FileWrite</name>
+    <message>
+        <source>Файл «%1» не записан: %2; прежний файл не изменён.</source>
+        <translation>File “%1” was not written: %2; the previous file is unchanged.</translation>
+    </message>
+    <message>
+        <source>Файл «%1» не записан: %2; файл не создан.</source>
+        <translation>File “%1” was not written: %2; no file was made.</translation>
+    </message>
+    <message>
+        <source>диск заполнен</source>
+        <translation>the disk is full</translation>
+    </message>
+    <message>
+        <source>папка только для чтения</source>
+        <translation>the folder is read-only</translation>
+    </message>
+    <message>
+        <source>нет права записи в эту папку</source>
+        <translation>no permission to write in this folder</translation>
+    </message>
+    <message>
+        <source>папки нет</source>
+        <translation>the folder does not exist</translation>
+    </message>
+    <message>
+        <source>это папка</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>слишком длинное имя</source>
+        <translation>the name is too long</translation>
+    </message>
+    <message>
+        <source>ошибка ввода-вывода на диске</source>
+        <translation>an input/output error on the disk</translation>
+    </message>
+    <message>
+        <source>ошибка записи (%1)</source>
+        <translation>a write error (%1)</translation>
+    </message>
+</context>
+<context>
     <name>FitTubeCommand</name>
     <message>
         <source>для --fit-tube нужен предел %1 больше нуля, а не «%2»</source>
@@ -1023,10 +1066,6 @@
     <message>
         <source>файл «%1»: для пентода нужен столбец напряжения экранной сетки (ug2)</source>
         <translation>file &quot;%1&quot;: a pentode needs a screen grid voltage column (ug2)</translation>
-    </message>
-    <message>
-        <source>не удалось записать файл «%1»: %2</source>
-        <translation>cannot write the file &quot;%1&quot;: %2</translation>
     </message>
     <message>
         <source>%1: пентод, точек: %2
@@ -1931,26 +1970,6 @@
         <translation>Odnotakt</translation>
     </message>
     <message>
-        <source>Не удалось записать отчёт в файл «%1»: %2</source>
-        <translation>The report could not be written to the file “%1”: %2</translation>
-    </message>
-    <message>
-        <source>папки нет.</source>
-        <translation>the folder does not exist.</translation>
-    </message>
-    <message>
-        <source>это папка.</source>
-        <translation>it is a folder.</translation>
-    </message>
-    <message>
-        <source>нет права записи в эту папку или в этот файл.</source>
-        <translation>no permission to write to this folder or this file.</translation>
-    </message>
-    <message>
-        <source>запись прервалась (возможно, диск заполнен); прежний файл не изменён.</source>
-        <translation>writing stopped (the disk may be full); the previous file is unchanged.</translation>
-    </message>
-    <message>
         <source>Рекомендуемый зазор (проверка трансформатора): %1 мм, прокладка %2 мм; L1 с ним %3 Гн, B сумма %4 Гс.</source>
         <translation>Recommended air gap (transformer check): %1 mm, spacer %2 mm; L1 with it %3 H, B total %4 G.</translation>
     </message>
@@ -2009,6 +2028,10 @@
     <message>
         <source>В расчёте нет намотки трансформатора.</source>
         <translation>The design has no winding build.</translation>
+    </message>
+    <message>
+        <source>Отчёт не записан. %1</source>
+        <translation>The report was not written. %1</translation>
     </message>
 </context>
 <context>
@@ -2853,13 +2876,6 @@
     </message>
 </context>
 <context>
-    <name>SpiceFile</name>
-    <message>
-        <source>не удалось записать файл «%1»: %2</source>
-        <translation>cannot write the file &quot;%1&quot;: %2</translation>
-    </message>
-</context>
-<context>
     <name>SpiceModel</name>
     <message>
         <source>у лампы %1 нет модели для выгрузки в SPICE</source>
@@ -3140,8 +3156,8 @@
         <translation>CSV table (*.csv);;All files (*)</translation>
     </message>
     <message>
-        <source>Развёртка не сохранена в «%1»: %2</source>
-        <translation>The sweep was not saved to “%1”: %2</translation>
+        <source>Развёртка не сохранена. %1</source>
+        <translation>The sweep was not saved. %1</translation>
     </message>
 </context>
 <context>
@@ -4178,10 +4194,6 @@ Columns count from 1; 0 means no such column.</translation>
         <translation>Could not create the folder &apos;%1&apos;.</translation>
     </message>
     <message>
-        <source>Не удалось записать файл «%1»: %2.</source>
-        <translation>Could not write the file &apos;%1&apos;: %2.</translation>
-    </message>
-    <message>
         <source>Не удалось удалить файл «%1»: %2.</source>
         <translation>Could not delete the file &apos;%1&apos;: %2.</translation>
     </message>
@@ -4207,10 +4219,6 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Лампа не записана: %1.</source>
         <translation>The tube was not saved: %1.</translation>
-    </message>
-    <message>
-        <source>Не удалось записать файл «%1»: %2.</source>
-        <translation>Cannot write the file &quot;%1&quot;: %2.</translation>
     </message>
     <message>
         <source>У лампы нет имени.</source>

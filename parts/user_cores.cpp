@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts/user_cores.h"
 
+#include "core/file_write.h"
 #include "core/translate.h"
 #include "tubes/user_tubes.h"
 
@@ -9,7 +10,6 @@
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -210,11 +210,11 @@ void UserCores::write(const UserCore& entry) const
             lang::format(lang::translate("UserCores", "Не удалось создать папку «%1»."),
                 {folder_.toStdString()}));
     const QByteArray bytes = userCoreBytes(entry.core);
-    QSaveFile file(fileOf(folder_, entry.id));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserCoreError(
-            lang::format(lang::translate("UserCores", "Не удалось записать файл «%1»: %2."),
-                {file.fileName().toStdString(), file.errorString().toStdString()}));
+    const QString path = fileOf(folder_, entry.id);
+    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), size_t(bytes.size())), path.toStdString());
+        !failure.empty())
+        throw UserCoreError(failure);
 }
 
 const UserCore& UserCores::add(const std::string& name, CoreKind kind, const CoreDimensions& size)

@@ -2,6 +2,7 @@
 #include "report/report.h"
 
 #include "assets/live_pictures.h"
+#include "core/file_write.h"
 #include "core/numbers.h"
 #include "core/translate.h"
 #include "files/design_file.h"
@@ -14,12 +15,12 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QLocale>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QUrl>
 
@@ -570,22 +571,12 @@ QByteArray reportPdf(const DesignFile& design, const QString& designName, const 
 
 void writeReportPdf(const DesignFile& design, const QString& designName, const QString& pdfPath)
 {
-    QSaveFile file(pdfPath);
-    const auto fail = [&](const QString& why) {
-        throw ReportError(
-            QCoreApplication::translate("Report", "Не удалось записать отчёт в файл «%1»: %2")
-                .arg(QFileInfo(pdfPath).absoluteFilePath(), why)
-                .toStdString());
-    };
-    if (!QFileInfo(QFileInfo(pdfPath).absolutePath()).isDir())
-        fail(QCoreApplication::translate("Report", "папки нет."));
-    if (QFileInfo(pdfPath).isDir())
-        fail(QCoreApplication::translate("Report", "это папка."));
-    if (!file.open(QIODevice::WriteOnly))
-        fail(
-            QCoreApplication::translate("Report", "нет права записи в эту папку или в этот файл."));
     const QByteArray bytes = reportPdf(design, designName, QDateTime::currentDateTime());
-    if (file.write(bytes) != bytes.size() || !file.commit())
-        fail(QCoreApplication::translate(
-            "Report", "запись прервалась (возможно, диск заполнен); прежний файл не изменён."));
+    if (const std::string failure = writeFileWhole(QFile::encodeName(pdfPath).toStdString(),
+            std::string_view(bytes.constData(), size_t(bytes.size())),
+            QFileInfo(pdfPath).absoluteFilePath().toStdString());
+        !failure.empty())
+        throw ReportError(QCoreApplication::translate("Report", "Отчёт не записан. %1")
+                              .arg(QString::fromStdString(failure))
+                              .toStdString());
 }

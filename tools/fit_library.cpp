@@ -12,6 +12,7 @@
 //   odnotakt_fit_library DATA_DIR el34 300b  only these (residuals.md is kept)
 //   odnotakt_fit_library DATA_DIR --check    fit, compare, write nothing; exit 1
 //                                            when a set moved by more than 0.5 %
+#include "core/file_write.h"
 #include "fit/tube_fit.h"
 #include "tubes/tube_library.h"
 
@@ -21,7 +22,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QSaveFile>
 #include <QStringList>
 
 #include <algorithm>
@@ -522,9 +522,10 @@ QByteArray replacedModel(const Job& job, const Tube& t)
 
 void write(const QString& path, const QByteArray& text)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        throw Failure {"cannot write " + path.toStdString()};
+    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
+            std::string_view(text.constData(), size_t(text.size())));
+        !failure.empty())
+        throw Failure {failure};
 }
 
 std::string escaped(std::string s)

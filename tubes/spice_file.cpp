@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/spice_file.h"
 
+#include "core/file_write.h"
 #include "core/spice_model.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 
 QString writeSpiceFile(const Tube& tube, const QString& path)
 {
@@ -15,9 +16,7 @@ QString writeSpiceFile(const Tube& tube, const QString& path)
     } catch (const SpiceExportError& e) {
         return QString::fromUtf8(e.what());
     }
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text) != text.size() || !file.commit())
-        return QCoreApplication::translate("SpiceFile", "не удалось записать файл «%1»: %2")
-            .arg(QDir::toNativeSeparators(path), file.errorString());
-    return {};
+    return QString::fromStdString(writeFileWhole(QFile::encodeName(path).toStdString(),
+        std::string_view(text.constData(), size_t(text.size())),
+        QDir::toNativeSeparators(path).toStdString()));
 }

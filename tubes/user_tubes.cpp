@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/user_tubes.h"
 
+#include "core/file_write.h"
 #include "core/translate.h"
 #include "tubes/tube_library.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include <algorithm>
@@ -197,11 +197,11 @@ void UserTubes::write(const UserTube& entry) const
         throw UserTubeError(
             lang::format(lang::translate("UserTubes", "Лампа не записана: %1."), {e.what()}));
     }
-    QSaveFile file(fileOf(folder_, entry.tube.id));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit())
-        throw UserTubeError(
-            lang::format(lang::translate("UserTubes", "Не удалось записать файл «%1»: %2."),
-                {file.fileName().toStdString(), file.errorString().toStdString()}));
+    const QString path = fileOf(folder_, entry.tube.id);
+    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
+            std::string_view(bytes.constData(), size_t(bytes.size())), path.toStdString());
+        !failure.empty())
+        throw UserTubeError(failure);
 }
 
 const UserTube& UserTubes::add(const TubeFile& file)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/ui/chart_window.h"
 
+#include "core/file_write.h"
 #include "core/numbers.h"
 #include "framework/shell.h"
 #include "stage/ui/chart_files.h"
@@ -27,7 +28,6 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <QWheelEvent>
@@ -546,7 +546,7 @@ void ChartWindow::retranslate()
     if (fit_)
         report_->setPlainText(reportText());
     if (statusText_)
-        status_->setText(statusText_());
+        status_->setText(statusText());
 }
 
 void ChartWindow::showImageName()
@@ -961,12 +961,18 @@ void ChartWindow::keep()
         return;
     const QString file = keptPointsFile(path_, page_);
     QDir().mkpath(QFileInfo(file).path());
-    QSaveFile out(file);
     const QByteArray bytes = keptPointsJson(doc_.state(), path_, page_);
-    if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit())
-        say([file = QDir::toNativeSeparators(file), why = out.errorString()] {
-            return tr("Точки не сохраняются в «%1»: %2").arg(file, why);
-        });
+    if (const std::string failure = writeFileWhole(QFile::encodeName(file).toStdString(),
+            std::string_view(bytes.constData(), size_t(bytes.size())),
+            QDir::toNativeSeparators(file).toStdString());
+        !failure.empty()) {
+        // Said until the points are kept again, whatever is said after it.
+        keepFailure_ = QString::fromStdString(failure);
+        say([] { return QString(); });
+    } else if (!keepFailure_.isEmpty()) {
+        keepFailure_.clear();
+        say([] { return QString(); });
+    }
 }
 
 void ChartWindow::showState()
@@ -1017,5 +1023,14 @@ void ChartWindow::showState()
 void ChartWindow::say(std::function<QString()> text)
 {
     statusText_ = std::move(text);
-    status_->setText(statusText_());
+    status_->setText(statusText());
+}
+
+QString ChartWindow::statusText() const
+{
+    const QString text = statusText_ ? statusText_() : QString();
+    if (keepFailure_.isEmpty())
+        return text;
+    const QString failure = tr("Точки не сохраняются. %1").arg(keepFailure_);
+    return text.isEmpty() ? failure : failure + QLatin1Char('\n') + text;
 }

@@ -83,6 +83,7 @@ private:
     void showState();
     // The status line; kept as how to make it, so that it follows the language.
     void say(std::function<QString()> text);
+    QString statusText() const;
     PixelPoint snapped(PixelPoint at) const;
 
     Shell& shell_;
@@ -113,6 +114,9 @@ private:
     QPlainTextEdit* report_ = nullptr;
     QLabel* status_ = nullptr;
     std::function<QString()> statusText_;
+    // Why the points could not be kept, in the language of the moment it
+    // failed; empty once they are kept again.
+    QString keepFailure_;
     QPushButton* openButton_ = nullptr;
     QLabel* pageLabel_ = nullptr;
     QGroupBox* axesBox_ = nullptr;

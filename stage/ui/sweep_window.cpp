@@ -2,6 +2,7 @@
 #include "stage/ui/sweep_window.h"
 
 #include "assets/sweep_chart.h"
+#include "core/file_write.h"
 #include "core/numbers.h"
 #include "framework/shell.h"
 #include "framework/tube_session.h"
@@ -9,6 +10,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -18,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QTimer>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -333,12 +334,12 @@ void SweepWindow::saveCsv()
 
 bool SweepWindow::writeCsv(const QString& path)
 {
-    QSaveFile file(path);
-    const QByteArray bytes = QByteArray::fromStdString(sweepTable(load_, drive_, '.', ','));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
-        shell_.showMessage(this,
-            tr("Развёртка не сохранена в «%1»: %2")
-                .arg(QDir::toNativeSeparators(path), file.errorString()));
+    const std::string bytes = sweepTable(load_, drive_, '.', ',');
+    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(), bytes,
+            QDir::toNativeSeparators(path).toStdString());
+        !failure.empty()) {
+        shell_.showMessage(
+            this, tr("Развёртка не сохранена. %1").arg(QString::fromStdString(failure)));
         return false;
     }
     return true;
