@@ -55,9 +55,9 @@ test: build
 	  ctest --output-on-failure -j$$(nproc) --no-print-directory
 
 monkey: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) --target test_monkey -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_gui_tests -- --no-print-directory
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
-	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) tests/test_monkey
+	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) ./odnotakt_gui_tests test_monkey
 
 xmonkey: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt xping -- --no-print-directory

@@ -3,6 +3,7 @@
 #include "core/design_state.h"
 #include "core/fault.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -347,5 +348,5 @@ void TestCalculation::faultTexts()
         QString("недопустимый аргумент"));
 }
 
-QTEST_APPLESS_MAIN(TestCalculation)
+ODNOTAKT_TEST(TestCalculation, TestApp::None)
 #include "test_calculation.moc"

@@ -3,6 +3,7 @@
 // refusals, the points' undo and moves, the fit's input and its refusals,
 // and following a drawn line.
 #include "fit/chart_digitiser.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -322,5 +323,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestChartDigitiser)
+ODNOTAKT_TEST(TestChartDigitiser, TestApp::None)
 #include "test_chart_digitiser.moc"

@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 #include "transformer/calc/core_geometry.h"
 
 #include <QTest>
@@ -174,5 +175,5 @@ void TestCoreGeometry::lastCoreWins()
     QCOMPARE(coreType[&S::Sc], std::string("10"));
 }
 
-QTEST_APPLESS_MAIN(TestCoreGeometry)
+ODNOTAKT_TEST(TestCoreGeometry, TestApp::None)
 #include "test_core_geometry.moc"

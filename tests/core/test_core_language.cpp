@@ -8,6 +8,7 @@
 #include "stage/calc/load_line.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "transformer/calc/transformer_check.h"
 
@@ -115,5 +116,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestCoreLanguage)
+ODNOTAKT_TEST(TestCoreLanguage, TestApp::None)
 #include "test_core_language.moc"

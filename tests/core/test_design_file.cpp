@@ -2,6 +2,7 @@
 // The design file's own rules, below the screens: numbers come back bit for
 // bit, and a design that could not be read back is not written.
 #include "files/design_file.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -157,5 +158,5 @@ void TestDesignFile::windingBuildKept()
     QVERIFY(refused("\"lowTargetHz\": 0", "\"lowTargetHz\": \"30\""));
 }
 
-QTEST_APPLESS_MAIN(TestDesignFile)
+ODNOTAKT_TEST(TestDesignFile, TestApp::None)
 #include "test_design_file.moc"

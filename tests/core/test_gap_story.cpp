@@ -6,6 +6,7 @@
 #include "core/numbers.h"
 #include "parts/parts_library.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/gap_story.h"
 #include "transformer/calc/transformer_check.h"
@@ -231,5 +232,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestGapStory)
+ODNOTAKT_TEST(TestGapStory, TestApp::None)
 #include "test_gap_story.moc"

@@ -5,6 +5,7 @@
 #include "stage/calc/internal_resistance.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 
 #include <QStringList>
 #include <QTest>
@@ -320,5 +321,5 @@ void TestInternalResistance::handOffRetryAfterFault()
     QCOMPARE(form5.all(), fresh.all());
 }
 
-QTEST_APPLESS_MAIN(TestInternalResistance)
+ODNOTAKT_TEST(TestInternalResistance, TestApp::None)
 #include "test_internal_resistance.moc"

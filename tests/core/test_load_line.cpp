@@ -5,6 +5,7 @@
 #include "stage/calc/load_line.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 
 #include <QStringList>
 #include <QTest>
@@ -226,5 +227,5 @@ void TestLoadLine::faultKeepsEarlierStores()
     QCOMPARE(s.Psupply, before.Psupply);
 }
 
-QTEST_APPLESS_MAIN(TestLoadLine)
+ODNOTAKT_TEST(TestLoadLine, TestApp::None)
 #include "test_load_line.moc"

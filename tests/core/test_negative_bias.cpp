@@ -7,6 +7,7 @@
 #include "stage/calc/internal_resistance.h"
 #include "stage/calc/screen_grid.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 
 #include <QStringList>
 #include <QTest>
@@ -81,5 +82,5 @@ void TestNegativeBias::negativeBias()
     QVERIFY(screen.has(&S::StageEfficiency));
 }
 
-QTEST_APPLESS_MAIN(TestNegativeBias)
+ODNOTAKT_TEST(TestNegativeBias, TestApp::None)
 #include "test_negative_bias.moc"

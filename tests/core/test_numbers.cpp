@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -87,7 +88,9 @@ void TestNumbers::entryNeverHangsOnHugeText()
     const std::string digits(1 << 20, '7');
     QVERIFY(std::isinf(parseNumber(digits)));
     QCOMPARE(parseNumber("0." + digits), 0.7777777777777778);
-    QCOMPARE(parseNumber(std::string(1 << 20, ' ') + "42"), 42.0);
+    std::string spaced(1 << 20, ' ');
+    spaced += "42";
+    QCOMPARE(parseNumber(spaced), 42.0);
 }
 
 void TestNumbers::display_data()
@@ -285,5 +288,5 @@ void TestNumbers::warningColour()
     QVERIFY(!exceedsLimit(3.1625f, 3.2f));
 }
 
-QTEST_APPLESS_MAIN(TestNumbers)
+ODNOTAKT_TEST(TestNumbers, TestApp::None)
 #include "test_numbers.moc"

@@ -3,6 +3,7 @@
 // point is where it was put, above a limit too, and a place without
 // readings gives none.
 #include "core/point_drag.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QTest>
@@ -83,5 +84,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestPointDrag)
+ODNOTAKT_TEST(TestPointDrag, TestApp::None)
 #include "test_point_drag.moc"

@@ -3,6 +3,7 @@
 // line has the chosen slope, points above the tube's limits are taken with
 // the limit named, and impossible points are refused by name.
 #include "core/readings.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QTest>
@@ -158,5 +159,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestReadings)
+ODNOTAKT_TEST(TestReadings, TestApp::None)
 #include "test_readings.moc"

@@ -5,6 +5,7 @@
 #include "stage/calc/screen_grid.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 
 #include <QStringList>
 #include <QTest>
@@ -183,5 +184,5 @@ void TestScreenGrid::faults()
         QCOMPARE(s.StageEfficiency, 0.25f);
 }
 
-QTEST_APPLESS_MAIN(TestScreenGrid)
+ODNOTAKT_TEST(TestScreenGrid, TestApp::None)
 #include "test_screen_grid.moc"

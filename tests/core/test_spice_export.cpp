@@ -3,6 +3,7 @@
 // tube, gives the currents the program reads off the same model; and the
 // subcircuit's name is one a simulator takes.
 #include "core/spice_model.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "tubes/tube_library.h"
 
@@ -299,5 +300,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestSpiceExport)
+ODNOTAKT_TEST(TestSpiceExport, TestApp::Core)
 #include "test_spice_export.moc"

@@ -7,6 +7,7 @@
 // wrong, and the user's own cores are kept in their folder.
 #include "parts/parts_library.h"
 #include "parts/user_cores.h"
+#include "support/test_registry.h"
 #include "transformer/calc/standard_parts.h"
 
 #include <QDir>
@@ -298,5 +299,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestStandardParts)
+ODNOTAKT_TEST(TestStandardParts, TestApp::Core)
 #include "test_standard_parts.moc"

@@ -6,6 +6,7 @@
 #include "stage/calc/load_line.h"
 #include "stage/calc/sweep.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QRegularExpression>
@@ -372,5 +373,5 @@ void TestSweep::loadsBeyondTheTubesLimitsAreShown()
         QCOMPARE(rows[int(i) + 1].contains(note), i >= over.front() && i <= over.back());
 }
 
-QTEST_APPLESS_MAIN(TestSweep)
+ODNOTAKT_TEST(TestSweep, TestApp::None)
 #include "test_sweep.moc"

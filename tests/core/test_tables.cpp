@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tables.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -87,5 +88,5 @@ void TestTables::touchesNothingElse()
     QCOMPARE(std::memcmp(&s, &expected, sizeof s), 0);
 }
 
-QTEST_APPLESS_MAIN(TestTables)
+ODNOTAKT_TEST(TestTables, TestApp::None)
 #include "test_tables.moc"

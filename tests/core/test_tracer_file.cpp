@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fit/tracer_file.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -194,5 +195,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTracerFile)
+ODNOTAKT_TEST(TestTracerFile, TestApp::None)
 #include "test_tracer_file.moc"

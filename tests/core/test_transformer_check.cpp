@@ -6,6 +6,7 @@
 #include "core/calculation.h"
 #include "support/designs.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_check.h"
 #include "transformer/calc/transformer_design.h"
@@ -350,5 +351,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_APPLESS_MAIN(TestTransformerCheck)
+ODNOTAKT_TEST(TestTransformerCheck, TestApp::None)
 #include "test_transformer_check.moc"

@@ -4,6 +4,7 @@
 #include "core/fault.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 #include "transformer/calc/transformer_design.h"
 
 #include <QTest>
@@ -443,5 +444,5 @@ void TestTransformerDesign::leaving()
     QCOMPARE(s.ScEff, 0.0f);
 }
 
-QTEST_APPLESS_MAIN(TestTransformerDesign)
+ODNOTAKT_TEST(TestTransformerDesign, TestApp::None)
 #include "test_transformer_design.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "fit/tube_fit.h"
 #include "support/fit_families.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QTest>
@@ -425,5 +426,5 @@ void TestTubeFit::failures()
     QVERIFY2(QString::fromStdString(failure->message).contains(message), failure->message.c_str());
 }
 
-QTEST_GUILESS_MAIN(TestTubeFit)
+ODNOTAKT_TEST(TestTubeFit, TestApp::Core)
 #include "test_tube_fit.moc"

@@ -7,6 +7,7 @@
 #include "core/readings.h"
 #include "core/translate.h"
 #include "stage/calc/sweep.h"
+#include "support/test_registry.h"
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
 
@@ -282,5 +283,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_GUILESS_MAIN(TestTubeLibrary)
+ODNOTAKT_TEST(TestTubeLibrary, TestApp::Core)
 #include "test_tube_library.moc"

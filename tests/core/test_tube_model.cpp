@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/tube_model.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -151,5 +152,5 @@ void TestTubeModel::crossingAtTheEnds()
     QVERIFY(std::abs(crossingVoltage(rising, line, 0.0, 475.0) - 200.0) < 1e-6);
 }
 
-QTEST_APPLESS_MAIN(TestTubeModel)
+ODNOTAKT_TEST(TestTubeModel, TestApp::None)
 #include "test_tube_model.moc"

@@ -6,6 +6,7 @@
 #include "stage/calc/load_line.h"
 #include "stage/calc/tube_readings.h"
 #include "support/fake_screen.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -180,5 +181,5 @@ void TestTubeReadings::libraryLoadsComeBack()
         qPrintable(QStringLiteral("Ra %1 Ohm").arg(state.Ra)));
 }
 
-QTEST_APPLESS_MAIN(TestTubeReadings)
+ODNOTAKT_TEST(TestTubeReadings, TestApp::None)
 #include "test_tube_readings.moc"

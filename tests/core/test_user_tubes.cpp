@@ -3,6 +3,7 @@
 // files kept inside its folder whatever the name, a broken file skipped and
 // said, rename, refit and delete that leave every handed-out tube alive.
 #include "support/fit_families.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
@@ -242,5 +243,5 @@ void TestUserTubes::renameRefitRemove()
     QVERIFY(std::holds_alternative<FitFailure>(store.refit("bare")));
 }
 
-QTEST_GUILESS_MAIN(TestUserTubes)
+ODNOTAKT_TEST(TestUserTubes, TestApp::Core)
 #include "test_user_tubes.moc"

@@ -2,6 +2,7 @@
 // The winding build and what follows from it: a published build reproduced,
 // the laws the leakage, the capacitance and the response must obey, and one
 // clear refusal for every build that cannot be wound.
+#include "support/test_registry.h"
 #include "transformer/calc/winding_build.h"
 
 #include <QTest>
@@ -320,5 +321,5 @@ void TestWindingBuild::badInput()
     QVERIFY2(QString::fromStdString(fault->message).contains(message), fault->message.c_str());
 }
 
-QTEST_APPLESS_MAIN(TestWindingBuild)
+ODNOTAKT_TEST(TestWindingBuild, TestApp::None)
 #include "test_winding_build.moc"

@@ -6,6 +6,7 @@
 #include "support/designs.h"
 #include "support/fake_screen.h"
 #include "support/fault_capture.h"
+#include "support/test_registry.h"
 #include "transformer/calc/core_geometry.h"
 #include "transformer/calc/transformer_design.h"
 #include "transformer/calc/windings.h"
@@ -284,5 +285,5 @@ void TestWindings::wholeTransformer()
     QVERIFY(near(float(parseTyped(windings[&S::W1])), w1, 1e-4));
 }
 
-QTEST_APPLESS_MAIN(TestWindings)
+ODNOTAKT_TEST(TestWindings, TestApp::None)
 #include "test_windings.moc"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Where windows open: beside or over their owner, and always on the screen.
 #include "core/window_place.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -85,5 +86,5 @@ void TestWindowPlace::places()
     QVERIFY(area.contains(got));
 }
 
-QTEST_APPLESS_MAIN(TestWindowPlace)
+ODNOTAKT_TEST(TestWindowPlace, TestApp::None)
 #include "test_window_place.moc"

@@ -3,6 +3,7 @@
 // result says which quantity it is, each picture what it shows.
 #include "assets/pictures.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -133,5 +134,5 @@ void TestAccessibility::resultsAreReadWithTheirValueAndWarning()
     QVERIFY(accessibleText(supply, QAccessible::Description).isEmpty());
 }
 
-QTEST_MAIN(TestAccessibility)
+ODNOTAKT_TEST(TestAccessibility, TestApp::Widgets)
 #include "test_accessibility.moc"

@@ -11,6 +11,7 @@
 #include "stage/ui/chart_window.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
 
@@ -476,5 +477,5 @@ private:
     QTemporaryDir data_;
 };
 
-QTEST_MAIN(TestChartWindow)
+ODNOTAKT_TEST(TestChartWindow, TestApp::Widgets)
 #include "test_chart_window.moc"

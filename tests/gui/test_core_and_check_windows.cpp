@@ -5,6 +5,7 @@
 // the winding screen, and a clear message for every request that cannot be
 // met, with nothing of the screens changed.
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -216,5 +217,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestCoreAndCheckWindows)
+ODNOTAKT_TEST(TestCoreAndCheckWindows, TestApp::Widgets)
 #include "test_core_and_check_windows.moc"

@@ -6,6 +6,7 @@
 #include "assets/sweep_chart.h"
 #include "core/axis.h"
 #include "support/hang_guard.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QImage>
@@ -237,5 +238,5 @@ void TestDegeneratePictures::sweepChart()
     }
 }
 
-QTEST_MAIN(TestDegeneratePictures)
+ODNOTAKT_TEST(TestDegeneratePictures, TestApp::Widgets)
 #include "test_degenerate_pictures.moc"

@@ -7,6 +7,7 @@
 #include "stage/ui/sweep_window.h"
 #include "support/fit_families.h"
 #include "support/roads.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
@@ -767,5 +768,5 @@ void TestDesignFiles::fitTube()
     }
 }
 
-QTEST_MAIN(TestDesignFiles)
+ODNOTAKT_TEST(TestDesignFiles, TestApp::Widgets)
 #include "test_design_files.moc"

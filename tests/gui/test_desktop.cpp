@@ -2,6 +2,7 @@
 // The windows belong to the installed launcher and carry the program's icon.
 #include "app/desktop_identity.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -82,5 +83,5 @@ void TestDesktop::compiledInIconIsTheSvg()
     QCOMPARE_LE(worst, 2);
 }
 
-QTEST_MAIN(TestDesktop)
+ODNOTAKT_TEST(TestDesktop, TestApp::Widgets)
 #include "test_desktop.moc"

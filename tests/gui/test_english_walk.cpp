@@ -5,6 +5,7 @@
 #include "framework/language.h"
 #include "support/cyrillic.h"
 #include "support/roads.h"
+#include "support/test_registry.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -136,5 +137,5 @@ void TestEnglishWalk::walk()
     }
 }
 
-QTEST_MAIN(TestEnglishWalk)
+ODNOTAKT_TEST(TestEnglishWalk, TestApp::Widgets)
 #include "test_english_walk.moc"

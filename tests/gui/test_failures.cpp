@@ -3,6 +3,7 @@
 // made without any calculation passes what the record holds, and a run with
 // no visible window left ends.
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -313,5 +314,5 @@ void TestFailures::transformerFieldsTakeTheUsersSeparator()
     QCOMPARE(d.text(S::Form5, Extra::Rn), QStringLiteral("8.5"));
 }
 
-QTEST_MAIN(TestFailures)
+ODNOTAKT_TEST(TestFailures, TestApp::Widgets)
 #include "test_failures.moc"

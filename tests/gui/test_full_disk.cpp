@@ -5,7 +5,7 @@
 // keeps the old file byte for byte and leaves nothing beside it.
 //
 // The file systems are tmpfs mounts in a mount namespace of this process's
-// own, entered in main() before any thread starts: as root, or as a user in
+// own, entered before the application object and any thread: as root, or as a user in
 // a user namespace of its own. Where neither is allowed the test skips.
 #include "app/design_document.h"
 #include "core/design_state.h"
@@ -16,6 +16,7 @@
 #include "stage/ui/tube_window.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
 
@@ -476,14 +477,16 @@ void TestFullDisk::settingsOnAFullDisk()
     qputenv("XDG_CONFIG_HOME", config);
 }
 
-int main(int argc, char** argv)
+namespace {
+
+// Before Qt starts a thread: a new user namespace needs a lone thread.
+void enterBeforeAnyThread()
 {
-    // Before Qt starts a thread: a new user namespace needs a lone thread.
     cannotMount = enterOwnMountNamespace();
-    QApplication app(argc, argv);
-    QTEST_DISABLE_KEYPAD_NAVIGATION
-    TestFullDisk test;
-    return QTest::qExec(&test, argc, argv);
 }
+
+} // namespace
+
+ODNOTAKT_TEST_WITH(TestFullDisk, TestApp::Widgets, enterBeforeAnyThread)
 
 #include "test_full_disk.moc"

@@ -5,6 +5,7 @@
 #include "framework/language.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QAction>
 #include <QTemporaryDir>
@@ -103,5 +104,5 @@ void TestLanguage::menuChoiceSwitchesAndIsRemembered()
     QCOMPARE(preferredLanguage(), Language::Russian);
 }
 
-QTEST_MAIN(TestLanguage)
+ODNOTAKT_TEST(TestLanguage, TestApp::Widgets)
 #include "test_language.moc"

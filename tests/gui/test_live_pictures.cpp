@@ -4,6 +4,7 @@
 #include "assets/picture_labels.h"
 #include "assets/pictures.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 
 #include <QImage>
@@ -311,5 +312,5 @@ void TestLivePictures::curveLabelsWholeInsideAndApart()
     }
 }
 
-QTEST_MAIN(TestLivePictures)
+ODNOTAKT_TEST(TestLivePictures, TestApp::Widgets)
 #include "test_live_pictures.moc"

@@ -6,6 +6,7 @@
 #include "core/fault.h"
 #include "support/designs.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QAbstractEventDispatcher>
 #include <QSignalSpy>
@@ -179,5 +180,5 @@ void TestLostWindows::destroyedWhileAboutBoxOpen()
     QTRY_COMPARE(ended.count(), 1);
 }
 
-QTEST_MAIN(TestLostWindows)
+ODNOTAKT_TEST(TestLostWindows, TestApp::Widgets)
 #include "test_lost_windows.moc"

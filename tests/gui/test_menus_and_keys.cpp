@@ -5,6 +5,7 @@
 #include "core/fault.h"
 #include "framework/language.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -389,5 +390,5 @@ void TestMenusAndKeys::noMessageNamesAnInternalIdentifier()
     }
 }
 
-QTEST_MAIN(TestMenusAndKeys)
+ODNOTAKT_TEST(TestMenusAndKeys, TestApp::Widgets)
 #include "test_menus_and_keys.moc"

@@ -15,6 +15,7 @@
 #include "core/numbers.h"
 #include "stage/ui/chart_window.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "tubes/user_tubes.h"
 
 #include <QTest>
@@ -1664,5 +1665,5 @@ void TestMonkey::randomUse()
     }
 }
 
-QTEST_MAIN(TestMonkey)
+ODNOTAKT_TEST(TestMonkey, TestApp::Widgets)
 #include "test_monkey.moc"

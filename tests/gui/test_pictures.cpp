@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
+#include "support/test_registry.h"
 
 #include "assets/picture_labels.h"
 
@@ -175,5 +176,5 @@ void TestPictures::labelsLieInsideThePicture()
     QVERIFY2(outside.isEmpty(), qPrintable(outside.join(QStringLiteral(", "))));
 }
 
-QTEST_MAIN(TestPictures)
+ODNOTAKT_TEST(TestPictures, TestApp::Widgets)
 #include "test_pictures.moc"

@@ -5,6 +5,7 @@
 #include "core/screen_declaration.h"
 #include "stage/declarations.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -238,5 +239,5 @@ void TestPlaces::readingsShowWhole()
     QCOMPARE(written, triode ? 14 : 19);
 }
 
-QTEST_MAIN(TestPlaces)
+ODNOTAKT_TEST(TestPlaces, TestApp::Widgets)
 #include "test_places.moc"

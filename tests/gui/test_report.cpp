@@ -10,6 +10,7 @@
 #include "report/report.h"
 #include "support/cyrillic.h"
 #include "support/roads.h"
+#include "support/test_registry.h"
 #include "transformer/calc/winding_sheet.h"
 #include "transformer/ui/check_window.h"
 #include "tubes/tube_library.h"
@@ -567,5 +568,5 @@ void TestReport::inEnglish()
     QVERIFY(text.count(QStringLiteral("Results")) >= 4);
 }
 
-QTEST_MAIN(TestReport)
+ODNOTAKT_TEST(TestReport, TestApp::Widgets)
 #include "test_report.moc"

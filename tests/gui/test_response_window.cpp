@@ -8,6 +8,7 @@
 #include "report/report.h"
 #include "support/cyrillic.h"
 #include "support/roads.h"
+#include "support/test_registry.h"
 #include "transformer/calc/response_lines.h"
 
 #include <QAction>
@@ -281,5 +282,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestResponseWindow)
+ODNOTAKT_TEST(TestResponseWindow, TestApp::Widgets)
 #include "test_response_window.moc"

@@ -2,6 +2,7 @@
 // Whole design roads through the screens, as a user walks them.
 #include "core/numbers.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -264,5 +265,5 @@ void TestRoads::loadLineFaultKeepsLabels()
     QVERIFY(d.visible(S::Form2));
 }
 
-QTEST_MAIN(TestRoads)
+ODNOTAKT_TEST(TestRoads, TestApp::Widgets)
 #include "test_roads.moc"

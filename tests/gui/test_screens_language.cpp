@@ -9,6 +9,7 @@
 #include "framework/language.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QAction>
 #include <QDir>
@@ -213,5 +214,5 @@ void TestScreensLanguage::switchKeepsTheWork()
     QCOMPARE(actionText(s, "actionSave"), QStringLiteral("&Сохранить"));
 }
 
-QTEST_MAIN(TestScreensLanguage)
+ODNOTAKT_TEST(TestScreensLanguage, TestApp::Widgets)
 #include "test_screens_language.moc"

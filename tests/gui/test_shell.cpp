@@ -2,6 +2,7 @@
 #include "core/fault.h"
 #include "support/designs.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -277,5 +278,5 @@ void TestShell::faultIsReportedOnceAndRunGoesOn()
     QVERIFY(!d.shell->ended());
 }
 
-QTEST_MAIN(TestShell)
+ODNOTAKT_TEST(TestShell, TestApp::Widgets)
 #include "test_shell.moc"

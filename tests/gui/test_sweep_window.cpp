@@ -7,6 +7,7 @@
 #include "core/numbers.h"
 #include "stage/ui/sweep_window.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QTest>
 
@@ -256,5 +257,5 @@ void TestSweepWindow::copyAndCsv()
     QVERIFY(w->isVisible());
 }
 
-QTEST_MAIN(TestSweepWindow)
+ODNOTAKT_TEST(TestSweepWindow, TestApp::Widgets)
 #include "test_sweep_window.moc"

@@ -10,6 +10,7 @@
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 #include "tubes/user_tubes.h"
 
@@ -557,5 +558,5 @@ void TestTubePoints::switchesLanguageLive()
     QCOMPARE(table(w)->item(added, int(PointColumn::Ua))->toolTip(), QStringLiteral("не число"));
 }
 
-QTEST_MAIN(TestTubePoints)
+ODNOTAKT_TEST(TestTubePoints, TestApp::Widgets)
 #include "test_tube_points.moc"

@@ -10,6 +10,7 @@
 #include "stage/ui/tube_window.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
+#include "support/test_registry.h"
 #include "tubes/tube_library.h"
 
 #include <QTest>
@@ -888,5 +889,5 @@ void TestTubeWindow::exportsTheTubeToSpice()
     QVERIFY(d.messages.back().contains(QStringLiteral("не экспортирована")));
 }
 
-QTEST_MAIN(TestTubeWindow)
+ODNOTAKT_TEST(TestTubeWindow, TestApp::Widgets)
 #include "test_tube_window.moc"

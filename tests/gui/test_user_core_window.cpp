@@ -9,6 +9,7 @@
 #include "parts/user_cores.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 
 #include <QDir>
 #include <QFile>
@@ -297,5 +298,5 @@ void TestUserCoreWindow::english()
     QVERIFY(own.front()->text().startsWith("Mine 22 (мой) — "));
 }
 
-QTEST_MAIN(TestUserCoreWindow)
+ODNOTAKT_TEST(TestUserCoreWindow, TestApp::Widgets)
 #include "test_user_core_window.moc"

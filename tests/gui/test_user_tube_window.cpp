@@ -9,6 +9,7 @@
 #include "stage/ui/tube_window.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "tubes/tube_library.h"
 
@@ -302,5 +303,5 @@ void TestUserTubeWindow::designCarriesTube()
     QVERIFY(d.messages.isEmpty());
 }
 
-QTEST_MAIN(TestUserTubeWindow)
+ODNOTAKT_TEST(TestUserTubeWindow, TestApp::Widgets)
 #include "test_user_tube_window.moc"

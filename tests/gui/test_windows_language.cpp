@@ -10,6 +10,7 @@
 #include "support/cyrillic.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
+#include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "transformer/calc/transformer_check.h"
 
@@ -250,5 +251,5 @@ private Q_SLOTS:
     }
 };
 
-QTEST_MAIN(TestWindowsLanguage)
+ODNOTAKT_TEST(TestWindowsLanguage, TestApp::Widgets)
 #include "test_windows_language.moc"
