@@ -30,8 +30,11 @@ all: build
 deps:
 	@bash scripts/install-deps.sh
 
+# Line tables (-g1) are what a backtrace needs, and compile a third faster
+# than full debug information.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DODNOTAKT_WERROR=$(WERROR) $(CMAKE_FLAGS) >/dev/null
+	@cmake -S . -B $(BUILD_DIR) -DODNOTAKT_WERROR=$(WERROR) \
+	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" $(CMAKE_FLAGS) >/dev/null
 
 build: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc) -- --no-print-directory
@@ -48,7 +51,7 @@ test: build
 	cd $(BUILD_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
 	  ctest --output-on-failure -j$$(nproc) --no-print-directory
 	@cmake -S . -B $(SANITIZE_DIR) -DODNOTAKT_SANITIZE=ON -DODNOTAKT_WERROR=$(WERROR) \
-	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" $(CMAKE_FLAGS) >/dev/null
+	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CMAKE_FLAGS) >/dev/null
 	@cmake --build $(SANITIZE_DIR) -j$$(nproc) -- --no-print-directory
 	cd $(SANITIZE_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
