@@ -12,6 +12,9 @@
 # make bench-startup - start-up time and memory against a minimal Qt program
 # make package - build the Debian package odnotakt_<version>_<arch>.deb
 BUILD_DIR ?= build
+# Ninja for a new build folder: it starts the compilers sooner than make's
+# recursion. A folder configured before keeps its generator.
+generator = $(if $(wildcard $(1)/CMakeCache.txt),,-G Ninja)
 WERROR := $(if $(filter true,$(CI)),ON,OFF)
 CMAKE_FLAGS ?=
 BENCH_DIR ?= build-bench
@@ -33,14 +36,14 @@ deps:
 # Line tables (-g1) are what a backtrace needs, and compile a third faster
 # than full debug information.
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -DODNOTAKT_WERROR=$(WERROR) \
+	@cmake -S . -B $(BUILD_DIR) $(call generator,$(BUILD_DIR)) -DODNOTAKT_WERROR=$(WERROR) \
 	  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g1 -DNDEBUG" $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j$$(nproc)
 
 translations: configure
-	@cmake --build $(BUILD_DIR) --target translations -- --no-print-directory
+	@cmake --build $(BUILD_DIR) --target translations
 
 run: build
 	$(BUILD_DIR)/odnotakt
@@ -50,20 +53,20 @@ run: build
 test: build
 	cd $(BUILD_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
 	  ctest --output-on-failure -j$$(nproc) --no-print-directory
-	@cmake -S . -B $(SANITIZE_DIR) -DODNOTAKT_SANITIZE=ON -DODNOTAKT_WERROR=$(WERROR) \
+	@cmake -S . -B $(SANITIZE_DIR) $(call generator,$(SANITIZE_DIR)) -DODNOTAKT_SANITIZE=ON -DODNOTAKT_WERROR=$(WERROR) \
 	  -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g1" $(CMAKE_FLAGS) >/dev/null
-	@cmake --build $(SANITIZE_DIR) -j$$(nproc) -- --no-print-directory
+	@cmake --build $(SANITIZE_DIR) -j$$(nproc)
 	cd $(SANITIZE_DIR) && MONKEY_ACTIONS= MONKEY_SEED= \
 	  ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j$$(nproc) --no-print-directory
 
 monkey: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_gui_tests -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_gui_tests
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen LANG=ru_RU.UTF-8 LC_ALL=ru_RU.UTF-8 \
 	  MONKEY_ACTIONS=$(MONKEY_ACTIONS) MONKEY_SEED=$(MONKEY_SEED) ./odnotakt_gui_tests test_monkey
 
 xmonkey: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt xping -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt xping
 	bash scripts/xmonkey.sh -n $(XMONKEY_ACTIONS) -s $(XMONKEY_SEED) -w $(XMONKEY_WM) \
 	  -p $(BUILD_DIR)/tests/xping $(BUILD_DIR)/odnotakt
 
@@ -71,7 +74,7 @@ fuzz:
 	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
 
 fit-tubes: configure
-	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_fit_library -- --no-print-directory
+	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_fit_library
 	$(BUILD_DIR)/odnotakt_fit_library data/tubes
 
 # dpkg-shlibdeps (dpkg-dev) computes the package's library dependencies.
@@ -88,9 +91,9 @@ clean:
 
 bench:
 	@bash scripts/install-deps.sh libbenchmark-dev
-	@cmake -S . -B $(BENCH_DIR) -DCMAKE_BUILD_TYPE=Release >/dev/null
+	@cmake -S . -B $(BENCH_DIR) $(call generator,$(BENCH_DIR)) -DCMAKE_BUILD_TYPE=Release >/dev/null
 	@cmake --build $(BENCH_DIR) -j$$(nproc) --target bench_core bench_pictures bench_handler_latency \
-		bench_design_file bench_report bench_fit bench_language -- --no-print-directory
+		bench_design_file bench_report bench_fit bench_language
 	$(BENCH_DIR)/bench/bench_core
 	$(BENCH_DIR)/bench/bench_fit
 	$(BENCH_DIR)/bench/bench_pictures

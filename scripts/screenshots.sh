@@ -12,7 +12,7 @@ build="${BUILD_DIR:-build}"
 
 bash scripts/install-deps.sh
 cmake -S . -B "$build" >/dev/null
-cmake --build "$build" -j"$(nproc)" --target odnotakt_screenshots -- --no-print-directory
+cmake --build "$build" -j"$(nproc)" --target odnotakt_screenshots
 
 # Each language with the locale its users have, so that the numbers show
 # the decimal separator they would see.
