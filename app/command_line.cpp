@@ -96,7 +96,7 @@ int runOdnotakt(int argc, char** argv)
     const QCommandLineOption columns = option("columns",
         QT_TRANSLATE_NOOP("CommandLine",
             "Столбцы файла характериографа, считая с 1 (без него их называет заголовок)."),
-        "ua=N,ia=N,ug1=N[,ug2=N,ig2=N]");
+        "ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N]");
     const QCommandLineOption iaUnit = option("ia-unit",
         QT_TRANSLATE_NOOP("CommandLine", "Единица токов в файле характериографа."), "A|mA");
     const QCommandLineOption paMax = option("pa-max",

@@ -97,6 +97,8 @@ int fitAndWrite(const FitTubeRequest& r)
     FitInput input;
     input.model = pentode ? FitModel::Pentode : FitModel::Triode;
     input.points = read.points;
+    // The figures are the designer's: up to the dissipation limit.
+    input.paMax = limits.paMax;
     const FitResult result = fitTube(input);
     if (const auto* f = std::get_if<FitFailure>(&result))
         throw Refusal {QString::fromStdString(f->message)};
@@ -106,17 +108,21 @@ int fitAndWrite(const FitTubeRequest& r)
     const QString fileName = QFileInfo(r.tracerFile).fileName();
     const int count = int(input.points.size());
     // The notes go into the file in both languages, whatever the interface's.
+    const int region = report.region.points;
     QString ru = QStringLiteral("Модель подогнана программой к точкам файла %1 (точек: %2): "
-                                "медиана ошибки тока анода %3 %, у 90 % точек не больше %4 %")
+                                "медиана ошибки тока анода %3 %, у 90 % точек не больше %4 % "
+                                "(по %5 точкам от отсечки до Pa max)")
                      .arg(fileName)
                      .arg(count)
-                     .arg(percent(report.ia.median), percent(report.ia.p90));
+                     .arg(percent(report.ia.median), percent(report.ia.p90))
+                     .arg(region);
     QString en = QStringLiteral("Model fitted by the program to the points of the file %1 (%2 "
                                 "points): median anode current error %3 %, at most %4 % for 90 % "
-                                "of the points")
+                                "of the points (over %5 points between cut-off and Pa max)")
                      .arg(fileName)
                      .arg(count)
-                     .arg(percent(report.ia.median), percent(report.ia.p90));
+                     .arg(percent(report.ia.median), percent(report.ia.p90))
+                     .arg(region);
     if (report.ig2.count > 0) {
         ru += QStringLiteral("; тока экранной сетки — %1 %, у 90 % точек не больше %2 %")
                   .arg(percent(report.ig2.median), percent(report.ig2.p90));

@@ -12,16 +12,18 @@ namespace {
 
 enum class Separator { Comma, Semicolon, Tab, Blanks };
 
-enum Column { Ua, Ia, Ug1, Ug2, Ig2, ColumnCount };
+enum Column { Ua, Ia, Ug1, Ug2, Ig2, Curve, ColumnCount };
 
-constexpr std::array<const char*, ColumnCount> columnNames {"ua", "ia", "ug1", "ug2", "ig2"};
+constexpr std::array<const char*, ColumnCount> columnNames {
+    "ua", "ia", "ug1", "ug2", "ig2", "curve"};
 // Said as "no column of ...": the Russian titles are in the genitive.
 constexpr std::array<const char*, ColumnCount> columnTitles {
     QT_TRANSLATE_NOOP("TracerFile", "напряжения анода"),
     QT_TRANSLATE_NOOP("TracerFile", "тока анода"),
     QT_TRANSLATE_NOOP("TracerFile", "напряжения сетки"),
     QT_TRANSLATE_NOOP("TracerFile", "напряжения экранной сетки"),
-    QT_TRANSLATE_NOOP("TracerFile", "тока экранной сетки")};
+    QT_TRANSLATE_NOOP("TracerFile", "тока экранной сетки"),
+    QT_TRANSLATE_NOOP("TracerFile", "установленного напряжения сетки")};
 
 std::string columnTitle(int c)
 {
@@ -156,7 +158,9 @@ int columnNamed(std::string_view name)
         {"vg", Ug1}, {"ug1", Ug1}, {"vg1", Ug1}, {"ugk", Ug1}, {"vgk", Ug1}, {"grid", Ug1},
         {"gridvoltage", Ug1}, {"grid1voltage", Ug1}, {"us", Ug2}, {"vs", Ug2}, {"ug2", Ug2},
         {"vg2", Ug2}, {"screen", Ug2}, {"screenvoltage", Ug2}, {"grid2voltage", Ug2}, {"is", Ig2},
-        {"ig2", Ig2}, {"screencurrent", Ig2}, {"grid2current", Ig2}};
+        {"ig2", Ig2}, {"screencurrent", Ig2}, {"grid2current", Ig2}, {"curve", Curve},
+        {"ugset", Curve}, {"ug1set", Curve}, {"vgset", Curve}, {"ugnom", Curve}, {"ug1nom", Curve},
+        {"vgnom", Curve}};
     for (const Name& n : names)
         if (name == n.text)
             return n.column;
@@ -245,7 +249,7 @@ std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::stri
 {
     TracerColumns columns;
     std::array<int*, ColumnCount> slots {
-        &columns.ua, &columns.ia, &columns.ug1, &columns.ug2, &columns.ig2};
+        &columns.ua, &columns.ia, &columns.ug1, &columns.ug2, &columns.ig2, &columns.curve};
     for (std::string_view item : split(text, Separator::Comma)) {
         const size_t eq = item.find('=');
         const std::string_view key = trimmed(item.substr(0, eq));
@@ -254,10 +258,10 @@ std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::stri
             if (key == columnNames[size_t(c)])
                 slot = c;
         if (eq == item.npos || slot < 0) {
-            message
-                = lang::format(lang::translate("TracerFile",
-                                   "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]"),
-                    {item});
+            message = lang::format(
+                lang::translate("TracerFile",
+                    "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N]"),
+                {item});
             return std::nullopt;
         }
         const std::string_view value = trimmed(item.substr(eq + 1));
@@ -309,18 +313,18 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     const Separator separator = separatorOf(lines[first].text);
 
     // The columns, 0-based, and their scales to V and mA.
-    std::array<int, ColumnCount> index {-1, -1, -1, -1, -1};
+    std::array<int, ColumnCount> index {-1, -1, -1, -1, -1, -1};
     std::array<Unit, ColumnCount> units {};
     if (options.columns) {
         const TracerColumns& c = *options.columns;
-        index = {c.ua - 1, c.ia - 1, c.ug1 - 1, c.ug2 - 1, c.ig2 - 1};
+        index = {c.ua - 1, c.ia - 1, c.ug1 - 1, c.ug2 - 1, c.ig2 - 1, c.curve - 1};
     }
     // The header is the line before the points that names the most of the
     // required columns, the last of equals.
     const size_t dataFields = split(lines[first].text, separator).size();
     int bestNamed = 0;
     for (size_t i = 0; i < first; ++i) {
-        std::array<int, ColumnCount> named {-1, -1, -1, -1, -1};
+        std::array<int, ColumnCount> named {-1, -1, -1, -1, -1, -1};
         std::array<Unit, ColumnCount> namedUnits {};
         const std::vector<std::string_view> fields
             = headerFields(lines[i].text, separator, dataFields);
@@ -414,6 +418,9 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         p.ug2 = v[Ug2];
         if (out.hasScreenCurrent)
             p.ig2 = v[Ig2];
+        // The set grid voltage names the curve; the measured one is the point's.
+        if (index[Curve] >= 0)
+            p.curve = v[Curve];
         out.points.push_back(p);
     }
     if (int(out.points.size()) < minimumTracerPoints)

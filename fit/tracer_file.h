@@ -23,6 +23,9 @@ struct TracerColumns {
     int ug1 = 0;
     int ug2 = 0;
     int ig2 = 0;
+    // The grid voltage as set, where the tracer records it beside the
+    // measured one: it names the point's curve.
+    int curve = 0;
 };
 
 struct TracerOptions {

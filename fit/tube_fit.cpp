@@ -174,6 +174,40 @@ bool screenFitted(const FitInput& in, const FitPoint& p)
     return in.model == FitModel::Pentode && !p.triodeConnected && p.ig2;
 }
 
+// The curve a point belongs to, by its nominal grid voltage or its own.
+double curveOf(const FitPoint& p)
+{
+    return p.curve.value_or(p.ug1);
+}
+
+bool sameCurve(FitModel model, const FitPoint& a, const FitPoint& b)
+{
+    if (model != FitModel::Pentode)
+        return curveOf(a) == curveOf(b);
+    return curveOf(a) == curveOf(b) && a.triodeConnected == b.triodeConnected
+        && (a.triodeConnected || a.ug2 == b.ug2);
+}
+
+// The designer's region: above cut-off and within the dissipation limit.
+struct Region {
+    double floor = 0; // mA
+    double paMax = 0; // W, 0 for none
+
+    bool contains(const FitPoint& p) const
+    {
+        return p.ia >= floor && (!(paMax > 0.0) || p.ua * p.ia / 1000.0 <= paMax);
+    }
+};
+
+Region regionOf(const FitInput& in)
+{
+    double iaMax = 0.0;
+    for (const FitPoint& p : in.points)
+        iaMax = std::max(iaMax, p.ia);
+    const double share = in.regionShare >= 0.0 && in.regionShare < 1.0 ? in.regionShare : 0.05;
+    return {share * iaMax, in.paMax > 0.0 ? in.paMax : 0.0};
+}
+
 // The parameters the solver moves: all but the fixed ones, in model order.
 std::vector<int> freeParameters(const FitInput& in)
 {
@@ -319,11 +353,25 @@ ErrorSpread spread(std::vector<double> errors)
     return s;
 }
 
-// A point counts as not followed when its error is over 10 % and over
-// three times the 90th percentile of all points: the first keeps a good fit
-// from naming its ordinary scatter, the second a noisy one.
+// A point counts as not followed when its error is over 10 % and over six
+// times the median of the region's: the first keeps a good fit from naming
+// its ordinary scatter, the second a noisy one. The median, not a high
+// percentile: a run of strays may be a tenth of the region.
 constexpr double missedFloor = 0.10;
-constexpr double missedSpread = 3.0;
+constexpr double missedSpread = 6.0;
+
+// A curve counts as not followed from some Ua upward when the median of its
+// errors there is over 8 % and over twice the region's median, over at
+// least three points and a quarter of the curve's.
+constexpr double curveMissedFloor = 0.08;
+constexpr double curveMissedSpread = 2.0;
+
+double signedMedian(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    const size_t n = v.size();
+    return n % 2 ? v[n / 2] : 0.5 * (v[n / 2 - 1] + v[n / 2]);
+}
 
 FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double ig2Floor)
 {
@@ -331,57 +379,119 @@ FitReport makeReport(const FitInput& in, const Model& m, double iaFloor, double 
         double ia;
         std::optional<double> ig2;
     };
+    const Region region = regionOf(in);
     std::vector<Errors> errors;
+    std::vector<char> inRegion;
     for (const FitPoint& p : in.points) {
         const auto [ia, ig2] = m.currents(p.ua, p.ug1, p.ug2, p.triodeConnected);
         Errors e {(ia - p.ia) / std::max(p.ia, iaFloor), std::nullopt};
         if (screenFitted(in, p))
             e.ig2 = (ig2 - *p.ig2) / std::max(*p.ig2, ig2Floor);
         errors.push_back(e);
+        inRegion.push_back(region.contains(p) ? 1 : 0);
     }
-    const auto sameCurve = [&](const FitPoint& a, const FitPoint& b) {
-        if (in.model != FitModel::Pentode)
-            return a.ug1 == b.ug1;
-        return a.ug1 == b.ug1 && a.triodeConnected == b.triodeConnected
-            && (a.triodeConnected || a.ug2 == b.ug2);
-    };
     FitReport report;
+    report.region.all = static_cast<int>(in.points.size());
+    report.region.floor = region.floor;
+    report.region.paMax = region.paMax;
     std::vector<double> allIa;
     std::vector<double> allIg2;
-    std::vector<bool> done(in.points.size(), false);
     for (size_t i = 0; i < in.points.size(); ++i) {
+        if (!inRegion[i])
+            continue;
+        ++report.region.points;
         allIa.push_back(errors[i].ia);
         if (errors[i].ig2)
             allIg2.push_back(*errors[i].ig2);
+    }
+    report.ia = spread(allIa);
+    report.ig2 = spread(allIg2);
+
+    const double curveLimit = std::max(curveMissedFloor, curveMissedSpread * report.ia.median);
+    std::vector<bool> done(in.points.size(), false);
+    for (size_t i = 0; i < in.points.size(); ++i) {
         if (done[i])
             continue;
         std::vector<double> curveIa;
         std::vector<double> curveIg2;
+        std::vector<std::pair<double, double>> along; // Ua, error of the region's points
         for (size_t j = i; j < in.points.size(); ++j) {
-            if (done[j] || !sameCurve(in.points[i], in.points[j]))
+            if (done[j] || !sameCurve(in.model, in.points[i], in.points[j]))
                 continue;
             done[j] = true;
+            if (!inRegion[j])
+                continue;
             curveIa.push_back(errors[j].ia);
             if (errors[j].ig2)
                 curveIg2.push_back(*errors[j].ig2);
+            along.emplace_back(in.points[j].ua, errors[j].ia);
         }
         const FitPoint& first = in.points[i];
         const bool triode = in.model == FitModel::Pentode && first.triodeConnected;
         const double ug2 = in.model == FitModel::Pentode && !triode ? first.ug2 : 0.0;
-        report.curves.push_back({first.ug1, ug2, spread(curveIa), spread(curveIg2), triode});
+        CurveReport curve {curveOf(first), ug2, spread(curveIa), spread(curveIg2), triode};
+        // The longest stretch up to the curve's end that the model misses.
+        std::sort(along.begin(), along.end());
+        const size_t least = std::max<size_t>(3, (along.size() + 3) / 4);
+        for (size_t k = 0; k + least <= along.size(); ++k) {
+            std::vector<double> stretch;
+            for (size_t j = k; j < along.size(); ++j)
+                stretch.push_back(along[j].second);
+            const double median = signedMedian(stretch);
+            if (std::fabs(median) > curveLimit) {
+                curve.missedFrom = along[k].first;
+                curve.missedError = median;
+                break;
+            }
+        }
+        report.curves.push_back(curve);
     }
-    report.ia = spread(allIa);
-    report.ig2 = spread(allIg2);
-    const double iaLimit = std::max(missedFloor, missedSpread * report.ia.p90);
-    const double ig2Limit = std::max(missedFloor, missedSpread * report.ig2.p90);
+    const double iaLimit = std::max(missedFloor, missedSpread * report.ia.median);
+    const double ig2Limit = std::max(missedFloor, missedSpread * report.ig2.median);
     for (size_t i = 0; i < in.points.size(); ++i) {
         const FitPoint& p = in.points[i];
         const double ig2 = errors[i].ig2.value_or(0.0);
-        if (std::fabs(errors[i].ia) > iaLimit || std::fabs(ig2) > ig2Limit)
+        if (inRegion[i] && (std::fabs(errors[i].ia) > iaLimit || std::fabs(ig2) > ig2Limit))
             report.missed.push_back({p.ua, p.ug1, in.model == FitModel::Pentode ? p.ug2 : 0.0,
                 errors[i].ia, ig2, pointLabel(in.model, p.ua, p.ug1, p.ug2, p.triodeConnected)});
     }
     return report;
+}
+
+// Of the top curve (Ug1 = 0 V sets the largest current), and of a curve
+// that would lose most of its points in the region, only wild points stray
+// (a trace run onto a label): a curve the model cannot follow is reported,
+// not dropped.
+void keepCurves(
+    const FitInput& in, const std::vector<double>& errors, double limit, std::vector<char>& strayed)
+{
+    const double wild = std::max(0.5, 2.0 * limit);
+    const Region region = regionOf(in);
+    double top = -std::numeric_limits<double>::infinity();
+    for (const FitPoint& p : in.points)
+        top = std::max(top, curveOf(p));
+    std::vector<bool> done(in.points.size(), false);
+    for (size_t i = 0; i < in.points.size(); ++i) {
+        if (done[i])
+            continue;
+        std::vector<size_t> members;
+        size_t inside = 0;
+        size_t lost = 0;
+        for (size_t j = i; j < in.points.size(); ++j) {
+            if (done[j] || !sameCurve(in.model, in.points[i], in.points[j]))
+                continue;
+            done[j] = true;
+            if (!region.contains(in.points[j]))
+                continue;
+            members.push_back(j);
+            ++inside;
+            lost += strayed[j] ? 1 : 0;
+        }
+        const bool onTop = curveOf(in.points[i]) == top;
+        if (onTop || 2 * lost > inside)
+            for (const size_t j : members)
+                strayed[j] = errors[j] > wild ? 1 : 0;
+    }
 }
 
 std::optional<std::string> inputFault(const FitInput& in)
@@ -409,6 +519,9 @@ std::optional<std::string> inputFault(const FitInput& in)
                 lang::translate("TubeFit", "Точка %1: ток или напряжение не число."), {at});
         if (p.ia < 0.0 || (p.ig2 && *p.ig2 < 0.0))
             return lang::format(lang::translate("TubeFit", "Точка %1: отрицательный ток."), {at});
+        if (p.curve && !std::isfinite(*p.curve))
+            return lang::format(
+                lang::translate("TubeFit", "Точка %1: ток или напряжение не число."), {at});
         if (!(p.weight >= 0.0) || !std::isfinite(p.weight))
             return lang::format(
                 lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным."), {at});
@@ -606,7 +719,10 @@ FitResult fitTube(const FitInput& in)
         std::vector<char> strayed(errors.size());
         size_t count = 0;
         for (size_t i = 0; i < errors.size(); ++i)
-            count += (strayed[i] = errors[i] > limit ? 1 : 0);
+            strayed[i] = errors[i] > limit ? 1 : 0;
+        keepCurves(in, errors, limit, strayed);
+        for (const char s : strayed)
+            count += s ? 1 : 0;
         if (strayed == problem.strayed || count == 0 || 5 * count > errors.size())
             break;
         const std::vector<char> before = problem.strayed;

@@ -28,6 +28,10 @@ struct FitPoint {
     // anode, ug2 ignored, ia anode plus screen, no ig2): how a data sheet's
     // triode point or transfer slice joins the pentode's curves.
     bool triodeConnected = false;
+    // The curve the point belongs to, where the data name it (a curve
+    // tracer's nominal grid voltage): ug1 is then the measured value, which
+    // may drift; without it, points of equal ug1 make a curve.
+    std::optional<double> curve {};
 };
 
 // A small-signal figure at an operating point: slope S (mA/V), internal
@@ -59,6 +63,12 @@ struct FitInput {
     // mu, ex, kg1, kp, kvb; Reefman: mu, ex, kg1, kg2, kp, kvb, a, alphaS,
     // beta): what a few data-sheet figures cannot determine.
     std::vector<int> fixed;
+    // The designer's region, over which the report's figures are taken:
+    // points whose current is at least this share of the largest one (cut-off
+    // is fitted, never reported) and, where paMax (W) is given, whose anode
+    // dissipation is within it.
+    double regionShare = 0.05;
+    double paMax = 0;
 };
 
 // The middle and the 90th percentile of the relative errors, |error|.
@@ -69,11 +79,16 @@ struct ErrorSpread {
 };
 
 struct CurveReport {
-    double ug1 = 0;
+    double ug1 = 0; // the curve's nominal grid voltage where the points name one
     double ug2 = 0;
-    ErrorSpread ia;
+    ErrorSpread ia; // over the curve's points in the region
     ErrorSpread ig2;
     bool triodeConnected = false; // a pentode's points in triode connection
+    // Where the model does not follow the curve: its points in the region at
+    // and above this Ua (the whole curve when it is its lowest point) are
+    // off by missedError (signed, model against measured) in the median.
+    std::optional<double> missedFrom {};
+    double missedError = 0;
 };
 
 // A point the fit could not follow, by its voltages, with its signed
@@ -87,11 +102,20 @@ struct MissedPoint {
     std::string label; // e.g. "Ua 250 V, Ug1 -7.5 V, Ug2 250 V"
 };
 
+// The points the report's figures are taken over.
+struct FitRegion {
+    int points = 0; // in the region
+    int all = 0; // fitted
+    double floor = 0; // mA: the smallest current in the region
+    double paMax = 0; // W; 0 when the region had no dissipation limit
+};
+
 struct FitReport {
-    ErrorSpread ia;
+    ErrorSpread ia; // over the region
     ErrorSpread ig2;
+    FitRegion region;
     std::vector<CurveReport> curves; // points sharing Ug1 (and Ug2), in input order
-    std::vector<MissedPoint> missed;
+    std::vector<MissedPoint> missed; // points in the region only
 };
 
 struct TubeFit {

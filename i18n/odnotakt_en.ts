@@ -3187,10 +3187,6 @@
         <translation>line %1: %2</translation>
     </message>
     <message>
-        <source>непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N]</source>
-        <translation>unknown column &quot;%1&quot;: ua=N,ia=N,ug1=N[,ug2=N,ig2=N] is needed</translation>
-    </message>
-    <message>
         <source>номер столбца «%1» должен быть целым от 1</source>
         <translation>the column number in &quot;%1&quot; must be a whole number from 1</translation>
     </message>
@@ -3237,6 +3233,14 @@
     <message>
         <source>точек в файле: %1, а для подбора нужно не меньше %2</source>
         <translation>points in the file: %1; a fit needs at least %2</translation>
+    </message>
+    <message>
+        <source>установленного напряжения сетки</source>
+        <translation>the set grid voltage</translation>
+    </message>
+    <message>
+        <source>непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N]</source>
+        <translation>unknown column “%1”: ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N] is needed</translation>
     </message>
 </context>
 <context>
@@ -3460,12 +3464,6 @@
         <translation>the fit is for another model</translation>
     </message>
     <message>
-        <source>ток анода: медиана ошибки %1 %, 90 % %2 %
-</source>
-        <translation>anode current: median error %1 %, 90 % %2 %
-</translation>
-    </message>
-    <message>
         <source>ток экранной сетки: медиана ошибки %1 %, 90 % %2 %
 </source>
         <translation>screen grid current: median error %1 %, 90 % %2 %
@@ -3482,6 +3480,30 @@
     <message>
         <source>не прослежена точка %1: Ia %2 %</source>
         <translation>point not followed: %1: Ia %2 %</translation>
+    </message>
+    <message>
+        <source>в подгонке неверная область</source>
+        <translation>the fit&apos;s region is wrong</translation>
+    </message>
+    <message>
+        <source>ток анода: медиана ошибки %1 %, 90 % %2 %</source>
+        <translation>anode current: median error %1 %, 90 % %2 %</translation>
+    </message>
+    <message>
+        <source> — по %1 точкам из %2, от отсечки (Ia от %3 мА) до Pa max %4 Вт</source>
+        <translation> — over %1 points of %2, between cut-off (Ia from %3 mA) and Pa max %4 W</translation>
+    </message>
+    <message>
+        <source> — по %1 точкам из %2, выше отсечки (Ia от %3 мА)</source>
+        <translation> — over %1 points of %2, above cut-off (Ia from %3 mA)</translation>
+    </message>
+    <message>
+        <source>: вся ниже отсечки</source>
+        <translation>: all below cut-off</translation>
+    </message>
+    <message>
+        <source> — модель не следует выше %1 В: %2 %</source>
+        <translation> — the model does not follow above %1 V: %2 %</translation>
     </message>
 </context>
 <context>

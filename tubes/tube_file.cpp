@@ -154,8 +154,22 @@ FitReport readReport(const QJsonObject& o, const std::string& id)
     r.ig2 = readSpread(o, "ig2", id);
     for (const QJsonValue& v : array(o, "curves", id)) {
         const QJsonObject c = element(v, "curves", id);
-        r.curves.push_back({number(c, "ug1", id), number(c, "ug2", id, 0, false),
-            readSpread(c, "ia", id), readSpread(c, "ig2", id)});
+        CurveReport curve {number(c, "ug1", id), number(c, "ug2", id, 0, false),
+            readSpread(c, "ia", id), readSpread(c, "ig2", id)};
+        if (c.contains(QLatin1String("missedFrom"))) {
+            curve.missedFrom = number(c, "missedFrom", id);
+            curve.missedError = number(c, "missedError", id, 0, false);
+        }
+        r.curves.push_back(curve);
+    }
+    if (o.contains(QLatin1String("region"))) {
+        const QJsonObject g = member(o, "region", QJsonValue::Object, id).toObject();
+        const double points = number(g, "points", id, 0, false);
+        const double all = number(g, "all", id, 0, false);
+        if (points < 0 || all < points || points != std::floor(points) || all != std::floor(all))
+            fail(id, lang::translate("TubeFile", "в подгонке неверное число точек"));
+        r.region = {int(points), int(all), number(g, "floor", id, 0, false),
+            number(g, "paMax", id, 0, false)};
     }
     for (const QJsonValue& v : array(o, "missed", id)) {
         const QJsonObject m = element(v, "missed", id);
@@ -174,6 +188,12 @@ FitReport readReport(const QJsonObject& o, const std::string& id)
 QString percent(double fraction, char separator)
 {
     return q(fixedText(100.0 * fraction, 2, separator));
+}
+
+// With its sign: "-22" or "+8,5".
+QString signedPercent(double fraction, char separator)
+{
+    return (fraction > 0 ? QStringLiteral("+") : QString()) + percent(fraction, separator);
 }
 
 } // namespace
@@ -225,6 +245,8 @@ QJsonObject fitJson(const TubeFileFit& fit)
             o.insert(QStringLiteral("ig2"), *p.ig2);
         if (p.weight != 1)
             o.insert(QStringLiteral("weight"), p.weight);
+        if (p.curve)
+            o.insert(QStringLiteral("curve"), *p.curve);
         points.append(o);
     }
     QJsonArray figures;
@@ -237,9 +259,15 @@ QJsonObject fitJson(const TubeFileFit& fit)
     }
     const FitReport& r = fit.report;
     QJsonArray curves;
-    for (const CurveReport& c : r.curves)
-        curves.append(QJsonObject {
-            {"ug1", c.ug1}, {"ug2", c.ug2}, {"ia", spreadJson(c.ia)}, {"ig2", spreadJson(c.ig2)}});
+    for (const CurveReport& c : r.curves) {
+        QJsonObject o {
+            {"ug1", c.ug1}, {"ug2", c.ug2}, {"ia", spreadJson(c.ia)}, {"ig2", spreadJson(c.ig2)}};
+        if (c.missedFrom) {
+            o.insert(QStringLiteral("missedFrom"), *c.missedFrom);
+            o.insert(QStringLiteral("missedError"), c.missedError);
+        }
+        curves.append(o);
+    }
     QJsonArray missed;
     for (const MissedPoint& m : r.missed)
         missed.append(QJsonObject {{"ua", m.ua}, {"ug1", m.ug1}, {"ug2", m.ug2},
@@ -248,9 +276,16 @@ QJsonObject fitJson(const TubeFileFit& fit)
         {"points", points}, {"figures", figures},
         {"report",
             QJsonObject {{"ia", spreadJson(r.ia)}, {"ig2", spreadJson(r.ig2)}, {"curves", curves},
-                {"missed", missed}}}};
+                {"missed", missed},
+                {"region",
+                    QJsonObject {{"points", r.region.points}, {"all", r.region.all},
+                        {"floor", r.region.floor}, {"paMax", r.region.paMax}}}}}};
     if (in.currentFloor != 0)
         o.insert(QStringLiteral("currentFloor"), in.currentFloor);
+    if (in.regionShare != FitInput {}.regionShare)
+        o.insert(QStringLiteral("regionShare"), in.regionShare);
+    if (in.paMax != 0)
+        o.insert(QStringLiteral("paMax"), in.paMax);
     return o;
 }
 
@@ -292,6 +327,8 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
         point.ia = number(p, "ia", id);
         if (p.contains(QLatin1String("ig2")))
             point.ig2 = number(p, "ig2", id);
+        if (p.contains(QLatin1String("curve")))
+            point.curve = number(p, "curve", id);
         point.weight = weight(p);
         in.points.push_back(point);
     }
@@ -319,6 +356,10 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
     in.currentFloor = number(o, "currentFloor", id, 0, false);
     if (in.currentFloor < 0)
         fail(id, lang::translate("TubeFile", "в подгонке отрицательный порог тока"));
+    in.regionShare = number(o, "regionShare", id, FitInput {}.regionShare, false);
+    in.paMax = number(o, "paMax", id, 0, false);
+    if (in.regionShare < 0 || in.regionShare >= 1 || in.paMax < 0)
+        fail(id, lang::translate("TubeFile", "в подгонке неверная область"));
     fit.report = readReport(member(o, "report", QJsonValue::Object, id, false).toObject(), id);
     return fit;
 }
@@ -397,8 +438,24 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
 {
     const char sep = separator;
     QString text
-        = QCoreApplication::translate("TubeFile", "ток анода: медиана ошибки %1 %, 90 % %2 %\n")
+        = QCoreApplication::translate("TubeFile", "ток анода: медиана ошибки %1 %, 90 % %2 %")
               .arg(percent(report.ia.median, sep), percent(report.ia.p90, sep));
+    // Over the designer's region, which says where it ends; a fit kept
+    // before the region was reported has none.
+    const FitRegion& region = report.region;
+    if (region.all > 0 && region.paMax > 0)
+        text += QCoreApplication::translate(
+            "TubeFile", " — по %1 точкам из %2, от отсечки (Ia от %3 мА) до Pa max %4 Вт")
+                    .arg(region.points)
+                    .arg(region.all)
+                    .arg(q(fixedText(region.floor, 3, sep)), q(fixedText(region.paMax, 3, sep)));
+    else if (region.all > 0)
+        text += QCoreApplication::translate(
+            "TubeFile", " — по %1 точкам из %2, выше отсечки (Ia от %3 мА)")
+                    .arg(region.points)
+                    .arg(region.all)
+                    .arg(q(fixedText(region.floor, 3, sep)));
+    text += QLatin1Char('\n');
     if (report.ig2.count > 0)
         text += QCoreApplication::translate(
             "TubeFile", "ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
@@ -409,11 +466,18 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
         if (model == FitModel::Pentode)
             text += QCoreApplication::translate("TubeFile", ", Ug2 %1 В")
                         .arg(q(fixedText(c.ug2, 3, sep)));
-        text += QStringLiteral(": Ia %1 %, 90 % %2 %")
-                    .arg(percent(c.ia.median, sep), percent(c.ia.p90, sep));
+        if (region.all > 0 && c.ia.count == 0)
+            text += QCoreApplication::translate("TubeFile", ": вся ниже отсечки");
+        else
+            text += QStringLiteral(": Ia %1 %, 90 % %2 %")
+                        .arg(percent(c.ia.median, sep), percent(c.ia.p90, sep));
         if (c.ig2.count > 0)
             text += QStringLiteral("; Ig2 %1 %, 90 % %2 %")
                         .arg(percent(c.ig2.median, sep), percent(c.ig2.p90, sep));
+        if (c.missedFrom)
+            text
+                += QCoreApplication::translate("TubeFile", " — модель не следует выше %1 В: %2 %")
+                       .arg(q(fixedText(*c.missedFrom, 3, sep)), signedPercent(c.missedError, sep));
         text += QLatin1Char('\n');
     }
     // The point named anew in the interface's language, not by the label the

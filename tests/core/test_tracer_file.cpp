@@ -20,7 +20,7 @@ constexpr Row rows[] {{50, 0, 250, 30.5, 12.25}, {100, 0, 250, 40, 8}, {150, -2.
 TracerOptions columns(int ua, int ia, int ug1, int ug2 = 0, int ig2 = 0)
 {
     TracerOptions o;
-    o.columns = TracerColumns {ua, ia, ug1, ug2, ig2};
+    o.columns = TracerColumns {ua, ia, ug1, ug2, ig2, 0};
     return o;
 }
 
@@ -118,6 +118,50 @@ private Q_SLOTS:
                 QCOMPARE(got.ug2, rows[i].ug2);
                 QVERIFY(qFuzzyCompare(*got.ig2, rows[i].ig2));
             }
+        }
+    }
+
+    // A tracer's set grid voltage names the curve, chosen by number or named
+    // by the header; the measured one, drifting, is each point's.
+    void setGridNamesTheCurve_data()
+    {
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<TracerOptions>("options");
+        TracerOptions chosen = columns(3, 4, 8);
+        chosen.columns->curve = 6;
+        chosen.currentUnit = CurrentUnit::Ampere;
+        QTest::newRow("by number") << QByteArray("% Column 6: grid voltage setting (V)\n"
+                                                 "50 0.15 50.1 0.0305 0 0 -1 -3.279 0 0 NA\n"
+                                                 "100 0.15 100 0.04 0 0 -1 -0.2 0 0 NA\n"
+                                                 "150 0.15 150 0.035 0 -2.5 -1 -2.6 0 0 NA\n"
+                                                 "200 0.15 200 0.0365 0 -2.5 -1 -2.45 0 0 NA\n"
+                                                 "250 0.15 250 0.028 0 -5 -1 -5.1 0 0 NA\n"
+                                                 "300 0.15 300 0.0285 0 -5 -1 -4.95 0 0 NA\n")
+                                   << chosen;
+        QTest::newRow("by the header") << QByteArray("Ua (V)\tIa (mA)\tUg1 (V)\tUg1set (V)\n"
+                                                     "50.1\t30.5\t-3.279\t0\n"
+                                                     "100\t40\t-0.2\t0\n"
+                                                     "150\t35\t-2.6\t-2.5\n"
+                                                     "200\t36.5\t-2.45\t-2.5\n"
+                                                     "250\t28\t-5.1\t-5\n"
+                                                     "300\t28.5\t-4.95\t-5\n")
+                                       << TracerOptions {};
+    }
+
+    void setGridNamesTheCurve()
+    {
+        QFETCH(QByteArray, text);
+        QFETCH(TracerOptions, options);
+        const TracerResult r = readTracerFile(text.toStdString(), options);
+        if (const auto* f = std::get_if<TracerFailure>(&r))
+            QFAIL(f->message.c_str());
+        const std::vector<FitPoint>& p = std::get<TracerPoints>(r).points;
+        QCOMPARE(p.size(), size_t(6));
+        const double set[] {0, 0, -2.5, -2.5, -5, -5};
+        const double measured[] {-3.279, -0.2, -2.6, -2.45, -5.1, -4.95};
+        for (size_t i = 0; i < p.size(); ++i) {
+            QCOMPARE(p[i].curve, std::optional<double>(set[i]));
+            QCOMPARE(p[i].ug1, measured[i]);
         }
     }
 

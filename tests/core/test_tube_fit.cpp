@@ -112,6 +112,10 @@ private Q_SLOTS:
     void figuresSteerTheFit_data();
     void figuresSteerTheFit();
     void fixedAndTriodeConnectedPoints();
+    void figuresOverTheRegion_data();
+    void figuresOverTheRegion();
+    void namesTheCurveItCannotFollow();
+    void curvesByTheirSetGridVoltage();
     void failures_data();
     void failures();
 };
@@ -136,7 +140,7 @@ void TestTubeFit::recoversTheModel()
     QVERIFY(fit.report.missed.empty());
     QVERIFY(fit.report.ia.p90 < 0.01);
     if (f.input.model == FitModel::Pentode) {
-        QCOMPARE(fit.report.ig2.count, 300);
+        QCOMPARE(fit.report.ig2.count, fit.report.region.points); // every point has Ig2
         QVERIFY(fit.report.ig2.p90 < 0.01);
         QCOMPARE(fit.report.curves.size(), size_t(20)); // ten grid voltages at two screens
     } else {
@@ -259,7 +263,10 @@ void TestTubeFit::curveReportFindsTheCurve()
     QCOMPARE(fit.report.curves.size(), size_t(20));
     for (const CurveReport& c : fit.report.curves) {
         const bool shifted = c.ug1 == -5.0 && c.ug2 == 200.0;
-        QCOMPARE(c.ia.count, 15);
+        // Curves wholly below cut-off have no figures of their own.
+        if (c.ia.count == 0 && !shifted)
+            continue;
+        QVERIFY(c.ia.count >= 8);
         QVERIFY2(shifted ? c.ia.median > 0.04 : c.ia.median < 0.02,
             qPrintable(QString("Ug1 %1, Ug2 %2: %3").arg(c.ug1).arg(c.ug2).arg(c.ia.median)));
     }
@@ -381,6 +388,86 @@ void TestTubeFit::fixedAndTriodeConnectedPoints()
     const FitResult refused = fitTube(few);
     QVERIFY(std::holds_alternative<FitFailure>(refused)
         && std::get<FitFailure>(refused).message.find("Закреплён") != std::string::npos);
+}
+
+// The headline is the designer's region: cut-off zeros, however many, and
+// points beyond the dissipation limit are fitted but not counted.
+void TestTubeFit::figuresOverTheRegion_data()
+{
+    QTest::addColumn<int>("zeros"); // cut-off points at 0 mA added
+    QTest::addColumn<double>("paMax"); // W, 0 for none
+    // Points counted, of the family's 220: 1.6 A at most, so from 80 mA.
+    QTest::addColumn<int>("region");
+    QTest::newRow("the family") << 0 << 0.0 << 107;
+    QTest::newRow("as many cut-off zeros again") << 220 << 0.0 << 107;
+    QTest::newRow("up to Pa max 40 W") << 0 << 40.0 << 15;
+}
+
+void TestTubeFit::figuresOverTheRegion()
+{
+    QFETCH(int, zeros);
+    QFETCH(double, paMax);
+    QFETCH(int, region);
+    FitInput in = triodeFamily(powerTriode, 10.0, 11);
+    // A tracer's zeros far beyond cut-off, where the model gives microamperes.
+    for (int i = 0; i < zeros; ++i)
+        in.points.push_back({25.0 + i, -150.0, 0.0, 0.0, std::nullopt, 1.0});
+    // One curve 15 % low: the headline must show it, however many zeros.
+    for (FitPoint& p : in.points)
+        if (p.ug1 == -20.0)
+            p.ia *= 0.85;
+    in.paMax = paMax;
+    const TubeFit fit = fitOf(fitTube(in));
+    const FitReport& r = fit.report;
+    QCOMPARE(r.region.all, int(in.points.size()));
+    QCOMPARE(r.region.points, region);
+    QCOMPARE(r.ia.count, region);
+    double iaMax = 0.0;
+    for (const FitPoint& p : in.points)
+        iaMax = std::max(iaMax, p.ia);
+    QCOMPARE(r.region.floor, 0.05 * iaMax);
+    QVERIFY2(r.ia.p90 > 0.05, qPrintable(QString::number(r.ia.p90)));
+    for (const MissedPoint& m : r.missed)
+        QVERIFY2(m.ug1 != -150.0, m.label.c_str());
+}
+
+// The curve of Ug1 = 0 V, which sets Iamax, 22 % low above 90 V: the model
+// cannot bend that far. The curve keeps its points and the report names
+// where and by how much it misses.
+void TestTubeFit::namesTheCurveItCannotFollow()
+{
+    FitInput in = triodeFamily(powerTriode, 10.0, 11);
+    for (FitPoint& p : in.points)
+        if (p.ug1 == 0.0 && p.ua > 90.0)
+            p.ia *= 0.78;
+    const TubeFit fit = fitOf(fitTube(in));
+    const auto top = std::find_if(fit.report.curves.begin(), fit.report.curves.end(),
+        [](const CurveReport& c) { return c.ug1 == 0.0; });
+    QVERIFY(top != fit.report.curves.end());
+    QVERIFY(top->missedFrom);
+    QVERIFY2(*top->missedFrom <= 150.0, qPrintable(QString::number(*top->missedFrom)));
+    QVERIFY2(top->missedError > 0.08, qPrintable(QString::number(top->missedError)));
+    const auto followed = std::count_if(fit.report.curves.begin(), fit.report.curves.end(),
+        [](const CurveReport& c) { return !c.missedFrom; });
+    QVERIFY2(followed >= 8, qPrintable(QString::number(followed)));
+}
+
+// A tracer's measured grid voltage drifts around the set one: the set one
+// names the curves, the measured one is each point's.
+void TestTubeFit::curvesByTheirSetGridVoltage()
+{
+    FitInput in = triodeFamily(powerTriode, 10.0, 11);
+    std::mt19937 random(5);
+    std::uniform_real_distribution<double> drift(-0.2, 0.2);
+    for (FitPoint& p : in.points) {
+        p.curve = p.ug1;
+        p.ug1 += drift(random);
+        p.ia = triodeAnodeCurrent(powerTriode, p.ua, p.ug1);
+    }
+    const TubeFit fit = fitOf(fitTube(in));
+    QCOMPARE(fit.report.curves.size(), size_t(11));
+    QCOMPARE(fit.report.curves.back().ug1, -100.0);
+    QVERIFY2(fit.report.ia.p90 < 0.01, qPrintable(QString::number(fit.report.ia.p90)));
 }
 
 void TestTubeFit::failures_data()
