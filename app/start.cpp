@@ -6,6 +6,7 @@
 #include "app/screens.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
+#include "stage/ui/tube_window.h"
 
 #include <QApplication>
 #include <QFont>
@@ -30,6 +31,7 @@ std::unique_ptr<Shell> startOdnotakt(const QString& designFile)
             ->addFileActions(*screen);
         return screen;
     });
+    listenToTubeTools(*shell);
     auto* document = new DesignDocument(*shell);
     if (designFile.isEmpty() || !document->open(nullptr, designFile))
         shell->show(ScreenId::Form1);

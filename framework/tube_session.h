@@ -36,11 +36,18 @@ public:
     // The readings at the current point should be taken and written into
     // the screens (a drag asks for it at every step).
     void requestReadings() { Q_EMIT readingsWanted(); }
+    // The tube tools (the chart digitiser, the points window) saved a tube
+    // into the user's tubes: the tube window lists it, and chooses it when
+    // asked to. They know no tube window of their own.
+    void announceUserTubes() { Q_EMIT userTubesChanged(); }
+    void requestTube(const Tube* tube) { Q_EMIT tubeWanted(tube); }
 
 Q_SIGNALS:
     void changed();
     void replaced();
     void readingsWanted();
+    void userTubesChanged();
+    void tubeWanted(const Tube* tube);
 
 private:
     const Tube* tube_ = nullptr;

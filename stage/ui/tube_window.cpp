@@ -9,11 +9,11 @@
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "stage/calc/tube_readings.h"
-#include "stage/ui/chart_window.h"
 #include "stage/ui/sweep_window.h"
-#include "stage/ui/tube_points_window.h"
 #include "tubes/spice_file.h"
 #include "tubes/tube_library.h"
+#include "tubes/ui/chart_window.h"
+#include "tubes/ui/tube_points_window.h"
 #include "tubes/user_tubes.h"
 
 #include <QAbstractItemView>
@@ -819,6 +819,15 @@ bool TubeWindow::writeSpice(const QString& path)
         return false;
     }
     return true;
+}
+
+void listenToTubeTools(Shell& shell)
+{
+    TubeSession& session = shell.tubeSession();
+    QObject::connect(&session, &TubeSession::userTubesChanged, &session,
+        [&shell] { TubeWindow::userTubesChanged(shell); });
+    QObject::connect(&session, &TubeSession::tubeWanted, &session,
+        [&shell](const Tube* tube) { TubeWindow::showTube(shell, tube); });
 }
 
 void addTubeMenu(Screen& screen, Shell& shell)

@@ -124,3 +124,8 @@ private:
 
 // The menu «Лампа» of a stage screen, which opens the tube window.
 void addTubeMenu(Screen& screen, Shell& shell);
+
+// The tube tools (tubes/ui) know no tube window: a tube they saved is listed
+// in it, and chosen when they ask, through the shell's tube session. Once a
+// run.
+void listenToTubeTools(Shell& shell);

@@ -7,12 +7,12 @@
 #include "assets/chart.h"
 #include "framework/language.h"
 #include "framework/tube_session.h"
-#include "stage/ui/chart_files.h"
-#include "stage/ui/chart_window.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "support/test_registry.h"
 #include "tubes/tube_library.h"
+#include "tubes/ui/chart_files.h"
+#include "tubes/ui/chart_window.h"
 #include "tubes/user_tubes.h"
 
 #include <QTest>

@@ -11,13 +11,13 @@
 #include "core/design_state.h"
 #include "framework/language.h"
 #include "parts/user_cores.h"
-#include "stage/ui/chart_window.h"
 #include "stage/ui/sweep_window.h"
 #include "stage/ui/tube_window.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
 #include "support/test_registry.h"
 #include "tubes/tube_library.h"
+#include "tubes/ui/chart_window.h"
 #include "tubes/user_tubes.h"
 
 #include <QAction>

@@ -13,9 +13,9 @@
 #include "assets/live_pictures.h"
 #include "assets/pictures.h"
 #include "core/numbers.h"
-#include "stage/ui/chart_window.h"
 #include "support/gui_driver.h"
 #include "support/test_registry.h"
+#include "tubes/ui/chart_window.h"
 #include "tubes/user_tubes.h"
 
 #include <QTest>

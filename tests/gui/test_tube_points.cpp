@@ -6,12 +6,12 @@
 #include "core/numbers.h"
 #include "fit/typed_points.h"
 #include "framework/language.h"
-#include "stage/ui/tube_points_window.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
 #include "support/test_registry.h"
 #include "tubes/tube_library.h"
+#include "tubes/ui/tube_points_window.h"
 #include "tubes/user_tubes.h"
 
 #include <QTest>

@@ -5,13 +5,13 @@
 // there; a design that carries its tube opened on a clean data folder.
 #include "app/design_document.h"
 #include "core/numbers.h"
-#include "stage/ui/save_tube_dialog.h"
 #include "stage/ui/tube_window.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
 #include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "tubes/tube_library.h"
+#include "tubes/ui/save_tube_dialog.h"
 
 #include <QComboBox>
 #include <QDir>

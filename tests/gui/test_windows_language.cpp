@@ -5,7 +5,6 @@
 // the user chose, typed and got.
 #include "app/design_document.h"
 #include "framework/language.h"
-#include "stage/ui/save_tube_dialog.h"
 #include "stage/ui/sweep_window.h"
 #include "support/cyrillic.h"
 #include "support/fit_families.h"
@@ -13,6 +12,7 @@
 #include "support/test_registry.h"
 #include "support/test_tubes.h"
 #include "transformer/calc/transformer_check.h"
+#include "tubes/ui/save_tube_dialog.h"
 
 #include <QTest>
 

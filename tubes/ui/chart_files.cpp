@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stage/ui/chart_files.h"
+#include "tubes/ui/chart_files.h"
 
 #include "pdf/pdf_page.h"
 

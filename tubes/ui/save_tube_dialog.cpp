@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stage/ui/save_tube_dialog.h"
+#include "tubes/ui/save_tube_dialog.h"
 
 #include "core/numbers.h"
 #include "framework/language.h"
 #include "framework/shell.h"
-#include "stage/ui/tube_window.h"
+#include "framework/tube_session.h"
 #include "tubes/tube_library.h"
 
 #include <QComboBox>
@@ -257,7 +257,7 @@ bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const Tub
     if (dialog.exec() != QDialog::Accepted || !dialog.saved())
         return false;
     const UserTube& saved = *dialog.saved();
-    TubeWindow::userTubesChanged(shell);
+    shell.tubeSession().announceUserTubes();
     QMessageBox box(QMessageBox::Question,
         QCoreApplication::translate("SaveTubeDialog", "Однотакт"),
         QCoreApplication::translate(
@@ -270,6 +270,6 @@ bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const Tub
         ->setText(QCoreApplication::translate("SaveTubeDialog", "Не сейчас"));
     box.setDefaultButton(QMessageBox::Yes);
     if (box.exec() == QMessageBox::Yes)
-        TubeWindow::showTube(shell, &saved.tube);
+        shell.tubeSession().requestTube(&saved.tube);
     return true;
 }

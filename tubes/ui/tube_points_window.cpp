@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stage/ui/tube_points_window.h"
+#include "tubes/ui/tube_points_window.h"
 
 #include "assets/chart.h"
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "framework/shell.h"
-#include "stage/ui/save_tube_dialog.h"
+#include "tubes/ui/save_tube_dialog.h"
 
 #include <QAction>
 #include <QApplication>

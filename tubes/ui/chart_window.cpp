@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "stage/ui/chart_window.h"
+#include "tubes/ui/chart_window.h"
 
 #include "core/file_write.h"
 #include "core/numbers.h"
 #include "framework/shell.h"
-#include "stage/ui/chart_files.h"
-#include "stage/ui/save_tube_dialog.h"
+#include "tubes/ui/chart_files.h"
+#include "tubes/ui/save_tube_dialog.h"
 
 #include <QAction>
 #include <QCheckBox>
