@@ -112,9 +112,10 @@ private:
 
 void TestTubePoints::initTestCase()
 {
-    // The user's tubes go to a scratch data folder.
+    // The user's tubes and the remembered columns go to scratch folders.
     QVERIFY(data_.isValid());
     qputenv("XDG_DATA_HOME", data_.path().toUtf8());
+    qputenv("XDG_CONFIG_HOME", data_.filePath(QStringLiteral("config")).toUtf8());
 }
 
 void TestTubePoints::openedFromTheTubeMenu()
@@ -316,12 +317,18 @@ void TestTubePoints::tracerFiles()
         return true;
     };
     bool chosen = false;
+    bool offeredLast = false; // the dialog came up with the last choice for this layout
+    QString preview;
     QTimer chooser;
     chooser.setInterval(5);
-    connect(&chooser, &QTimer::timeout, this, [&chosen] {
+    connect(&chooser, &QTimer::timeout, this, [&chosen, &offeredLast, &preview] {
         auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!dialog || dialog->objectName() != QLatin1String("TracerColumnsDialog"))
             return;
+        preview = part<QPlainTextEdit>(dialog, "tracerPreview")->toPlainText();
+        offeredLast = part<QSpinBox>(dialog, "columnUg1")->value() == 2
+            && part<QSpinBox>(dialog, "columnIa")->value() == 3
+            && part<QComboBox>(dialog, "currentUnit")->currentText() == QLatin1String("A");
         // Ia in the third column, in A; Ug1 in the second.
         part<QSpinBox>(dialog, "columnUa")->setValue(1);
         part<QSpinBox>(dialog, "columnUg1")->setValue(2);
@@ -335,15 +342,28 @@ void TestTubePoints::tracerFiles()
     table(w)->item(0, int(PointColumn::Ia))->setText(QStringLiteral("1"));
     QVERIFY(!w->loadTracerFile(bare));
     QVERIFY(chosen);
+    QVERIFY(!offeredLast);
     QCOMPARE(asked, 1);
     QCOMPARE(column(0, PointColumn::Ia), 1.0);
     chosen = false;
     QVERIFY(w->loadTracerFile(bare));
     QVERIFY(chosen);
+    QVERIFY(offeredLast);
     QCOMPARE(asked, 2);
     QCOMPARE(column(5, PointColumn::Ia), 72.5);
     QCOMPARE(column(5, PointColumn::Ug1), -20.0);
     QVERIFY(d.messages.isEmpty());
+
+    // A tracer's long preamble of notes: the preview still shows its points.
+    QString notes;
+    for (int i = 1; i <= 12; ++i)
+        notes += QStringLiteral("% Column %1: something measured\n").arg(i);
+    chosen = false;
+    QVERIFY(w->loadTracerFile(writeFile(dir, "notes.dat", notes.toUtf8() + tracerPoints)));
+    QVERIFY(chosen);
+    QVERIFY2(preview.contains(QString::fromUtf8(tracerPoints.left(tracerPoints.indexOf('\n'))))
+            && preview.contains(QStringLiteral("Column 12")),
+        qPrintable(preview));
 
     // A broken file: one message naming the line, the table as it was.
     const Rows before = w->cells();
@@ -356,7 +376,7 @@ void TestTubePoints::tracerFiles()
             && d.messages.front().contains(QStringLiteral("строка")),
         qPrintable(d.messages.front()));
     QCOMPARE(w->cells(), before);
-    QCOMPARE(asked, 2);
+    QCOMPARE(asked, 3);
 }
 
 void TestTubePoints::badInput_data()

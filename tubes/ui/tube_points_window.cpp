@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFile>
@@ -26,7 +27,10 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QScreen>
+#include <QSettings>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QVBoxLayout>
@@ -154,11 +158,73 @@ private:
 
 namespace {
 
+bool dataLine(const QString& line)
+{
+    const QString t = line.trimmed();
+    return !t.isEmpty()
+        && (t.front().isDigit() || t.front() == QLatin1Char('-') || t.front() == QLatin1Char('+')
+            || t.front() == QLatin1Char('.'));
+}
+
+// What the user sees of a file to choose its columns: the lines just before
+// its points (a header, the tracer's column notes) and its first points,
+// however long its preamble.
+struct Preview {
+    QString text;
+    // Files of the same layout share it: the last title line before the
+    // points, or the number of fields of the first point.
+    QString layout;
+};
+
+Preview previewOf(const QString& text)
+{
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    qsizetype first = 0;
+    while (first < lines.size() && !dataLine(lines[first]))
+        ++first;
+    QStringList shown;
+    QString layout;
+    for (qsizetype i = first - 1; i >= 0 && shown.size() < 4; --i) {
+        const QString line = lines[i].trimmed();
+        if (line.isEmpty())
+            continue;
+        if (layout.isEmpty())
+            layout = line;
+        shown.prepend(line);
+    }
+    for (qsizetype i = first; i < lines.size() && i < first + 8; ++i)
+        shown << lines[i].trimmed();
+    if (layout.isEmpty() && first < lines.size())
+        layout = QStringLiteral("fields %1")
+                     .arg(lines[first]
+                              .simplified()
+                              .split(QRegularExpression(QStringLiteral("[ ,;\t]+")))
+                              .size());
+    return {shown.join(QLatin1Char('\n')), layout};
+}
+
+QString settingsKeyOf(const QString& layout)
+{
+    return QStringLiteral("tracerColumns/")
+        + QString::fromLatin1(
+            QCryptographicHash::hash(layout.toUtf8(), QCryptographicHash::Sha1).toHex().left(16));
+}
+
 // The columns of a tracer file with no header to name them: the user
-// chooses them, and the currents' unit, seeing the file's first lines.
+// chooses them, and the currents' unit, seeing the file's first lines. The
+// last choice for a file of the same layout is offered again.
 std::optional<TracerOptions> askColumns(
     QWidget* parent, const QString& fileName, const QString& text, const QString& reason)
 {
+    const Preview seen = previewOf(text);
+    QSettings settings(QStringLiteral("odnotakt"), QStringLiteral("odnotakt"));
+    const QStringList last
+        = settings.value(settingsKeyOf(seen.layout)).toString().split(QLatin1Char(','));
+    const auto remembered = [&](int at, int fallback) {
+        bool ok = false;
+        const int v = at < last.size() ? last[at].toInt(&ok) : 0;
+        return ok && last.size() == 7 ? v : fallback;
+    };
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TracerColumnsDialog"));
     dialog.setWindowTitle(TubePointsWindow::tr("Столбцы файла трассографа"));
@@ -173,8 +239,15 @@ std::optional<TracerOptions> askColumns(
     preview->setObjectName(QStringLiteral("tracerPreview"));
     preview->setReadOnly(true);
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
-    preview->setPlainText(text.section(QLatin1Char('\n'), 0, 7));
-    preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 9);
+    preview->setPlainText(seen.text);
+    preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 14);
+    // Wide enough to read a line whole, within the screen.
+    int widest = 0;
+    for (const QString& line : seen.text.split(QLatin1Char('\n')))
+        widest = std::max(widest, preview->fontMetrics().horizontalAdvance(line));
+    const QRect screen = parent && parent->screen() ? parent->screen()->availableGeometry()
+                                                    : QRect(0, 0, 1280, 800);
+    preview->setMinimumWidth(std::min(widest + 40, screen.width() * 9 / 10));
     preview->setAccessibleName(TubePointsWindow::tr("Начало файла"));
     layout->addWidget(preview);
 
@@ -188,17 +261,21 @@ std::optional<TracerOptions> askColumns(
         form->addRow(caption, box);
         return box;
     };
-    QSpinBox* ua = column("columnUa", TubePointsWindow::tr("Ua, напряжение анода"), 1, 1);
-    QSpinBox* ia = column("columnIa", TubePointsWindow::tr("Ia, ток анода"), 2, 1);
-    QSpinBox* ug1 = column("columnUg1", TubePointsWindow::tr("Ug1, напряжение сетки"), 3, 1);
-    QSpinBox* ug2
-        = column("columnUg2", TubePointsWindow::tr("Ug2, напряжение экранной сетки"), 0, 0);
-    QSpinBox* ig2 = column("columnIg2", TubePointsWindow::tr("Ig2, ток экранной сетки"), 0, 0);
+    QSpinBox* ua
+        = column("columnUa", TubePointsWindow::tr("Ua, напряжение анода"), remembered(0, 1), 1);
+    QSpinBox* ia = column("columnIa", TubePointsWindow::tr("Ia, ток анода"), remembered(1, 2), 1);
+    QSpinBox* ug1
+        = column("columnUg1", TubePointsWindow::tr("Ug1, напряжение сетки"), remembered(2, 3), 1);
+    QSpinBox* ug2 = column(
+        "columnUg2", TubePointsWindow::tr("Ug2, напряжение экранной сетки"), remembered(3, 0), 0);
+    QSpinBox* ig2
+        = column("columnIg2", TubePointsWindow::tr("Ig2, ток экранной сетки"), remembered(4, 0), 0);
     auto* unit = new QComboBox(&dialog);
     unit->setObjectName(QStringLiteral("currentUnit"));
     unit->addItem(QStringLiteral("mA"));
     unit->addItem(QStringLiteral("A"));
     unit->setAccessibleName(TubePointsWindow::tr("Единица токов"));
+    unit->setCurrentIndex(remembered(6, 0) == 1 ? 1 : 0);
     form->addRow(TubePointsWindow::tr("Токи в"), unit);
     layout->addLayout(form);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
@@ -214,6 +291,15 @@ std::optional<TracerOptions> askColumns(
         = TracerColumns {ua->value(), ia->value(), ug1->value(), ug2->value(), ig2->value()};
     options.currentUnit
         = unit->currentIndex() == 1 ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
+    // A settings file that cannot be written costs only the next offer.
+    settings.setValue(settingsKeyOf(seen.layout),
+        QStringLiteral("%1,%2,%3,%4,%5,0,%6")
+            .arg(ua->value())
+            .arg(ia->value())
+            .arg(ug1->value())
+            .arg(ug2->value())
+            .arg(ig2->value())
+            .arg(unit->currentIndex()));
     return options;
 }
 
