@@ -184,7 +184,8 @@ Preview previewOf(const QString& text)
         ++first;
     QStringList shown;
     QString layout;
-    for (qsizetype i = first - 1; i >= 0 && shown.size() < 4; --i) {
+    // A tracer's notes name its columns one a line: a dozen of them.
+    for (qsizetype i = first - 1; i >= 0 && shown.size() < 12; --i) {
         const QString line = lines[i].trimmed();
         if (line.isEmpty())
             continue;
@@ -192,7 +193,7 @@ Preview previewOf(const QString& text)
             layout = line;
         shown.prepend(line);
     }
-    for (qsizetype i = first; i < lines.size() && i < first + 8; ++i)
+    for (qsizetype i = first; i < lines.size() && i < first + 6; ++i)
         shown << lines[i].trimmed();
     if (layout.isEmpty() && first < lines.size())
         layout = QStringLiteral("fields %1")
@@ -240,7 +241,7 @@ std::optional<TracerOptions> askColumns(
     preview->setReadOnly(true);
     preview->setLineWrapMode(QPlainTextEdit::NoWrap);
     preview->setPlainText(seen.text);
-    preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 14);
+    preview->setFixedHeight(preview->fontMetrics().lineSpacing() * 19);
     // Wide enough to read a line whole, within the screen.
     int widest = 0;
     for (const QString& line : seen.text.split(QLatin1Char('\n')))
