@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/design_document.h"
 
-#include "core/file_write.h"
 #include "core/translate.h"
+#include "files/write_whole.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
 #include "report/report.h"
@@ -326,9 +326,7 @@ bool DesignDocument::saveTo(QWidget* parent, const QString& path)
     try {
         const QByteArray bytes = writeDesign(design);
         // A crash or a full disk leaves the old file whole.
-        error = QString::fromStdString(writeFileWhole(QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), size_t(bytes.size())),
-            shownName(path).toStdString()));
+        error = writeFileWhole(path, bytes, shownName(path));
     } catch (const DesignFileError& e) {
         error = tr("Не удалось сохранить файл «%1»: %2.")
                     .arg(shownName(path), QString::fromStdString(e.what()));

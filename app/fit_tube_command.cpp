@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/fit_tube_command.h"
 
-#include "core/file_write.h"
 #include "core/numbers.h"
+#include "files/write_whole.h"
 #include "fit/tracer_file.h"
 #include "fit/tube_fit.h"
 #include "tubes/spice_file.h"
@@ -156,10 +156,8 @@ int fitAndWrite(const FitTubeRequest& r)
         if (const QString failure = writeSpiceFile(tube, r.spice); !failure.isEmpty())
             throw Refusal {failure};
 
-    if (const std::string failure = writeFileWhole(QFile::encodeName(r.out).toStdString(),
-            std::string_view(json.constData(), size_t(json.size())), r.out.toStdString());
-        !failure.empty())
-        throw Refusal {QString::fromStdString(failure)};
+    if (const QString failure = writeFileWhole(r.out, json); !failure.isEmpty())
+        throw Refusal {failure};
 
     QString text
         = (pentode ? QCoreApplication::translate("FitTubeCommand", "%1: пентод, точек: %2\n")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "parts/user_cores.h"
 
-#include "core/file_write.h"
 #include "core/translate.h"
+#include "files/write_whole.h"
 #include "tubes/user_tubes.h"
 
 #include <QDir>
@@ -211,10 +211,8 @@ void UserCores::write(const UserCore& entry) const
                 {folder_.toStdString()}));
     const QByteArray bytes = userCoreBytes(entry.core);
     const QString path = fileOf(folder_, entry.id);
-    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), size_t(bytes.size())), path.toStdString());
-        !failure.empty())
-        throw UserCoreError(failure);
+    if (const QString failure = writeFileWhole(path, bytes); !failure.isEmpty())
+        throw UserCoreError(failure.toStdString());
 }
 
 const UserCore& UserCores::add(const std::string& name, CoreKind kind, const CoreDimensions& size)

@@ -2,10 +2,10 @@
 #include "report/report.h"
 
 #include "assets/live_pictures.h"
-#include "core/file_write.h"
 #include "core/numbers.h"
 #include "core/translate.h"
 #include "files/design_file.h"
+#include "files/write_whole.h"
 #include "framework/shell.h"
 #include "parts/parts_library.h"
 #include "transformer/calc/response_lines.h"
@@ -572,11 +572,10 @@ QByteArray reportPdf(const DesignFile& design, const QString& designName, const 
 void writeReportPdf(const DesignFile& design, const QString& designName, const QString& pdfPath)
 {
     const QByteArray bytes = reportPdf(design, designName, QDateTime::currentDateTime());
-    if (const std::string failure = writeFileWhole(QFile::encodeName(pdfPath).toStdString(),
-            std::string_view(bytes.constData(), size_t(bytes.size())),
-            QFileInfo(pdfPath).absoluteFilePath().toStdString());
-        !failure.empty())
+    if (const QString failure
+        = writeFileWhole(pdfPath, bytes, QFileInfo(pdfPath).absoluteFilePath());
+        !failure.isEmpty())
         throw ReportError(QCoreApplication::translate("Report", "Отчёт не записан. %1")
-                              .arg(QString::fromStdString(failure))
+                              .arg(failure)
                               .toStdString());
 }

@@ -12,7 +12,7 @@
 //   odnotakt_fit_library DATA_DIR el34 300b  only these (residuals.md is kept)
 //   odnotakt_fit_library DATA_DIR --check    fit, compare, write nothing; exit 1
 //                                            when a set moved by more than 0.5 %
-#include "core/file_write.h"
+#include "files/write_whole.h"
 #include "fit/tube_fit.h"
 #include "tubes/tube_library.h"
 
@@ -522,10 +522,8 @@ QByteArray replacedModel(const Job& job, const Tube& t)
 
 void write(const QString& path, const QByteArray& text)
 {
-    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
-            std::string_view(text.constData(), size_t(text.size())));
-        !failure.empty())
-        throw Failure {failure};
+    if (const QString failure = writeFileWhole(path, text); !failure.isEmpty())
+        throw Failure {failure.toStdString()};
 }
 
 std::string escaped(std::string s)

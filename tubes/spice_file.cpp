@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/spice_file.h"
 
-#include "core/file_write.h"
 #include "core/spice_model.h"
+#include "files/write_whole.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -16,7 +16,5 @@ QString writeSpiceFile(const Tube& tube, const QString& path)
     } catch (const SpiceExportError& e) {
         return QString::fromUtf8(e.what());
     }
-    return QString::fromStdString(writeFileWhole(QFile::encodeName(path).toStdString(),
-        std::string_view(text.constData(), size_t(text.size())),
-        QDir::toNativeSeparators(path).toStdString()));
+    return writeFileWhole(path, text, QDir::toNativeSeparators(path));
 }

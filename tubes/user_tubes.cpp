@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/user_tubes.h"
 
-#include "core/file_write.h"
 #include "core/translate.h"
+#include "files/write_whole.h"
 #include "tubes/tube_library.h"
 
 #include <QDir>
@@ -198,10 +198,8 @@ void UserTubes::write(const UserTube& entry) const
             lang::format(lang::translate("UserTubes", "Лампа не записана: %1."), {e.what()}));
     }
     const QString path = fileOf(folder_, entry.tube.id);
-    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(),
-            std::string_view(bytes.constData(), size_t(bytes.size())), path.toStdString());
-        !failure.empty())
-        throw UserTubeError(failure);
+    if (const QString failure = writeFileWhole(path, bytes); !failure.isEmpty())
+        throw UserTubeError(failure.toStdString());
 }
 
 const UserTube& UserTubes::add(const TubeFile& file)

@@ -2,8 +2,8 @@
 #include "stage/ui/sweep_window.h"
 
 #include "assets/sweep_chart.h"
-#include "core/file_write.h"
 #include "core/numbers.h"
+#include "files/write_whole.h"
 #include "framework/shell.h"
 #include "framework/tube_session.h"
 
@@ -334,12 +334,10 @@ void SweepWindow::saveCsv()
 
 bool SweepWindow::writeCsv(const QString& path)
 {
-    const std::string bytes = sweepTable(load_, drive_, '.', ',');
-    if (const std::string failure = writeFileWhole(QFile::encodeName(path).toStdString(), bytes,
-            QDir::toNativeSeparators(path).toStdString());
-        !failure.empty()) {
-        shell_.showMessage(
-            this, tr("Развёртка не сохранена. %1").arg(QString::fromStdString(failure)));
+    const QByteArray bytes = QByteArray::fromStdString(sweepTable(load_, drive_, '.', ','));
+    if (const QString failure = writeFileWhole(path, bytes, QDir::toNativeSeparators(path));
+        !failure.isEmpty()) {
+        shell_.showMessage(this, tr("Развёртка не сохранена. %1").arg(failure));
         return false;
     }
     return true;

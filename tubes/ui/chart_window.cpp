@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tubes/ui/chart_window.h"
 
-#include "core/file_write.h"
 #include "core/numbers.h"
+#include "files/write_whole.h"
 #include "framework/shell.h"
 #include "tubes/ui/chart_files.h"
 #include "tubes/ui/save_tube_dialog.h"
@@ -962,12 +962,10 @@ void ChartWindow::keep()
     const QString file = keptPointsFile(path_, page_);
     QDir().mkpath(QFileInfo(file).path());
     const QByteArray bytes = keptPointsJson(doc_.state(), path_, page_);
-    if (const std::string failure = writeFileWhole(QFile::encodeName(file).toStdString(),
-            std::string_view(bytes.constData(), size_t(bytes.size())),
-            QDir::toNativeSeparators(file).toStdString());
-        !failure.empty()) {
+    if (const QString failure = writeFileWhole(file, bytes, QDir::toNativeSeparators(file));
+        !failure.isEmpty()) {
         // Said until the points are kept again, whatever is said after it.
-        keepFailure_ = QString::fromStdString(failure);
+        keepFailure_ = failure;
         say([] { return QString(); });
     } else if (!keepFailure_.isEmpty()) {
         keepFailure_.clear();
