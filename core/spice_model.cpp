@@ -118,9 +118,8 @@ std::string limitsOf(const TubeLimits& l)
 // about 228, which would bend the naive form's curves there).
 constexpr std::string_view kSoftPlus = "(uramp(V(X)) + ln(1 + exp(-abs(V(X)))))";
 
-std::string triode(const Tube& tube, const std::string& name)
+std::string triode(const Tube& tube, const TriodeParameters& p, const std::string& name)
 {
-    const TriodeParameters& p = *tube.triode;
     std::string s;
     s += "* Koren's triode (N. Koren, \"Improved vacuum-tube models for SPICE simulations\",\n";
     s += "* Glass Audio 1996): Ia = 2 E1^EX / KG1 for E1 > 0, else 0, with\n";
@@ -152,8 +151,14 @@ std::string pentode(const Tube& tube, const std::string& name)
     s += "* Ua taken as 0 below the cathode; ALPHA = 1 - KG1 (1 + ALPHAS) / KG2; AA is\n";
     s += "* Reefman's A. No control-grid current.\n";
     s += "* Nodes: A anode, G2 screen grid, G1 control grid, K cathode.\n";
-    s += "* Triode connection: tie G2 to A (X1 A A G1 K " + name + "); the anode plus screen\n";
-    s += "* current is then the program's triode connection.\n";
+    if (tube.triodeConnection) {
+        s += "* Triode connection: " + name
+            + "_T below, fitted to curves measured in that connection, is what the\n";
+        s += "* program takes for it.\n";
+    } else {
+        s += "* Triode connection: tie G2 to A (X1 A A G1 K " + name + "); the anode plus screen\n";
+        s += "* current is then the program's triode connection.\n";
+    }
     s += ".SUBCKT " + name + " A G2 G1 K\n";
     s += ".PARAM MU=" + number(p.mu) + " EX=" + number(p.ex) + " KG1=" + number(p.kg1)
         + " KG2=" + number(p.kg2) + " KP=" + number(p.kp) + " KVB=" + number(p.kvb) + "\n";
@@ -204,6 +209,11 @@ std::string spiceSubcircuit(const Tube& tube)
     s += comment("Limits: " + limitsOf(tube.limits)
         + (tube.limitsSource.empty() ? "" : " (" + tube.limitsSource.text(true) + ")"));
     s += "* Volts and amperes, relative to the cathode.\n";
-    s += tube.pentode ? pentode(tube, name) : triode(tube, name);
+    s += tube.pentode ? pentode(tube, name) : triode(tube, *tube.triode, name);
+    if (tube.pentode && tube.triodeConnection) {
+        s += "\n* The triode connection (screen joined to the anode), fitted to curves measured\n";
+        s += "* in it; A is the joined anode and screen.\n";
+        s += triode(tube, *tube.triodeConnection, name + "_T");
+    }
     return s;
 }

@@ -36,6 +36,8 @@ double reefmanScreenCurrent(const ReefmanPentode& p, double ua, double ug2, doub
 
 double TubeCurves::anode(double ua, double ug1) const
 {
+    if (connection == Connection::Triode && tube->triodeConnection)
+        return triodeAnodeCurrent(*tube->triodeConnection, ua, ug1);
     if (tube->pentode) {
         if (connection == Connection::Triode)
             return reefmanAnodeCurrent(*tube->pentode, ua, ua, ug1)
@@ -50,6 +52,12 @@ double TubeCurves::screen(double ua, double ug1) const
     if (!pentodeConnected() || ua < 0.0)
         return 0.0;
     return reefmanScreenCurrent(*tube->pentode, ua, ug2, ug1);
+}
+
+const TubeSpread* TubeCurves::spread() const
+{
+    const Connection used = tube->hasScreen() ? connection : Connection::Triode;
+    return tube->spread && tube->spread->connection == used ? &*tube->spread : nullptr;
 }
 
 double TubeCurves::dissipationLimit() const

@@ -62,6 +62,18 @@ struct TypicalPoint {
     Note source;
 };
 
+// How far real tubes of the type lie from the model, where it was fitted to
+// several measured samples: the 10th and 90th percentile over the samples of
+// each one's median current against the model's, less 1 (a weak tube at
+// low, a strong one at high), for the connection they were measured in.
+struct TubeSpread {
+    Connection connection = Connection::Triode;
+    double low = 0;
+    double high = 0;
+    int samples = 0;
+    Note source;
+};
+
 struct Tube {
     std::string id; // file name without extension, ASCII
     std::vector<std::string> names; // as users search for them, first the main one
@@ -69,6 +81,11 @@ struct Tube {
     int sections = 1; // a double triode's data are per section
     std::optional<TriodeParameters> triode; // Koren's triode, for a triode
     std::optional<ReefmanPentode> pentode; // for a pentode or beam tetrode
+    // A pentode's own triode model, fitted to curves measured in triode
+    // connection: taken in that connection instead of the pentode's.
+    std::optional<TriodeParameters> triodeConnection {};
+    Note triodeConnectionSource {};
+    std::optional<TubeSpread> spread {};
     TubeLimits limits;
     std::vector<TypicalPoint> points;
     Note modelSource;
@@ -92,4 +109,6 @@ struct TubeCurves {
     // Pa max, or Pa max + Pg2 max in triode connection.
     double dissipationLimit() const;
     bool pentodeConnected() const { return connection == Connection::Pentode && tube->hasScreen(); }
+    // The tube's spread where it was measured in this connection.
+    const TubeSpread* spread() const;
 };

@@ -12,10 +12,10 @@ namespace {
 
 enum class Separator { Comma, Semicolon, Tab, Blanks };
 
-enum Column { Ua, Ia, Ug1, Ug2, Ig2, Curve, ColumnCount };
+enum Column { Ua, Ia, Ug1, Ug2, Ig2, Curve, UaSet, Limit, GridLimit, ColumnCount };
 
 constexpr std::array<const char*, ColumnCount> columnNames {
-    "ua", "ia", "ug1", "ug2", "ig2", "curve"};
+    "ua", "ia", "ug1", "ug2", "ig2", "curve", "uaset", "limit", "glimit"};
 // Said as "no column of ...": the Russian titles are in the genitive.
 constexpr std::array<const char*, ColumnCount> columnTitles {
     QT_TRANSLATE_NOOP("TracerFile", "напряжения анода"),
@@ -23,7 +23,10 @@ constexpr std::array<const char*, ColumnCount> columnTitles {
     QT_TRANSLATE_NOOP("TracerFile", "напряжения сетки"),
     QT_TRANSLATE_NOOP("TracerFile", "напряжения экранной сетки"),
     QT_TRANSLATE_NOOP("TracerFile", "тока экранной сетки"),
-    QT_TRANSLATE_NOOP("TracerFile", "установленного напряжения сетки")};
+    QT_TRANSLATE_NOOP("TracerFile", "установленного напряжения сетки"),
+    QT_TRANSLATE_NOOP("TracerFile", "установленного напряжения анода"),
+    QT_TRANSLATE_NOOP("TracerFile", "флага ограничения источника анода"),
+    QT_TRANSLATE_NOOP("TracerFile", "флага ограничения источника сетки")};
 
 std::string columnTitle(int c)
 {
@@ -160,7 +163,8 @@ int columnNamed(std::string_view name)
         {"vg2", Ug2}, {"screen", Ug2}, {"screenvoltage", Ug2}, {"grid2voltage", Ug2}, {"is", Ig2},
         {"ig2", Ig2}, {"screencurrent", Ig2}, {"grid2current", Ig2}, {"curve", Curve},
         {"ugset", Curve}, {"ug1set", Curve}, {"vgset", Curve}, {"ugnom", Curve}, {"ug1nom", Curve},
-        {"vgnom", Curve}};
+        {"vgnom", Curve}, {"uaset", UaSet}, {"vaset", UaSet}, {"uanom", UaSet}, {"vanom", UaSet},
+        {"limit", Limit}, {"limiter", Limit}, {"glimit", GridLimit}, {"gridlimit", GridLimit}};
     for (const Name& n : names)
         if (name == n.text)
             return n.column;
@@ -248,8 +252,8 @@ std::string lineText(int line, const std::string& what)
 std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::string& message)
 {
     TracerColumns columns;
-    std::array<int*, ColumnCount> slots {
-        &columns.ua, &columns.ia, &columns.ug1, &columns.ug2, &columns.ig2, &columns.curve};
+    std::array<int*, ColumnCount> slots {&columns.ua, &columns.ia, &columns.ug1, &columns.ug2,
+        &columns.ig2, &columns.curve, &columns.uaSet, &columns.limit, &columns.gridLimit};
     for (std::string_view item : split(text, Separator::Comma)) {
         const size_t eq = item.find('=');
         const std::string_view key = trimmed(item.substr(0, eq));
@@ -260,7 +264,8 @@ std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::stri
         if (eq == item.npos || slot < 0) {
             message = lang::format(
                 lang::translate("TracerFile",
-                    "непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N]"),
+                    "непонятный столбец «%1»: нужно "
+                    "ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N,uaset=N,limit=N,glimit=N]"),
                 {item});
             return std::nullopt;
         }
@@ -313,18 +318,21 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     const Separator separator = separatorOf(lines[first].text);
 
     // The columns, 0-based, and their scales to V and mA.
-    std::array<int, ColumnCount> index {-1, -1, -1, -1, -1, -1};
+    std::array<int, ColumnCount> index;
+    index.fill(-1);
     std::array<Unit, ColumnCount> units {};
     if (options.columns) {
         const TracerColumns& c = *options.columns;
-        index = {c.ua - 1, c.ia - 1, c.ug1 - 1, c.ug2 - 1, c.ig2 - 1, c.curve - 1};
+        index = {c.ua - 1, c.ia - 1, c.ug1 - 1, c.ug2 - 1, c.ig2 - 1, c.curve - 1, c.uaSet - 1,
+            c.limit - 1, c.gridLimit - 1};
     }
     // The header is the line before the points that names the most of the
     // required columns, the last of equals.
     const size_t dataFields = split(lines[first].text, separator).size();
     int bestNamed = 0;
     for (size_t i = 0; i < first; ++i) {
-        std::array<int, ColumnCount> named {-1, -1, -1, -1, -1, -1};
+        std::array<int, ColumnCount> named;
+        named.fill(-1);
         std::array<Unit, ColumnCount> namedUnits {};
         const std::vector<std::string_view> fields
             = headerFields(lines[i].text, separator, dataFields);
@@ -361,6 +369,10 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
 
     std::array<double, ColumnCount> scale {};
     for (int c = 0; c < ColumnCount; ++c) {
+        if (c == Limit || c == GridLimit) {
+            scale[size_t(c)] = 1.0;
+            continue;
+        }
         const bool current = c == Ia || c == Ig2;
         const Unit u = units[size_t(c)];
         if (current) {
@@ -404,6 +416,16 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
                         {field, std::to_string(index[size_t(c)] + 1)}))};
             v[size_t(c)] = *x * scale[size_t(c)];
         }
+        FitPoint p;
+        // A limited point's current is the supply's limit, not the tube's.
+        if (v[Limit] != 0.0 || v[GridLimit] != 0.0) {
+            p.ua = index[UaSet] >= 0 ? v[UaSet] : v[Ua];
+            p.ug1 = v[Ug1];
+            if (index[Curve] >= 0)
+                p.curve = v[Curve];
+            out.limited.push_back(p);
+            continue;
+        }
         if (v[Ia] < 0 || v[Ig2] < 0)
             return TracerFailure {lineText(line.number,
                 v[Ia] < 0 ? lang::translate("TracerFile", "отрицательный ток анода")
@@ -411,7 +433,6 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         if (v[Ua] < 0)
             return TracerFailure {lineText(
                 line.number, lang::translate("TracerFile", "отрицательное напряжение анода"))};
-        FitPoint p;
         p.ua = v[Ua];
         p.ia = v[Ia];
         p.ug1 = v[Ug1];
@@ -421,6 +442,8 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         // The set grid voltage names the curve; the measured one is the point's.
         if (index[Curve] >= 0)
             p.curve = v[Curve];
+        if (index[UaSet] >= 0)
+            out.uaSet.push_back(v[UaSet]);
         out.points.push_back(p);
     }
     if (int(out.points.size()) < minimumTracerPoints)

@@ -26,6 +26,13 @@ struct TracerColumns {
     // The grid voltage as set, where the tracer records it beside the
     // measured one: it names the point's curve.
     int curve = 0;
+    // The anode voltage as set: the step of a sweep, the same in every
+    // sample of a run, where the measured voltage sags a little.
+    int uaSet = 0;
+    // A supply's limiter flag: a point taken while a supply was held at its
+    // current or power limit is not on the curve and is left out.
+    int limit = 0;
+    int gridLimit = 0;
 };
 
 struct TracerOptions {
@@ -38,6 +45,12 @@ struct TracerOptions {
 
 struct TracerPoints {
     std::vector<FitPoint> points; // V and mA
+    // Beside points where the file has a set anode voltage, else empty.
+    std::vector<double> uaSet;
+    // The points a limiter flag left out, with their set voltages where the
+    // file has them (ua the set one): past such a point a curve is cut short
+    // because the tube drew more than the supply gave.
+    std::vector<FitPoint> limited;
     bool hasScreenVoltage = false;
     bool hasScreenCurrent = false;
 };
@@ -55,5 +68,6 @@ constexpr int minimumTracerPoints = 6;
 
 TracerResult readTracerFile(std::string_view text, const TracerOptions& options = {});
 
-// Reads "ua=1,ia=2,ug1=3[,ug2=4,ig2=5]"; nullopt with a message on error.
+// Reads "ua=1,ia=2,ug1=3[,ug2=4,ig2=5,curve=6,uaset=7,limit=8,glimit=9]";
+// nullopt with a message on error.
 std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::string& message);

@@ -3239,8 +3239,20 @@
         <translation>the set grid voltage</translation>
     </message>
     <message>
-        <source>непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N]</source>
-        <translation>unknown column “%1”: ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N] is needed</translation>
+        <source>установленного напряжения анода</source>
+        <translation>the set anode voltage</translation>
+    </message>
+    <message>
+        <source>флага ограничения источника анода</source>
+        <translation>the anode supply&apos;s limiter flag</translation>
+    </message>
+    <message>
+        <source>флага ограничения источника сетки</source>
+        <translation>the grid supply&apos;s limiter flag</translation>
+    </message>
+    <message>
+        <source>непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N,uaset=N,limit=N,glimit=N]</source>
+        <translation>unknown column “%1”: expected ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N,uaset=N,limit=N,glimit=N]</translation>
     </message>
 </context>
 <context>
@@ -3618,6 +3630,14 @@
     <message>
         <source>не открыть %1</source>
         <translation>cannot open %1</translation>
+    </message>
+    <message>
+        <source>модель триодного включения не подходит</source>
+        <translation>the triode-connection model does not fit the tube</translation>
+    </message>
+    <message>
+        <source>разброс задан неверно</source>
+        <translation>the spread is given wrongly</translation>
     </message>
 </context>
 <context>

@@ -12,7 +12,19 @@
 //   odnotakt_fit_library DATA_DIR el34 300b  only these (residuals.md is kept)
 //   odnotakt_fit_library DATA_DIR --check    fit, compare, write nothing; exit 1
 //                                            when a set moved by more than 0.5 %
+//   odnotakt_fit_library DATA_DIR --samples TRACER_DIR
+//                                            first derive the summaries of the
+//                                            measured types from their curve
+//                                            tracer runs, then fit, then check
+//                                            every sample against its model
+//
+// A measured type's fit file names its tracer runs ("samples"): the median
+// of the runs (fit/measured/<id>.json, written by --samples) is what its
+// model is fitted to, and the summary keeps how each sample lies from it.
+// Without --samples the committed summaries are fitted, so the fit is the
+// same on a machine without the runs.
 #include "files/write_whole.h"
+#include "fit/tracer_samples.h"
 #include "fit/tube_fit.h"
 #include "tubes/tube_library.h"
 
@@ -106,8 +118,27 @@ struct Figure {
     std::string source;
 };
 
+// A type fitted to curve-tracer runs of several of its samples.
+struct Samples {
+    std::string folder; // under the tracer folder
+    std::string columns; // how its files read
+    bool ampere = true;
+    Connection connection = Connection::Triode;
+    MedianOptions options;
+    // A single-ended point the second harmonic is compared at.
+    double ua0 = 0;
+    double ug0 = 0;
+    double swing = 0;
+    double load = 0;
+    std::string collection; // where the runs come from
+};
+
 struct Job {
     std::string id;
+    std::string tubeId; // the tube file the set goes into
+    std::string slot = "model"; // its object there
+    std::optional<Samples> samples;
+    std::string summary; // fit/<summary>, for a measured type
     Tube tube;
     QByteArray text; // the tube file as it is
     std::string type;
@@ -139,7 +170,31 @@ FitPoint pointOf(const QJsonObject& o)
         p.ig2 = o.value(QLatin1String("ig2")).toDouble();
     p.weight = o.value(QLatin1String("weight")).toDouble(1.0);
     p.triodeConnected = o.value(QLatin1String("connection")).toString() == QLatin1String("triode");
+    if (o.contains(QLatin1String("curve")))
+        p.curve = o.value(QLatin1String("curve")).toDouble();
     return p;
+}
+
+std::optional<Samples> samplesOf(const QJsonObject& fit)
+{
+    if (!fit.contains(QLatin1String("samples")))
+        return std::nullopt;
+    const QJsonObject o = fit.value(QLatin1String("samples")).toObject();
+    Samples s;
+    s.folder = str(o.value(QLatin1String("folder")));
+    s.columns = str(o.value(QLatin1String("columns")));
+    s.ampere = o.value(QLatin1String("unit")).toString() != QLatin1String("mA");
+    s.connection = o.value(QLatin1String("connection")).toString() == QLatin1String("pentode")
+        ? Connection::Pentode
+        : Connection::Triode;
+    s.options.paMax = o.value(QLatin1String("paMax")).toDouble();
+    const QJsonObject k2 = o.value(QLatin1String("k2")).toObject();
+    s.ua0 = k2.value(QLatin1String("ua")).toDouble();
+    s.ug0 = k2.value(QLatin1String("ug1")).toDouble();
+    s.load = k2.value(QLatin1String("load")).toDouble();
+    s.swing = k2.value(QLatin1String("swing")).toDouble(-s.ug0);
+    s.collection = str(o.value(QLatin1String("collection")));
+    return s;
 }
 
 Job load(const QDir& dir, const std::string& id)
@@ -148,11 +203,30 @@ Job load(const QDir& dir, const std::string& id)
     job.id = id;
     const QString qid = QString::fromStdString(id);
     const QJsonObject fit = readJson(dir.filePath(QStringLiteral("fit/%1.json").arg(qid)));
-    QFile file(dir.filePath(qid + QStringLiteral(".json")));
+    job.tubeId = fit.contains(QLatin1String("tube")) ? str(fit.value(QLatin1String("tube"))) : id;
+    if (fit.contains(QLatin1String("slot")))
+        job.slot = str(fit.value(QLatin1String("slot")));
+    if (job.slot != "model" && job.slot != "triodeModel")
+        throw Failure {id + ": unknown slot " + job.slot};
+    job.samples = samplesOf(fit);
+    job.summary = str(fit.value(QLatin1String("curves")));
+    QFile file(dir.filePath(QString::fromStdString(job.tubeId) + QStringLiteral(".json")));
     if (!file.open(QIODevice::ReadOnly))
         throw Failure {"cannot read the tube file of " + id};
     job.text = file.readAll();
-    job.tube = parseTube(std::string_view(job.text.constData(), size_t(job.text.size())), id);
+    job.tube
+        = parseTube(std::string_view(job.text.constData(), size_t(job.text.size())), job.tubeId);
+    // A pentode's triode connection is fitted as a triode of its own.
+    if (job.slot == "triodeModel") {
+        if (!job.tube.triodeConnection)
+            throw Failure {id + ": the tube file has no triodeModel object to refit"};
+        job.tube.triode = job.tube.triodeConnection;
+        job.tube.pentode.reset();
+        job.tube.points.erase(
+            std::remove_if(job.tube.points.begin(), job.tube.points.end(),
+                [](const TypicalPoint& p) { return p.connection != Connection::Triode; }),
+            job.tube.points.end());
+    }
     job.type = str(fit.value(QLatin1String("model")));
     job.source = str(fit.value(QLatin1String("source")));
     job.sourceEn = str(fit.value(QLatin1String("source_en")));
@@ -162,6 +236,8 @@ Job load(const QDir& dir, const std::string& id)
 
     FitInput& in = job.input;
     in.model = triode ? FitModel::Triode : FitModel::Pentode;
+    if (job.samples)
+        in.paMax = job.samples->options.paMax;
     const QJsonObject start = fit.value(QLatin1String("start")).toObject();
     std::vector<double> values;
     const auto keys = triode ? std::vector<const char*>(triodeKeys.begin(), triodeKeys.end())
@@ -474,7 +550,25 @@ std::pair<std::string, std::string> accuracyNotes(const Job& job, const Tube& t)
     }
     ru += ".";
     en += ".";
-    if (!job.curves.empty()) {
+    if (job.samples) {
+        double largest = 0;
+        for (const Measured& m : job.measured)
+            largest = std::max(largest, m.curve >= 0 ? m.point.ia : 0.0);
+        std::vector<double> e;
+        for (const Measured& m : job.measured)
+            if (m.curve >= 0 && m.point.ia >= job.samples->options.regionShare * largest
+                && (job.samples->options.paMax <= 0
+                    || m.point.ua * m.point.ia / 1000.0 <= job.samples->options.paMax))
+                e.push_back(currents(t, m.point).first / m.point.ia - 1.0);
+        const Spread c = spread(e);
+        ru += " По медиане экземпляров в рабочей области: медиана ошибки тока анода "
+            + boundText(c.median, ',') + " %, у 90 % точек не больше " + boundText(c.p90, ',')
+            + " %.";
+        en += " Against the samples' median over the working region: median anode current "
+              "error "
+            + boundText(c.median, '.') + " %, at most " + boundText(c.p90, '.')
+            + " % for 90 % of the points.";
+    } else if (!job.curves.empty()) {
         const Spread c = spread(allIa(curveErrors(job, t)));
         ru += " По кривым паспорта: медиана ошибки тока анода " + boundText(c.median, ',')
             + " %, у 90 % точек не больше " + boundText(c.p90, ',') + " %.";
@@ -495,7 +589,7 @@ std::string modelText(const Job& job, const Tube& t)
 {
     const std::vector<double> v = valuesOf(t);
     const bool triode = job.type == "koren-triode";
-    std::string s = "\"model\": {\n    \"type\": \"" + job.type + "\",";
+    std::string s = "\"" + job.slot + "\": {\n    \"type\": \"" + job.type + "\",";
     for (size_t i = 0; i < v.size(); ++i) {
         s += i % 5 == 0 ? "\n    " : " ";
         s += std::string("\"") + (triode ? triodeKeys[i] : pentodeKeys[i]) + "\": ";
@@ -508,15 +602,30 @@ std::string modelText(const Job& job, const Tube& t)
     return s + "\n  }";
 }
 
-// The tube file with its model object replaced, the rest byte for byte.
-QByteArray replacedModel(const Job& job, const Tube& t)
+// The tube file with its model object replaced, and the spread line where
+// one is given, the rest byte for byte.
+QByteArray replacedModel(
+    const QByteArray& original, const Job& job, const Tube& t, const std::string& spread)
 {
-    const qsizetype from = job.text.indexOf("\"model\": {");
-    const qsizetype to = from < 0 ? -1 : job.text.indexOf("\n  }", from);
+    const QByteArray key = QByteArray::fromStdString("\"" + job.slot + "\": {");
+    const qsizetype from = original.indexOf(key);
+    const qsizetype to = from < 0 ? -1 : original.indexOf("\n  }", from);
     if (to < 0)
-        throw Failure {job.id + ": no model object to replace"};
-    QByteArray text = job.text;
+        throw Failure {job.id + ": no " + job.slot + " object to replace"};
+    QByteArray text = original;
     text.replace(from, to + 4 - from, QByteArray::fromStdString(modelText(job, t)));
+    if (spread.empty())
+        return text;
+    const QByteArray line = QByteArray::fromStdString("\"spread\": " + spread);
+    if (const qsizetype at = text.indexOf("\"spread\": {"); at >= 0) {
+        text.replace(at,
+            text.indexOf('\n', at) - at - (text[text.indexOf('\n', at) - 1] == ',' ? 1 : 0), line);
+        return text;
+    }
+    const qsizetype limits = text.indexOf("\"limits\": {");
+    if (limits < 0)
+        throw Failure {job.id + ": no limits object to put the spread before"};
+    text.insert(limits, line + ",\n  ");
     return text;
 }
 
@@ -533,7 +642,305 @@ std::string escaped(std::string s)
     return s;
 }
 
-std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std::string& checks)
+// --- Types fitted to curve-tracer runs -------------------------------------
+
+std::vector<TracerSample> readSamples(const QDir& tracer, const Job& job)
+{
+    const Samples& spec = *job.samples;
+    const QDir folder(tracer.filePath(QString::fromStdString(spec.folder)));
+    const QStringList names = folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
+    if (names.size() < 2)
+        throw Failure {job.id + ": fewer than two runs in " + folder.path().toStdString()};
+    std::string message;
+    TracerOptions options;
+    options.columns = parseTracerColumns(spec.columns, message);
+    if (!options.columns)
+        throw Failure {job.id + ": " + message};
+    options.currentUnit = spec.ampere ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
+    std::vector<TracerSample> samples;
+    for (const QString& name : names) {
+        QFile file(folder.filePath(name));
+        if (!file.open(QIODevice::ReadOnly))
+            throw Failure {"cannot read " + file.fileName().toStdString()};
+        const QByteArray text = file.readAll();
+        const TracerResult read
+            = readTracerFile(std::string_view(text.constData(), size_t(text.size())), options);
+        if (const auto* failure = std::get_if<TracerFailure>(&read))
+            throw Failure {file.fileName().toStdString() + ": " + failure->message};
+        samples.push_back({name.chopped(4).toStdString(), std::get<TracerPoints>(read)});
+    }
+    return samples;
+}
+
+std::string gridName(double curve)
+{
+    return "Ug1 " + fmt("%g", curve == 0.0 ? 0.0 : curve) + " V";
+}
+
+// The summary a measured type is fitted to: the median tube's points by
+// curve, how far each sample lies from it and, once fitted, each sample
+// against the model.
+struct SampleCheckRow {
+    SampleCheck check;
+    double ratio = 1;
+    std::optional<double> k2;
+};
+
+struct Summary {
+    MedianTube median;
+    std::vector<SampleCheckRow> rows;
+    std::optional<double> k2Model;
+    int samples = 0;
+    double goalMedian = 0.05;
+    double goalP90 = 0.15;
+};
+
+std::string summaryText(const Job& job, const Summary& sum)
+{
+    const Samples& spec = *job.samples;
+    std::string s = "{\n  \"source\": "
+        + jsonString("median of " + std::to_string(sum.median.samples.size())
+            + " curve-tracer runs of " + spec.folder + " samples (" + spec.collection
+            + "), derived by tools/fit_library.cpp")
+        + ",\n  \"low\": " + fmt("%.4f", sum.median.low)
+        + ", \"high\": " + fmt("%.4f", sum.median.high) + ",\n  \"samples\": [";
+    for (size_t i = 0; i < sum.median.samples.size(); ++i) {
+        const SampleRatio& r = sum.median.samples[i];
+        s += std::string(i ? "," : "") + "\n    {\"name\": " + jsonString(r.name)
+            + ", \"points\": " + std::to_string(r.points) + ", \"ratio\": " + fmt("%.4f", r.ratio)
+            + (r.outlier ? ", \"outlier\": true" : "");
+        if (i < sum.rows.size()) {
+            const SampleCheckRow& c = sum.rows[i];
+            s += ", \"median\": " + fmt("%.4f", c.check.median) + ", \"p90\": "
+                + fmt("%.4f", c.check.p90) + ", \"shift\": " + fmt("%.3f", c.check.shift)
+                + ", \"shiftedMedian\": " + fmt("%.4f", c.check.shiftedMedian)
+                + ", \"shiftedP90\": " + fmt("%.4f", c.check.shiftedP90);
+            if (c.k2)
+                s += ", \"k2\": " + fmt("%.3f", *c.k2);
+        }
+        s += "}";
+    }
+    s += "\n  ],\n";
+    if (sum.k2Model)
+        s += "  \"k2Model\": " + fmt("%.3f", *sum.k2Model) + ",\n";
+    s += "  \"curves\": [";
+    std::vector<double> curves;
+    for (const FitPoint& p : sum.median.points)
+        if (std::find(curves.begin(), curves.end(), *p.curve) == curves.end())
+            curves.push_back(*p.curve);
+    std::sort(curves.rbegin(), curves.rend());
+    for (size_t c = 0; c < curves.size(); ++c) {
+        s += std::string(c ? "," : "") + "\n    {\"name\": " + jsonString(gridName(curves[c]))
+            + ", \"chart\": \"median of the samples\", \"curve\": " + fmt("%g", curves[c])
+            + ", \"columns\": [\"ua\", \"ug1\", \"ia\"], \"rows\": [";
+        bool first = true;
+        for (const FitPoint& p : sum.median.points) {
+            if (*p.curve != curves[c])
+                continue;
+            s += std::string(first ? "" : ",") + "\n      [" + fmt("%.5g", p.ua) + ", "
+                + fmt("%.5g", p.ug1) + ", " + fmt("%.5g", p.ia) + "]";
+            first = false;
+        }
+        s += "]}";
+    }
+    return s + "\n  ]\n}\n";
+}
+
+// A committed summary read back: the ratios and checks (the points are the
+// fit's curves, read by load()).
+Summary readSummary(const QDir& dir, const Job& job)
+{
+    const QJsonObject o
+        = readJson(dir.filePath(QStringLiteral("fit/") + QString::fromStdString(job.summary)));
+    Summary sum;
+    sum.median.low = o.value(QLatin1String("low")).toDouble();
+    sum.median.high = o.value(QLatin1String("high")).toDouble();
+    for (const QJsonValue& v : o.value(QLatin1String("samples")).toArray()) {
+        const QJsonObject r = v.toObject();
+        SampleRatio ratio {str(r.value(QLatin1String("name"))),
+            r.value(QLatin1String("points")).toInt(), r.value(QLatin1String("ratio")).toDouble(),
+            r.value(QLatin1String("outlier")).toBool()};
+        sum.median.samples.push_back(ratio);
+        if (!r.contains(QLatin1String("median")))
+            continue;
+        SampleCheckRow row;
+        row.ratio = ratio.ratio;
+        row.check.name = ratio.name;
+        row.check.points = ratio.points;
+        row.check.median = r.value(QLatin1String("median")).toDouble();
+        row.check.p90 = r.value(QLatin1String("p90")).toDouble();
+        row.check.shift = r.value(QLatin1String("shift")).toDouble();
+        row.check.shiftedMedian = r.value(QLatin1String("shiftedMedian")).toDouble();
+        row.check.shiftedP90 = r.value(QLatin1String("shiftedP90")).toDouble();
+        if (r.contains(QLatin1String("k2")))
+            row.k2 = r.value(QLatin1String("k2")).toDouble();
+        sum.rows.push_back(row);
+    }
+    if (o.contains(QLatin1String("k2Model")))
+        sum.k2Model = o.value(QLatin1String("k2Model")).toDouble();
+    for (const Measured& m : job.measured)
+        if (m.curve >= 0)
+            sum.median.points.push_back(m.point);
+    return sum;
+}
+
+// Each sample against the fitted model, and the second harmonic of the
+// samples and of the model at the type's single-ended point.
+void checkAgainst(
+    Summary& sum, const Job& job, const Tube& t, const std::vector<TracerSample>& samples)
+{
+    const Samples& spec = *job.samples;
+    const auto model = [&](double ua, double ug1) {
+        FitPoint p;
+        p.ua = ua;
+        p.ug1 = ug1;
+        return currents(t, p).first;
+    };
+    const std::vector<SampleCheck> checks = checkSamples(samples, sum.median, model, spec.options);
+    double uaTop = 0;
+    for (const FitPoint& p : sum.median.points)
+        uaTop = std::max(uaTop, p.ua);
+    sum.rows.clear();
+    for (size_t i = 0; i < samples.size(); ++i) {
+        SampleCheckRow row;
+        row.check = checks[i];
+        row.ratio = sum.median.samples[i].ratio;
+        const TracerPoints& points = samples[i].points;
+        const auto curve = [&](double ug, double ua) {
+            const auto at = sampleCurveAt(points, ug, ua);
+            return at ? at->ia : std::nan("");
+        };
+        row.k2 = secondHarmonicAt(curve, spec.ua0, spec.ug0, spec.swing, spec.load, uaTop);
+        sum.rows.push_back(row);
+    }
+    sum.k2Model = secondHarmonicAt([&](double ug, double ua) { return model(ua, ug); }, spec.ua0,
+        spec.ug0, spec.swing, spec.load, uaTop);
+}
+
+// Where the goal of a sample lies: 5 % in the median and 15 % at the 90th
+// percentile, or half the samples' own spread around their median where
+// that is larger.
+void goalsOf(Summary& sum)
+{
+    std::vector<double> away;
+    for (const SampleRatio& r : sum.median.samples)
+        if (!r.outlier)
+            away.push_back(std::fabs(r.ratio - 1.0));
+    sum.goalMedian = std::max(0.05, 0.5 * quantileOf(away, 0.5));
+    sum.goalP90 = std::max(0.15, 0.5 * quantileOf(away, 0.9));
+}
+
+// The band real tubes lie in around the model: the samples' ratios to the
+// median tube, moved by how the model lies from the median over the region.
+std::pair<double, double> bandOf(const Summary& sum, const Job& job, const Tube& t)
+{
+    double largest = 0;
+    for (const FitPoint& p : sum.median.points)
+        largest = std::max(largest, p.ia);
+    std::vector<double> ratio;
+    for (const FitPoint& p : sum.median.points) {
+        if (p.ia < job.samples->options.regionShare * largest)
+            continue;
+        if (job.samples->options.paMax > 0 && p.ua * p.ia / 1000.0 > job.samples->options.paMax)
+            continue;
+        const double m = currents(t, p).first;
+        if (m > 0)
+            ratio.push_back(p.ia / m);
+    }
+    const double offset = quantileOf(ratio, 0.5);
+    return {std::min(0.0, (1.0 + sum.median.low) * offset - 1.0),
+        std::max(0.0, (1.0 + sum.median.high) * offset - 1.0)};
+}
+
+std::string spreadJson(const Job& job, const Summary& sum, const Tube& t)
+{
+    const auto [low, high] = bandOf(sum, job, t);
+    const std::string n = std::to_string(sum.median.samples.size());
+    const std::string ru = "10-й и 90-й процентили тока " + n
+        + " экземпляров, снятых характериографом (" + job.samples->collection
+        + "), относительно модели в рабочей области.";
+    const std::string en = "10th and 90th percentiles of the current of " + n
+        + " samples measured on a curve tracer (" + job.samples->collection
+        + ") against the model over the working region.";
+    return std::string("{\"connection\": \"")
+        + (job.samples->connection == Connection::Triode ? "triode" : "pentode") + "\", \"low\": "
+        + fmt("%.3f", low) + ", \"high\": " + fmt("%.3f", high) + ", \"samples\": " + n
+        + ", \"source\": " + jsonString(ru) + ", \"source_en\": " + jsonString(en) + "}";
+}
+
+std::string measuredReport(const Job& job, const TubeFit& fit, const Summary& sum, const Tube& t)
+{
+    const FitReport& r = fit.report;
+    std::string s = "Fitted to the median of " + std::to_string(sum.median.samples.size())
+        + " curve-tracer runs of the type (" + job.samples->collection + "; summary fit/"
+        + job.summary + ", curves set at 0 V and below). Region: " + std::to_string(r.region.points)
+        + " of " + std::to_string(r.region.all) + " points, from " + fmt("%.3g", r.region.floor)
+        + " mA" + (r.region.paMax > 0 ? " to Pa max " + fmt("%g", r.region.paMax) + " W" : "")
+        + "; error against the median, |model / median - 1|: median "
+        + fmt("%.1f", 100 * r.ia.median) + " %, 90th percentile " + fmt("%.1f", 100 * r.ia.p90)
+        + " %.\n\n";
+    s += "| curve | points in region | median | 90th pct. | not followed "
+         "|\n|---|---|---|---|---|\n";
+    for (const CurveReport& c : r.curves) {
+        s += "| " + gridName(c.ug1) + " | " + std::to_string(c.ia.count) + " | "
+            + fmt("%.1f", 100 * c.ia.median) + " % | " + fmt("%.1f", 100 * c.ia.p90) + " % | "
+            + (c.missedFrom ? "from " + fmt("%g", *c.missedFrom) + " V: " + percent(c.missedError)
+                            : std::string("–"))
+            + " |\n";
+    }
+    const auto [low, high] = bandOf(sum, job, t);
+    s += "\nSpread of the samples (10th–90th percentile of each one's median current against "
+         "the model): "
+        + percent(low) + " … " + percent(high) + ".\n\n";
+    if (!sum.rows.empty()) {
+        s += "Each sample against the model, over the region (|model / measured - 1|, median / "
+             "90th percentile; goal "
+            + fmt("%.1f", 100 * sum.goalMedian) + " / " + fmt("%.1f", 100 * sum.goalP90)
+            + " % after the bias shift; K2 at Ua0 " + fmt("%g", job.samples->ua0) + " V, Ug0 "
+            + fmt("%g", job.samples->ug0) + " V, Ra " + fmt("%g", job.samples->load)
+            + " Ohm, grid swing " + fmt("%g", job.samples->swing)
+            + " V, by three ordinates; the outliers, more than " + fmt("%g", outlierRatio)
+            + " times off the median, are left out of the spread):\n\n"
+              "| sample | points | current / median | as is | bias shift | after shift | goal | K2 "
+              "|\n"
+              "|---|---|---|---|---|---|---|---|\n";
+        int met = 0;
+        std::vector<double> k2;
+        int outliers = 0;
+        for (size_t i = 0; i < sum.rows.size(); ++i) {
+            const SampleCheckRow& c = sum.rows[i];
+            const bool outlier = i < sum.median.samples.size() && sum.median.samples[i].outlier;
+            const bool ok = c.check.shiftedMedian <= sum.goalMedian + 1e-9
+                && c.check.shiftedP90 <= sum.goalP90 + 1e-9;
+            met += ok && !outlier ? 1 : 0;
+            outliers += outlier ? 1 : 0;
+            if (c.k2 && !outlier)
+                k2.push_back(*c.k2);
+            s += "| " + c.check.name + (outlier ? " (outlier)" : "") + " | "
+                + std::to_string(c.check.points) + " | " + fmt("%.3f", c.ratio) + " | "
+                + fmt("%.1f", 100 * c.check.median) + " / " + fmt("%.1f", 100 * c.check.p90)
+                + " % | " + fmt("%+.2f", c.check.shift) + " V | "
+                + fmt("%.1f", 100 * c.check.shiftedMedian) + " / "
+                + fmt("%.1f", 100 * c.check.shiftedP90) + " % | " + (ok ? "met" : "**missed**")
+                + " | " + (c.k2 ? fmt("%.1f", *c.k2) + " %" : std::string("outside the runs"))
+                + " |\n";
+        }
+        s += "\nGoal met by " + std::to_string(met) + " of "
+            + std::to_string(int(sum.rows.size()) - outliers) + " samples"
+            + (outliers ? " (" + std::to_string(outliers) + " outlier left out)" : "")
+            + ". K2: model " + (sum.k2Model ? fmt("%.2f", *sum.k2Model) + " %" : std::string("–"))
+            + ", samples' median "
+            + (k2.empty() ? std::string("–") : fmt("%.2f", quantileOf(k2, 0.5)) + " %")
+            + (sum.k2Model && !k2.empty() ? " (difference "
+                        + fmt("%+.2f", *sum.k2Model - quantileOf(k2, 0.5)) + " points)"
+                                          : std::string())
+            + ".\n\n";
+    }
+    return s;
+}
+
+std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std::string& checks,
+    const Summary* measured)
 {
     std::string names;
     for (const std::string& n : job.tube.names)
@@ -551,7 +958,9 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std:
     std::string s = "## " + job.id + " (" + names + ")\n\nModel " + job.type + "; fixed: "
         + (fixed.empty() ? "none" : fixed) + "; fitted: " + free + "; " + std::to_string(fit.starts)
         + " starts, " + std::to_string(fit.iterations) + " solver steps.\n\n";
-    if (job.curves.empty())
+    if (measured)
+        s += measuredReport(job, fit, *measured, t);
+    else if (job.curves.empty())
         s += "No chart of this tube's data sheet is available here: the model is fitted to the "
              "sheet's points and figures only.\n\n";
 
@@ -581,7 +990,7 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std:
             + fmt("%g", f.figure.value) + " | " + fmt("%.4g", value) + " | "
             + percent(value / f.figure.value - 1) + " | " + escaped(f.source) + " |\n";
     }
-    if (!job.curves.empty()) {
+    if (!job.curves.empty() && !measured) {
         const std::vector<CurveErrors> errors = curveErrors(job, t);
         const Floors floors = floorsOf(job);
         s += "\nDigitised curves (error = (model − chart) / max(chart, floor), floor "
@@ -618,7 +1027,8 @@ std::vector<std::string> allIds(const QDir& dir)
     return ids;
 }
 
-int run(const QDir& dir, std::vector<std::string> ids, bool check)
+int run(
+    const QDir& dir, std::vector<std::string> ids, bool check, const std::optional<QDir>& tracer)
 {
     const std::vector<std::string> every = allIds(dir);
     const bool all = ids.empty();
@@ -632,6 +1042,27 @@ int run(const QDir& dir, std::vector<std::string> ids, bool check)
           "mu 0.3 (docs/tube-fitting.md).\n\n";
     int moved = 0;
     for (const std::string& id : ids) {
+        // A measured type's summary is derived from its runs first.
+        std::vector<TracerSample> samples;
+        std::optional<MedianTube> median;
+        if (tracer) {
+            const QJsonObject fitFile = readJson(
+                dir.filePath(QStringLiteral("fit/%1.json").arg(QString::fromStdString(id))));
+            Job spec;
+            spec.id = id;
+            spec.samples = samplesOf(fitFile);
+            spec.summary = str(fitFile.value(QLatin1String("curves")));
+            if (spec.samples) {
+                samples = readSamples(*tracer, spec);
+                median = medianTube(samples, spec.samples->options);
+                Summary sum;
+                sum.median = *median;
+                if (!check)
+                    write(
+                        dir.filePath(QStringLiteral("fit/") + QString::fromStdString(spec.summary)),
+                        QByteArray::fromStdString(summaryText(spec, sum)));
+            }
+        }
         const Job job = load(dir, id);
         std::string checks;
         if (!job.checkFirst.empty()) {
@@ -673,10 +1104,24 @@ int run(const QDir& dir, std::vector<std::string> ids, bool check)
             ++moved;
             std::printf("%s: moved by %.1f%%\n", id.c_str(), 100 * drift);
         }
+        std::optional<Summary> sum;
+        std::string spread;
+        if (job.samples) {
+            sum = readSummary(dir, job);
+            if (median) {
+                checkAgainst(*sum, job, fitted, samples);
+                if (!check)
+                    write(
+                        dir.filePath(QStringLiteral("fit/") + QString::fromStdString(job.summary)),
+                        QByteArray::fromStdString(summaryText(job, *sum)));
+            }
+            goalsOf(*sum);
+            spread = spreadJson(job, *sum, fitted);
+        }
         if (!check)
-            write(dir.filePath(QString::fromStdString(id) + QStringLiteral(".json")),
-                replacedModel(job, fitted));
-        md += report(job, fit, fitted, checks);
+            write(dir.filePath(QString::fromStdString(job.tubeId) + QStringLiteral(".json")),
+                replacedModel(job.text, job, fitted, spread));
+        md += report(job, fit, fitted, checks, sum ? &*sum : nullptr);
     }
     if (check)
         return moved > 0 ? 1 : 0;
@@ -695,8 +1140,18 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QStringList args = app.arguments().mid(1);
     const bool check = args.removeAll(QStringLiteral("--check")) > 0;
+    std::optional<QDir> tracer;
+    if (const qsizetype at = args.indexOf(QStringLiteral("--samples")); at >= 0) {
+        if (at + 1 >= args.size()) {
+            std::fprintf(stderr, "--samples needs the curve tracer's folder\n");
+            return 2;
+        }
+        tracer = QDir(args.at(at + 1));
+        args.remove(at, 2);
+    }
     if (args.isEmpty()) {
-        std::fprintf(stderr, "usage: odnotakt_fit_library DATA_DIR [--check] [id...]\n");
+        std::fprintf(stderr,
+            "usage: odnotakt_fit_library DATA_DIR [--check] [--samples TRACER_DIR] [id...]\n");
         return 2;
     }
     const QDir dir(args.takeFirst());
@@ -704,7 +1159,7 @@ int main(int argc, char** argv)
     for (const QString& a : args)
         ids.push_back(a.toStdString());
     try {
-        return run(dir, ids, check);
+        return run(dir, ids, check, tracer);
     } catch (const Failure& f) {
         std::fprintf(stderr, "%s\n", f.message.c_str());
     } catch (const TubeDataError& e) {

@@ -109,6 +109,27 @@ Tube parseTube(std::string_view json, const std::string& id)
                 lang::translate("TubeLibrary", "модель «%1» не подходит к виду лампы"), {type}));
     }
 
+    if (root.contains(QLatin1String("triodeModel"))) {
+        const QJsonObject triode = root.value(QLatin1String("triodeModel")).toObject();
+        if (t.kind == TubeKind::Triode || text(triode, "type", id) != "koren-triode")
+            fail(id, lang::translate("TubeLibrary", "модель триодного включения не подходит"));
+        t.triodeConnection = TriodeParameters {number(triode, "mu", id), number(triode, "ex", id),
+            number(triode, "kg1", id), number(triode, "kp", id), number(triode, "kvb", id)};
+        t.triodeConnectionSource = note(triode, id);
+    }
+    if (root.contains(QLatin1String("spread"))) {
+        const QJsonObject o = root.value(QLatin1String("spread")).toObject();
+        TubeSpread spread;
+        spread.connection = connectionOf(o, id);
+        spread.low = number(o, "low", id);
+        spread.high = number(o, "high", id);
+        spread.samples = int(number(o, "samples", id));
+        spread.source = note(o, id);
+        if (!(spread.low <= 0.0 && spread.high >= 0.0 && spread.low > -1.0) || spread.samples < 2)
+            fail(id, lang::translate("TubeLibrary", "разброс задан неверно"));
+        t.spread = spread;
+    }
+
     const QJsonObject limits = root.value(QLatin1String("limits")).toObject();
     t.limits.paMax = number(limits, "paMax", id);
     t.limits.pg2Max = number(limits, "pg2Max", id, t.hasScreen());

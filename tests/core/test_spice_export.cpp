@@ -256,6 +256,8 @@ private Q_SLOTS:
                                .arg(n, text(p.ua), text(p.ug1));
                 if (!tube->hasScreen())
                     netlist += QStringLiteral("X%1 a%1 g%1 0 %2\n").arg(n, name);
+                else if (p.connection == Connection::Triode && tube->triodeConnection)
+                    netlist += QStringLiteral("X%1 a%1 g%1 0 %2_T\n").arg(n, name);
                 else if (p.connection == Connection::Triode)
                     netlist += QStringLiteral("X%1 a%1 a%1 g%1 0 %2\n").arg(n, name);
                 else

@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         const TubeLibrary& library = tubeLibrary();
         const std::vector<std::string> ids {"el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3",
-            "6n13s", "el34", "kt88", "gu50", "6s4s", "6s33s"};
+            "6n13s", "el34", "kt88", "gu50", "6s4s", "6s33s", "20b"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
@@ -137,8 +137,11 @@ private Q_SLOTS:
         const TypicalPoint& p = tube->points[size_t(index)];
         const TubeCurves curves {tube, p.connection, p.ug2};
         const double ia = curves.anode(p.ua, p.ug1);
-        QVERIFY2(std::abs(ia / p.ia - 1.0) <= 0.10,
-            qPrintable(QStringLiteral("Ia %1 mA, data sheet %2 mA").arg(ia).arg(p.ia)));
+        // A model fitted to measured samples stands for their median tube,
+        // which may lie off the sheet's point (data/tubes/fit/residuals.md).
+        if (!curves.spread())
+            QVERIFY2(std::abs(ia / p.ia - 1.0) <= 0.10,
+                qPrintable(QStringLiteral("Ia %1 mA, data sheet %2 mA").arg(ia).arg(p.ia)));
         if (p.ig2 > 0.0) {
             const double ig2 = curves.screen(p.ua, p.ug1);
             QVERIFY2(std::abs(ig2 / p.ig2 - 1.0) <= 0.25,
@@ -188,9 +191,11 @@ private Q_SLOTS:
         QVERIFY2(!failure, failure ? failure->message.c_str() : "");
     }
 
-    // At the Philips class-A triode point (d 8 % at 6 W) the EL34 refitted
-    // to its curves gives several percent of second harmonic; fitted to the
-    // pentode's point alone it gave 3.4 %.
+    // At the Philips class-A triode point (d 8 % at 6 W) the EL34's triode
+    // model, fitted to measured samples, gives several percent of second
+    // harmonic. It follows the Ug1 = 0 V curve 15 % low below 120 V
+    // (residuals.md), where the grid's swing ends, so it stays under the
+    // sheet's total.
     void el34TriodePointDistorts()
     {
         const Tube* el34 = tubeLibrary().find("el34");
@@ -203,7 +208,7 @@ private Q_SLOTS:
         const LoadLineFigures f = loadLineFigures(std::get<Readings>(r), false);
         qInfo("EL34 triode class A: K2 %.2f %%, Kg %.2f %%, Pout %.2f W", double(f.k2),
             double(f.kg), double(f.pout));
-        QVERIFY2(f.k2 > 5.0 && f.k2 < 15.0, qPrintable(QString::number(f.k2)));
+        QVERIFY2(f.k2 > 3.0 && f.k2 < 15.0, qPrintable(QString::number(f.k2)));
         QVERIFY2(f.pout > 4.0 && f.pout < 8.0, qPrintable(QString::number(f.pout)));
     }
 
