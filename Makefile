@@ -7,6 +7,8 @@
 #              (XMONKEY_ACTIONS, XMONKEY_SEED, XMONKEY_WM: openbox or none)
 # make translations - collect new texts into i18n/odnotakt_en.ts for translating
 # make fit-tubes - refit the tube library's models, rewrite data/tubes and its residuals
+#                  (CURVETRACER=DIR first derives the measured types' summaries from
+#                  their curve-tracer runs and checks every sample)
 # make fuzz  - fuzz the number rules for FUZZ_SECONDS (default 60)
 # make bench - Release build; the cost of every calculation, handler and report
 # make bench-startup - start-up time and memory against a minimal Qt program
@@ -76,7 +78,7 @@ fuzz:
 
 fit-tubes: configure
 	@cmake --build $(BUILD_DIR) -j$$(nproc) --target odnotakt_fit_library
-	$(BUILD_DIR)/odnotakt_fit_library data/tubes
+	$(BUILD_DIR)/odnotakt_fit_library data/tubes $(if $(CURVETRACER),--samples $(CURVETRACER))
 
 # dpkg-shlibdeps (dpkg-dev) computes the package's library dependencies.
 package: build

@@ -123,7 +123,12 @@ std::string triode(const Tube& tube, const TriodeParameters& p, const std::strin
     std::string s;
     s += "* Koren's triode (N. Koren, \"Improved vacuum-tube models for SPICE simulations\",\n";
     s += "* Glass Audio 1996): Ia = 2 E1^EX / KG1 for E1 > 0, else 0, with\n";
-    s += "* E1 = Ua / KP * ln(1 + exp(KP (1/MU + Ug / sqrt(KVB + Ua^2)))). No grid current.\n";
+    if (p.richer())
+        s += "* E1 = Ua / KP * ln(1 + exp(KP (1/MU + (Ug + VCT) / sqrt(KVB + KVB1 Ua + Ua^2))))\n"
+             "* (Koren's with a contact potential VCT and a linear term KVB1 in the knee's\n"
+             "* root). No grid current.\n";
+    else
+        s += "* E1 = Ua / KP * ln(1 + exp(KP (1/MU + Ug / sqrt(KVB + Ua^2)))). No grid current.\n";
     s += "* Nodes: A anode, G grid, K cathode.\n";
     if (tube.sections > 1)
         s += "* One section of " + std::to_string(tube.sections)
@@ -131,7 +136,14 @@ std::string triode(const Tube& tube, const TriodeParameters& p, const std::strin
     s += ".SUBCKT " + name + " A G K\n";
     s += ".PARAM MU=" + number(p.mu) + " EX=" + number(p.ex) + " KG1=" + number(p.kg1)
         + " KP=" + number(p.kp) + " KVB=" + number(p.kvb) + "\n";
-    s += "BX X 0 V = KP*(1/MU + V(G,K)/sqrt(KVB + V(A,K)*V(A,K)))\n";
+    if (p.richer()) {
+        s += ".PARAM VCT=" + number(p.vct) + " KVB1=" + number(p.kvb1) + "\n";
+        // uramp keeps the root's argument above KVB below the cathode.
+        s += "BX X 0 V = KP*(1/MU + (V(G,K) + VCT)/sqrt(KVB + KVB1*uramp(V(A,K)) + "
+             "V(A,K)*V(A,K)))\n";
+    } else {
+        s += "BX X 0 V = KP*(1/MU + V(G,K)/sqrt(KVB + V(A,K)*V(A,K)))\n";
+    }
     s += "BE1 E1 0 V = V(A,K)/KP*" + std::string(kSoftPlus) + "\n";
     // E1 is not positive for Ua <= 0: no anode current there.
     s += "BA A K I = 2*pwr(uramp(V(E1)), EX)/KG1\n";

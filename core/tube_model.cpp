@@ -58,7 +58,8 @@ double triodeAnodeCurrent(const TriodeParameters& p, double ua, double ug)
 {
     if (ua <= 0.0)
         return 0.0;
-    const double e1 = ua / p.kp * softPlus(p.kp * (1.0 / p.mu + ug / std::sqrt(p.kvb + ua * ua)));
+    const double e1 = ua / p.kp
+        * softPlus(p.kp * (1.0 / p.mu + (ug + p.vct) / std::sqrt(p.kvb + p.kvb1 * ua + ua * ua)));
     return korenPower(e1, p.ex) / p.kg1 * 1000.0;
 }
 

@@ -25,13 +25,20 @@ struct PentodeParameters {
     double slopeVoltage;
 };
 
-// Koren's triode.
+// Koren's triode, and the richer form with two more parameters that a
+// family measured on a curve tracer may need (docs/tube-models.md): the grid
+// voltage taken from the contact potential vct (V) rather than 0, and the
+// knee's root sqrt(KVB + KVB1 Ua + Ua^2). vct = kvb1 = 0 is Koren's triode.
 struct TriodeParameters {
     double mu;
     double ex;
     double kg1;
     double kp;
     double kvb;
+    double vct {};
+    double kvb1 {};
+
+    bool richer() const { return vct != 0.0 || kvb1 != 0.0; }
 };
 
 // ln(1 + e^x) without overflow for large x: the knee of Koren's E1.

@@ -24,14 +24,17 @@ struct Range {
     bool logScale;
 };
 
-// Koren's triode: mu, ex, kg1, kp, kvb.
-constexpr std::array<Range, 5> triodeRanges {{
+// Koren's triode: mu, ex, kg1, kp, kvb, and the richer form's vct, kvb1.
+constexpr std::array<Range, 7> triodeRanges {{
     {1.0, 150.0, true}, // mu: power triodes 2-10, small-signal ones up to 100
     {1.0, 2.0, false}, // ex: Child's law 1.5; real tubes 1.2-1.6
     {10.0, 1e5, true}, // kg1: sets the current's scale
     {1.0, 2000.0, true}, // kp: the cut-off knee
     {1.0, 1e5, true}, // kvb: V^2, the curvature at low anode voltage
+    {-10.0, 10.0, false}, // vct: V, the contact potential
+    {0.01, 2000.0, true}, // kvb1: V, the knee's linear term
 }};
+constexpr int korenCount = 5;
 
 // Reefman's pentode: mu, ex, kg1, kg2, kp, kvb, a, alphaS, beta.
 constexpr std::array<Range, 9> pentodeRanges {{
@@ -84,11 +87,11 @@ double toSolver(const Range& r, double p)
 
 Values triodeValues(const TriodeParameters& p)
 {
-    return {p.mu, p.ex, p.kg1, p.kp, p.kvb};
+    return {p.mu, p.ex, p.kg1, p.kp, p.kvb, p.vct, p.kvb1};
 }
 TriodeParameters triodeOf(const Values& v)
 {
-    return {v[0], v[1], v[2], v[3], v[4]};
+    return {v[0], v[1], v[2], v[3], v[4], v[5], v[6]};
 }
 Values pentodeValues(const ReefmanPentode& p)
 {
@@ -160,7 +163,7 @@ struct Model {
 
 int parameterCount(FitModel m)
 {
-    return m == FitModel::Triode ? 5 : 9;
+    return m == FitModel::Triode ? 7 : 9;
 }
 
 const Range& rangeOf(FitModel m, int i)
@@ -213,7 +216,9 @@ std::vector<int> freeParameters(const FitInput& in)
 {
     std::vector<int> free;
     for (int i = 0; i < parameterCount(in.model); ++i)
-        if (std::find(in.fixed.begin(), in.fixed.end(), i) == in.fixed.end())
+        if (std::find(in.fixed.begin(), in.fixed.end(), i) == in.fixed.end()
+            && (in.model != FitModel::Triode || i < korenCount
+                || in.triodeEquation == TriodeEquation::Richer))
             free.push_back(i);
     return free;
 }
@@ -592,7 +597,9 @@ std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2)
     return pointLabel(model, ua, ug1, ug2);
 }
 
-FitResult fitTube(const FitInput& in)
+namespace {
+
+FitResult fitOnce(const FitInput& in)
 {
     if (const auto fault = inputFault(in))
         return FitFailure {*fault};
@@ -748,6 +755,57 @@ FitResult fitTube(const FitInput& in)
         fit.pentode = pentodeOf(model.v);
     fit.report = makeReport(in, model, iaFloor, ig2Floor);
     return fit;
+}
+
+int missedCurves(const FitReport& r)
+{
+    int n = 0;
+    for (const CurveReport& c : r.curves)
+        n += c.missedFrom ? 1 : 0;
+    return n;
+}
+
+} // namespace
+
+FitResult fitTube(const FitInput& in)
+{
+    if (in.model != FitModel::Triode || in.triodeEquation != TriodeEquation::Auto)
+        return fitOnce(in);
+    FitInput koren = in;
+    koren.triodeEquation = TriodeEquation::Koren;
+    FitResult first = fitOnce(koren);
+    auto* k = std::get_if<TubeFit>(&first);
+    // Koren's triode is kept where it follows the region well.
+    constexpr double wellFollowed = 0.03;
+    if (!k
+        || (missedCurves(k->report) == 0 && k->report.missed.empty()
+            && k->report.ia.p90 <= wellFollowed))
+        return first;
+    // Koren's triode misses a curve, or a tenth of the region by more than
+    // a few percent: the richer form, from Koren's set, is taken where it
+    // follows the region clearly better.
+    FitInput richer = in;
+    richer.triodeEquation = TriodeEquation::Richer;
+    richer.triodeStart = k->triode;
+    FitResult second = fitOnce(richer);
+    k->richerTried = true;
+    auto* r = std::get_if<TubeFit>(&second);
+    if (!r)
+        return first;
+    r->richerTried = true;
+    r->iterations += k->iterations;
+    r->starts += k->starts;
+    const bool better = r->report.ia.p90 < 0.85 * k->report.ia.p90
+        || (missedCurves(r->report) < missedCurves(k->report)
+            && r->report.ia.p90 <= 1.05 * k->report.ia.p90);
+    k->report.richerTried = true;
+    r->report.richerTried = true;
+    r->report.richerTaken = true;
+    if (better)
+        return second;
+    k->iterations = r->iterations;
+    k->starts = r->starts;
+    return first;
 }
 
 namespace {

@@ -17,6 +17,11 @@
 
 enum class FitModel { Triode, Pentode, TriodeConnectedPentode };
 
+// Koren's triode, the richer form (contact potential and the knee's linear
+// term, docs/tube-models.md), or Koren's first and the richer one where
+// Koren's cannot follow a curve of the region and the richer does better.
+enum class TriodeEquation { Koren, Richer, Auto };
+
 struct FitPoint {
     double ua = 0;
     double ug1 = 0;
@@ -69,6 +74,7 @@ struct FitInput {
     // dissipation is within it.
     double regionShare = 0.05;
     double paMax = 0;
+    TriodeEquation triodeEquation = TriodeEquation::Auto;
 };
 
 // The middle and the 90th percentile of the relative errors, |error|.
@@ -116,12 +122,19 @@ struct FitReport {
     FitRegion region;
     std::vector<CurveReport> curves; // points sharing Ug1 (and Ug2), in input order
     std::vector<MissedPoint> missed; // points in the region only
+    // A triode's equation: the richer form tried where Koren's did not
+    // follow the region closely, and whether it was taken.
+    bool richerTried = false;
+    bool richerTaken = false;
 };
 
 struct TubeFit {
     FitModel model = FitModel::Pentode;
     std::optional<TriodeParameters> triode; // for FitModel::Triode, else the pentode
     std::optional<ReefmanPentode> pentode;
+    // A triode: the richer equation was tried because Koren's missed a
+    // curve, and whether it was taken.
+    bool richerTried = false;
     int iterations = 0; // of the solver, every start included
     int starts = 0;
     double cost = 0; // half the sum of the squared weighted residuals

@@ -3517,6 +3517,18 @@
         <source> — модель не следует выше %1 В: %2 %</source>
         <translation> — the model does not follow above %1 V: %2 %</translation>
     </message>
+    <message>
+        <source>Уравнение Корена не следовало за кривыми в рабочей области; взята более полная модель (с контактной разностью потенциалов Vct и линейным членом KVB1): она следует за ними лучше.
+</source>
+        <translation>Koren&apos;s equation did not follow the curves in the working region; the richer model (with the contact potential Vct and the knee&apos;s linear term KVB1) follows them better and is taken.
+</translation>
+    </message>
+    <message>
+        <source>Уравнение Корена не следует за кривыми в рабочей области; более полная модель (Vct, KVB1) испробована и лучше не стала.
+</source>
+        <translation>Koren&apos;s equation does not follow the curves in the working region; the richer model (Vct, KVB1) was tried and did no better.
+</translation>
+    </message>
 </context>
 <context>
     <name>TubeFit</name>

@@ -48,7 +48,9 @@
 
 namespace {
 
-const std::array<const char*, 5> triodeKeys {"mu", "ex", "kg1", "kp", "kvb"};
+// Koren's five, then the richer form's two (0 in a file without them).
+const std::array<const char*, 7> triodeKeys {"mu", "ex", "kg1", "kp", "kvb", "vct", "kvb1"};
+constexpr size_t korenKeys = 5;
 const std::array<const char*, 9> pentodeKeys {
     "mu", "ex", "kg1", "kg2", "kp", "kvb", "a", "alphaS", "beta"};
 
@@ -242,13 +244,21 @@ Job load(const QDir& dir, const std::string& id)
     std::vector<double> values;
     const auto keys = triode ? std::vector<const char*>(triodeKeys.begin(), triodeKeys.end())
                              : std::vector<const char*>(pentodeKeys.begin(), pentodeKeys.end());
-    for (const char* k : keys) {
-        if (!start.contains(QLatin1String(k)))
+    for (size_t i = 0; i < keys.size(); ++i) {
+        const char* k = keys[i];
+        if (!start.contains(QLatin1String(k)) && !(triode && i >= korenKeys))
             throw Failure {id + ": no start value of " + k};
         values.push_back(start.value(QLatin1String(k)).toDouble());
     }
+    // Koren's triode unless the fit file asks for the richer form or for
+    // the one that follows the region better.
+    const QString equation = fit.value(QLatin1String("equation")).toString();
+    in.triodeEquation = equation == QLatin1String("auto") ? TriodeEquation::Auto
+        : equation == QLatin1String("richer")             ? TriodeEquation::Richer
+                                                          : TriodeEquation::Koren;
     if (triode)
-        in.triodeStart = TriodeParameters {values[0], values[1], values[2], values[3], values[4]};
+        in.triodeStart = TriodeParameters {
+            values[0], values[1], values[2], values[3], values[4], values[5], values[6]};
     else
         in.pentodeStart = ReefmanPentode {values[0], values[1], values[2], values[3], values[4],
             values[5], values[6], values[7], values[8]};
@@ -362,8 +372,13 @@ double rounded(double v)
 
 std::vector<double> valuesOf(const Tube& t)
 {
-    if (t.triode)
-        return {t.triode->mu, t.triode->ex, t.triode->kg1, t.triode->kp, t.triode->kvb};
+    if (t.triode) {
+        const TriodeParameters& p = *t.triode;
+        std::vector<double> v {p.mu, p.ex, p.kg1, p.kp, p.kvb};
+        if (p.richer())
+            v.insert(v.end(), {p.vct, p.kvb1});
+        return v;
+    }
     const ReefmanPentode& p = *t.pentode;
     return {p.mu, p.ex, p.kg1, p.kg2, p.kp, p.kvb, p.a, p.alphaS, p.beta};
 }
@@ -374,8 +389,8 @@ Tube withModel(const Tube& tube, const TubeFit& fit)
     Tube t = tube;
     if (fit.triode) {
         const TriodeParameters& p = *fit.triode;
-        t.triode = TriodeParameters {
-            rounded(p.mu), rounded(p.ex), rounded(p.kg1), rounded(p.kp), rounded(p.kvb)};
+        t.triode = TriodeParameters {rounded(p.mu), rounded(p.ex), rounded(p.kg1), rounded(p.kp),
+            rounded(p.kvb), rounded(p.vct), rounded(p.kvb1)};
     } else {
         const ReefmanPentode& p = *fit.pentode;
         t.pentode = ReefmanPentode {rounded(p.mu), rounded(p.ex), rounded(p.kg1), rounded(p.kg2),
@@ -947,7 +962,9 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std:
         names += (names.empty() ? "" : ", ") + n;
     std::string free;
     const bool triode = job.type == "koren-triode";
-    for (size_t i = 0; i < (triode ? triodeKeys.size() : pentodeKeys.size()); ++i) {
+    const bool richer = fit.triode && fit.triode->richer();
+    for (size_t i = 0; i < (triode ? (richer ? triodeKeys.size() : korenKeys) : pentodeKeys.size());
+         ++i) {
         const char* k = triode ? triodeKeys[i] : pentodeKeys[i];
         if (std::find(job.fixed.begin(), job.fixed.end(), k) == job.fixed.end())
             free += (free.empty() ? "" : ", ") + std::string(k);
@@ -957,7 +974,13 @@ std::string report(const Job& job, const TubeFit& fit, const Tube& t, const std:
         fixed += (fixed.empty() ? "" : ", ") + k;
     std::string s = "## " + job.id + " (" + names + ")\n\nModel " + job.type + "; fixed: "
         + (fixed.empty() ? "none" : fixed) + "; fitted: " + free + "; " + std::to_string(fit.starts)
-        + " starts, " + std::to_string(fit.iterations) + " solver steps.\n\n";
+        + " starts, " + std::to_string(fit.iterations) + " solver steps"
+        + (fit.richerTried ? richer ? "; Koren's triode did not follow the region closely, the "
+                                      "richer form (vct, kvb1) follows it better and is taken"
+                                    : "; Koren's triode did not follow the region closely, the "
+                                      "richer form (vct, kvb1) was tried and did no better"
+                           : "")
+        + ".\n\n";
     if (measured)
         s += measuredReport(job, fit, *measured, t);
     else if (job.curves.empty())
@@ -1089,8 +1112,8 @@ int run(
         const Tube fitted = withModel(job.tube, fit);
         const std::vector<double> before = valuesOf(job.tube);
         const std::vector<double> after = valuesOf(fitted);
-        double drift = 0;
-        for (size_t i = 0; i < after.size(); ++i)
+        double drift = before.size() == after.size() ? 0.0 : 1.0;
+        for (size_t i = 0; i < std::min(before.size(), after.size()); ++i)
             drift = std::max(drift, std::fabs(after[i] / before[i] - 1));
         std::printf("%s: cost %.4g, drift %.2f%%", id.c_str(), fit.cost, 100 * drift);
         if (!job.curves.empty()) {

@@ -75,6 +75,10 @@ QJsonObject modelJson(const Tube& t)
         const TriodeParameters& p = *t.triode;
         m = {{"type", "koren-triode"}, {"mu", p.mu}, {"ex", p.ex}, {"kg1", p.kg1}, {"kp", p.kp},
             {"kvb", p.kvb}};
+        if (p.richer()) {
+            m.insert(QStringLiteral("vct"), p.vct);
+            m.insert(QStringLiteral("kvb1"), p.kvb1);
+        }
     }
     putNote(m, t.modelSource);
     return m;
@@ -456,6 +460,15 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
                     .arg(region.all)
                     .arg(q(fixedText(region.floor, 3, sep)));
     text += QLatin1Char('\n');
+    if (report.richerTaken)
+        text += QCoreApplication::translate("TubeFile",
+            "Уравнение Корена не следовало за кривыми в рабочей области; взята более полная "
+            "модель (с контактной разностью потенциалов Vct и линейным членом KVB1): она следует "
+            "за ними лучше.\n");
+    else if (report.richerTried)
+        text += QCoreApplication::translate("TubeFile",
+            "Уравнение Корена не следует за кривыми в рабочей области; более полная модель (Vct, "
+            "KVB1) испробована и лучше не стала.\n");
     if (report.ig2.count > 0)
         text += QCoreApplication::translate(
             "TubeFile", "ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")

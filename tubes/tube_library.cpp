@@ -55,6 +55,14 @@ Connection connectionOf(const QJsonObject& o, const std::string& id)
     fail(id, lang::format(lang::translate("TubeLibrary", "неизвестное включение «%1»"), {c}));
 }
 
+// Koren's five, and the richer form's two where the file has them.
+TriodeParameters triodeOf(const QJsonObject& model, const std::string& id)
+{
+    return {number(model, "mu", id), number(model, "ex", id), number(model, "kg1", id),
+        number(model, "kp", id), number(model, "kvb", id), number(model, "vct", id, false),
+        number(model, "kvb1", id, false)};
+}
+
 } // namespace
 
 Tube parseTube(std::string_view json, const std::string& id)
@@ -96,8 +104,7 @@ Tube parseTube(std::string_view json, const std::string& id)
     const std::string type = text(model, "type", id);
     t.modelSource = note(model, id);
     if (type == "koren-triode" && t.kind == TubeKind::Triode) {
-        t.triode = TriodeParameters {number(model, "mu", id), number(model, "ex", id),
-            number(model, "kg1", id), number(model, "kp", id), number(model, "kvb", id)};
+        t.triode = triodeOf(model, id);
     } else if (type == "reefman-pentode" && t.kind != TubeKind::Triode) {
         t.pentode = ReefmanPentode {number(model, "mu", id), number(model, "ex", id),
             number(model, "kg1", id), number(model, "kg2", id), number(model, "kp", id),
@@ -113,8 +120,7 @@ Tube parseTube(std::string_view json, const std::string& id)
         const QJsonObject triode = root.value(QLatin1String("triodeModel")).toObject();
         if (t.kind == TubeKind::Triode || text(triode, "type", id) != "koren-triode")
             fail(id, lang::translate("TubeLibrary", "модель триодного включения не подходит"));
-        t.triodeConnection = TriodeParameters {number(triode, "mu", id), number(triode, "ex", id),
-            number(triode, "kg1", id), number(triode, "kp", id), number(triode, "kvb", id)};
+        t.triodeConnection = triodeOf(triode, id);
         t.triodeConnectionSource = note(triode, id);
     }
     if (root.contains(QLatin1String("spread"))) {

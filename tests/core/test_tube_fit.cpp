@@ -107,6 +107,7 @@ private Q_SLOTS:
     void strayRunLeavesTheFamily_data();
     void strayRunLeavesTheFamily();
     void curveReportFindsTheCurve();
+    void richerFormWhereKorensMisses();
     void cutOffTailLeavesTheWorkingRegion_data();
     void cutOffTailLeavesTheWorkingRegion();
     void figuresSteerTheFit_data();
@@ -276,6 +277,29 @@ void TestTubeFit::curveReportFindsTheCurve()
 // every point. Counted against the floor, it leaves the currents a designer
 // uses (10 mA and more) within the leakage itself; counted relative to
 // currents of microamperes, as the contrast shows, it would bend the curves.
+// A directly heated triode measured on a tracer bends near Ug1 = 0 as
+// Koren's triode cannot: where Koren's misses a curve the fit tries the
+// richer form and takes it; a family Koren's follows stays Koren's.
+void TestTubeFit::richerFormWhereKorensMisses()
+{
+    const TriodeParameters measured {3.995, 1.522, 2233.0, 47.6, 1.73, -2.59, 3.03};
+    FitInput in = triodeFamily(measured, 10.0, 11);
+    in.triodeEquation = TriodeEquation::Koren;
+    const TubeFit koren = fitOf(fitTube(in));
+    QVERIFY(!koren.triode->richer());
+    in.triodeEquation = TriodeEquation::Auto;
+    const TubeFit chosen = fitOf(fitTube(in));
+    QVERIFY(chosen.richerTried);
+    QVERIFY(chosen.triode->richer());
+    QVERIFY2(chosen.report.ia.p90 < 0.5 * koren.report.ia.p90,
+        qPrintable(QStringLiteral("%1 against Koren's %2")
+                       .arg(chosen.report.ia.p90)
+                       .arg(koren.report.ia.p90)));
+
+    const TubeFit plain = fitOf(fitTube(triodeFamily(powerTriode, 10.0, 11)));
+    QVERIFY(!plain.richerTried && !plain.triode->richer());
+}
+
 void TestTubeFit::cutOffTailLeavesTheWorkingRegion_data()
 {
     QTest::addColumn<QString>("name");
@@ -384,7 +408,7 @@ void TestTubeFit::fixedAndTriodeConnectedPoints()
     QVERIFY(std::holds_alternative<FitFailure>(fitTube(few)));
     few.fixed = {4};
     QVERIFY(std::holds_alternative<TubeFit>(fitTube(few)));
-    few.fixed = {5};
+    few.fixed = {7};
     const FitResult refused = fitTube(few);
     QVERIFY(std::holds_alternative<FitFailure>(refused)
         && std::get<FitFailure>(refused).message.find("Закреплён") != std::string::npos);

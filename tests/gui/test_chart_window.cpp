@@ -196,7 +196,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<QString>("tube");
         QTest::newRow("EL84 at Ug2 250 V") << "el84";
-        QTest::newRow("300B") << "300b";
+        QTest::newRow("2A3") << "2a3";
     }
 
     void roundTrip()
@@ -310,9 +310,9 @@ private Q_SLOTS:
     // made anew from it, the same as before once back in Russian.
     void switchesLanguageLive()
     {
-        const Drawn drawn = family(QStringLiteral("300b"));
+        const Drawn drawn = family(QStringLiteral("2a3"));
         QTemporaryDir dir;
-        const QString file = dir.filePath(QStringLiteral("300b.png"));
+        const QString file = dir.filePath(QStringLiteral("2a3.png"));
         QVERIFY(draw(drawn).save(file));
         Driver d;
         ChartWindow* w = openChart(d);
@@ -350,7 +350,7 @@ private Q_SLOTS:
 
     void refusesABadCalibration()
     {
-        const Drawn drawn = family(QStringLiteral("300b"));
+        const Drawn drawn = family(QStringLiteral("2a3"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("c.png"));
         QVERIFY(draw(drawn).save(file));
@@ -397,7 +397,7 @@ private Q_SLOTS:
 
     void movesRemovesAndUndoes()
     {
-        const Drawn drawn = family(QStringLiteral("300b"));
+        const Drawn drawn = family(QStringLiteral("2a3"));
         QTemporaryDir dir;
         const QString file = dir.filePath(QStringLiteral("c.png"));
         QVERIFY(draw(drawn).save(file));

@@ -143,7 +143,7 @@ void TestTubePoints::fitsKnownModel_data()
     QTest::addColumn<double>("uaStep");
     QTest::addColumn<double>("gridStep");
     QTest::addColumn<int>("curves");
-    QTest::newRow("300B triode") << "300b" << FitModel::Triode << 0.0 << 50.0 << 20.0 << 5;
+    QTest::newRow("2A3 triode") << "2a3" << FitModel::Triode << 0.0 << 50.0 << 20.0 << 5;
     QTest::newRow("EL84 pentode") << "el84" << FitModel::Pentode << 250.0 << 50.0 << 2.5 << 6;
     QTest::newRow("EL84 triode connection")
         << "el84" << FitModel::TriodeConnectedPentode << 0.0 << 50.0 << 4.0 << 5;
@@ -450,7 +450,7 @@ void TestTubePoints::saved_data()
     QTest::addColumn<bool>("fromFile");
     QTest::addColumn<QString>("origin");
     QTest::newRow("typed") << false << "введённые точки";
-    QTest::newRow("tracer file") << true << "файл трассографа 300b.txt";
+    QTest::newRow("tracer file") << true << "файл трассографа 2a3.txt";
 }
 
 // The fitted tube goes into the user's library through the shared save
@@ -461,7 +461,7 @@ void TestTubePoints::saved()
     QFETCH(QString, origin);
     Driver d;
     const char sep = d.shell->decimalSeparator();
-    const TubeCurves truth {tubeLibrary().find("300b"), Connection::Triode, 0.0};
+    const TubeCurves truth {tubeLibrary().find("2a3"), Connection::Triode, 0.0};
     QByteArray file = "Ua Ug1 Ia\n";
     Rows rows;
     for (double ug1 : {0.0, -20.0, -40.0, -60.0})
@@ -476,7 +476,7 @@ void TestTubePoints::saved()
     w->setModel(FitModel::Triode);
     QTemporaryDir dir;
     if (fromFile)
-        QVERIFY(w->loadTracerFile(writeFile(dir, "300b.txt", file)));
+        QVERIFY(w->loadTracerFile(writeFile(dir, "2a3.txt", file)));
     else
         type(w, rows);
     auto* save = part<QPushButton>(w, "saveTube");
@@ -484,7 +484,7 @@ void TestTubePoints::saved()
     QVERIFY(w->fit());
     QVERIFY(save->isEnabled());
 
-    const QString name = QStringLiteral("Мой 300B ") + QString::fromUtf8(QTest::currentDataTag());
+    const QString name = QStringLiteral("Мой 2A3 ") + QString::fromUtf8(QTest::currentDataTag());
     QTimer filler;
     filler.setInterval(5);
     connect(&filler, &QTimer::timeout, this, [&name] {
@@ -525,7 +525,7 @@ void TestTubePoints::switchesLanguageLive()
 {
     Driver d;
     const char sep = d.shell->decimalSeparator();
-    const TubeCurves truth {tubeLibrary().find("300b"), Connection::Triode, 0};
+    const TubeCurves truth {tubeLibrary().find("2a3"), Connection::Triode, 0};
     QVERIFY(truth.tube);
     Rows rows;
     for (int g = 0; g < 4; ++g)

@@ -867,6 +867,10 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
         add("kg1", t.kg1);
         add("kp", t.kp);
         add("kvb", t.kvb);
+        if (t.richer()) {
+            add("vct", t.vct);
+            add("kvb1", t.kvb1);
+        }
     } else if (fit.pentode) {
         const ReefmanPentode& p = *fit.pentode;
         add("mu", p.mu);
