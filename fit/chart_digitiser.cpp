@@ -177,6 +177,16 @@ int ChartDocument::addPoint(PixelPoint at)
     return int(index);
 }
 
+void ChartDocument::addPoints(const std::vector<PixelPoint>& at)
+{
+    if (state_.current < 0 || state_.current >= int(state_.curves.size()) || at.empty())
+        return;
+    remember();
+    auto& pts = state_.curves[size_t(state_.current)].points;
+    pts.insert(pts.end(), at.begin(), at.end());
+    std::stable_sort(pts.begin(), pts.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
+}
+
 void ChartDocument::removePoint(int curve, int index)
 {
     if (curve < 0 || curve >= int(state_.curves.size()))
@@ -364,32 +374,24 @@ std::optional<Found> lineIn(const GreyImage& image, int x, double y, int reach)
 }
 
 // The line near a click: in its column, or the nearest column beside it
-// when that one is on a vertical grid line.
-// A trace looks ahead only.
-std::optional<Found> lineNear(
-    const GreyImage& image, PixelPoint click, int reach, bool ahead = false)
+// when that one is on a vertical grid line. A trace looks ahead only, in
+// its direction (+1 right, -1 left).
+std::optional<Found> lineNear(const GreyImage& image, PixelPoint click, int reach, int ahead = 0)
 {
     const int x = int(std::floor(click.x));
     for (int dx : {0, -1, 1, -2, 2})
-        if (!ahead || dx >= 0)
+        if (dx * ahead >= 0)
             if (const auto found = lineIn(image, x + dx, click.y, reach))
                 return found;
     return std::nullopt;
 }
 
-} // namespace
-
-PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach)
-{
-    const auto found = lineNear(image, click, reach);
-    return found ? found->at : click;
-}
-
-std::vector<PixelPoint> traceLine(
-    const GreyImage& image, PixelPoint from, int step, int reach, int most)
+// The points after start one way (dir +1 right, -1 left), at most most.
+std::vector<PixelPoint> traceWay(const GreyImage& image, const Found& start, int dir, int step,
+    int reach, int most, const std::optional<PixelRect>& within)
 {
     std::vector<PixelPoint> out;
-    std::vector<double> masses;
+    std::vector<double> masses {start.mass};
     // A much lighter line than the curve's usual weight is the grid where
     // the curve has a gap or bends away; the median leaves out a crossing's
     // spike.
@@ -409,10 +411,8 @@ std::vector<PixelPoint> traceLine(
         std::nth_element(recent.begin(), recent.begin() + std::ssize(recent) / 2, recent.end());
         return recent[recent.size() / 2];
     };
-    auto found = lineNear(image, from, reach);
-    while (found && int(out.size()) < most) {
-        out.push_back(found->at);
-        masses.push_back(found->mass);
+    std::optional<Found> found = start;
+    while (found) {
         // A steep stretch leaves reach within a step: shorter steps there,
         // down to the next column, where the line goes on as far as its run
         // in this one reaches.
@@ -421,26 +421,149 @@ std::vector<PixelPoint> traceLine(
         // line to a level look is as often the grid's. The slope is taken
         // between the last two points that sat on the line alone: where
         // the two run into one dark band, its centre lies between them.
-        if (clean.empty() || 2 * found->length <= 3 * usualLength())
+        // On a steep stretch the run is long for the slope's sake, not a
+        // crossing's: the last two points give the slope there.
+        bool steep = false;
+        if (!out.empty()) {
+            const PixelPoint& before = out.size() < 2 ? start.at : out[out.size() - 2];
+            steep = std::abs(found->at.y - before.y) > std::abs(found->at.x - before.x);
+        }
+        if (clean.empty() || steep || 2 * found->length <= 3 * usualLength())
             clean.push_back(found->at);
         lengths.push_back(found->length);
+        // Rows per pixel along the trace's direction.
         double slope = 0.0;
         if (clean.size() >= 2) {
             const PixelPoint& a = clean[clean.size() - 2];
             const PixelPoint& b = clean.back();
-            if (b.x > a.x)
-                slope = (b.y - a.y) / (b.x - a.x);
+            if ((b.x - a.x) * dir > 0)
+                slope = (b.y - a.y) / ((b.x - a.x) * dir);
         }
-        const double ahead = found->at.x - clean.back().x;
-        const double level = clean.empty() ? found->at.y : clean.back().y + slope * ahead;
+        const double ahead = (found->at.x - clean.back().x) * dir;
+        const double level = clean.back().y + slope * ahead;
         std::optional<Found> next;
+        // Past the frame is a curve's label or the next chart, not the
+        // curve: a shorter step still inside gives the curve's last point.
+        bool atFrame = false;
         for (int s = step; s >= 1 && !next; s /= 2) {
             const int r = s == 1 ? std::max(reach, found->length + 2) : reach;
-            next = lineNear(image, {found->at.x + s, level + slope * s}, r, true);
-            if (next && (next->at.x <= found->at.x || next->mass < 0.5 * usual()))
+            next = lineNear(image, {found->at.x + dir * s, level + slope * s}, r, dir);
+            if (next && ((next->at.x - found->at.x) * dir <= 0 || next->mass < 0.5 * usual()))
                 next.reset();
+            if (next && within && !within->contains(next->at)) {
+                next.reset();
+                atFrame = true;
+            }
         }
+        if (!next || int(out.size()) >= most)
+            break;
+        out.push_back(next->at);
+        masses.push_back(next->mass);
+        if (atFrame)
+            break;
         found = next;
     }
     return out;
+}
+
+// Whether a straight line runs along index i across most of lo..hi of the
+// other direction: a frame or grid line, not a label's stroke.
+bool longLine(const GreyImage& image, bool vertical, int i, int lo, int hi)
+{
+    int dark = 0;
+    for (int k = lo; k <= hi; ++k)
+        dark += (vertical ? image.at(i, k) : image.at(k, i)) < kLineDarkness;
+    return 4 * dark >= 3 * (hi - lo + 1);
+}
+
+// The inner edge of the outermost long line beyond the axis point at mark,
+// going dir; lines farther than gap from the last one (or the point) are
+// another drawing's. The point itself without any.
+double frameEdge(
+    const GreyImage& image, bool vertical, double mark, int dir, int gap, int lo, int hi)
+{
+    const int n = vertical ? image.width : image.height;
+    // A point clicked on the frame's tick may sit a pixel or two past it.
+    int i = std::clamp(int(std::floor(mark)) - 3 * dir, 0, n - 1);
+    int last = int(std::floor(mark));
+    std::optional<int> inner;
+    bool inLine = false;
+    for (; i >= 0 && i < n && (i - last) * dir <= gap; i += dir) {
+        const bool on = longLine(image, vertical, i, lo, hi);
+        if (on && !inLine)
+            inner = i;
+        if (on)
+            last = i;
+        inLine = on;
+    }
+    if (!inner)
+        return mark;
+    return dir > 0 ? *inner : *inner + 1;
+}
+
+} // namespace
+
+PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach)
+{
+    const auto found = lineNear(image, click, reach);
+    return found ? found->at : click;
+}
+
+std::optional<PixelRect> chartFrame(const GreyImage& image, const ChartState& state)
+{
+    if (!image.pixels || image.width < 1 || image.height < 1
+        || !std::holds_alternative<AxisMap>(axisMap(state.ua, Axis::Ua))
+        || !std::holds_alternative<AxisMap>(axisMap(state.ia, Axis::Ia)))
+        return std::nullopt;
+    const auto [x0, x1] = std::minmax(state.ua.at[0]->x, state.ua.at[1]->x);
+    const auto [y0, y1] = std::minmax(state.ia.at[0]->y, state.ia.at[1]->y);
+    // Lines are measured across the other axis's calibrated span.
+    const auto span = [](double a, double b, int n) {
+        return std::pair {
+            std::clamp(int(std::floor(a)), 0, n - 1), std::clamp(int(std::floor(b)), 0, n - 1)};
+    };
+    const auto [rowLo, rowHi] = span(y0, y1, image.height);
+    const auto [colLo, colHi] = span(x0, x1, image.width);
+    // A chart's grid is far denser than an eighth of its scale; a wider gap
+    // leads off the chart.
+    const int xGap = std::max(4, int((x1 - x0) / 8));
+    const int yGap = std::max(4, int((y1 - y0) / 8));
+    return PixelRect {frameEdge(image, true, x0, -1, xGap, rowLo, rowHi),
+        frameEdge(image, false, y0, -1, yGap, colLo, colHi),
+        frameEdge(image, true, x1, 1, xGap, rowLo, rowHi),
+        frameEdge(image, false, y1, 1, yGap, colLo, colHi)};
+}
+
+std::vector<PixelPoint> traceLine(const GreyImage& image, PixelPoint from, int step, int reach,
+    int most, const std::optional<PixelRect>& within)
+{
+    const auto start = lineNear(image, from, reach);
+    if (!start || most < 1 || (within && !within->contains(start->at)))
+        return {};
+    // Leftward first: a curve's steep start near Ua = 0 lies left of a
+    // click on its flat part.
+    std::vector<PixelPoint> out = traceWay(image, *start, -1, step, reach, (most - 1) / 2, within);
+    std::reverse(out.begin(), out.end());
+    out.push_back(start->at);
+    const auto right = traceWay(image, *start, 1, step, reach, most - int(out.size()), within);
+    out.insert(out.end(), right.begin(), right.end());
+    return out;
+}
+
+std::variant<std::vector<PixelPoint>, TraceRefusal> traceFrom(const GreyImage& image,
+    PixelPoint from, int step, int reach, int most, const std::optional<PixelRect>& within,
+    const std::vector<PixelPoint>& already)
+{
+    if (within && !within->contains(from))
+        return TraceRefusal::OutsideFrame;
+    std::vector<PixelPoint> traced = traceLine(image, from, step, reach, most, within);
+    if (traced.empty())
+        return TraceRefusal::NoLine;
+    // A point the curve has is not taken twice, the one traced from first.
+    const double near = std::max(2.0, step / 3.0);
+    std::erase_if(traced, [&](PixelPoint p) {
+        return std::any_of(already.begin(), already.end(),
+            [&](PixelPoint a) { return std::hypot(a.x - p.x, a.y - p.y) < near; });
+    });
+    return traced;
 }

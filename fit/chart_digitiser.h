@@ -92,6 +92,8 @@ public:
     // Adds a point to the current curve, kept in order of x; returns its
     // index, -1 when there is no current curve.
     int addPoint(PixelPoint at);
+    // Adds points to the current curve, in order of x, as one change.
+    void addPoints(const std::vector<PixelPoint>& at);
     void removePoint(int curve, int index);
     // A drag: begin once (one undo step), then move as often as the mouse.
     void beginMove();
@@ -140,9 +142,40 @@ inline constexpr int kLineDarkness = 150;
 // click as it is where no line is that near.
 PixelPoint snapToLine(const GreyImage& image, PixelPoint click, int reach);
 
-// Follows the dark line from a point to the right, one point every step
+// The chart's plotting area in the image's pixels: inside when left < x <
+// right and top < y < bottom.
+struct PixelRect {
+    double left = 0;
+    double top = 0;
+    double right = 0;
+    double bottom = 0;
+    bool contains(PixelPoint p) const
+    {
+        return p.x > left && p.x < right && p.y > top && p.y < bottom;
+    }
+};
+
+// The frame the calibrated axes sit in: from the outermost axis points on
+// each side on to the outermost long straight line there (the frame, or
+// the last grid line) that continues the chart's lines without a wide gap;
+// the axis point itself where the chart draws none. A curve's label beyond
+// the frame is outside. nullopt while an axis is not calibrated.
+std::optional<PixelRect> chartFrame(const GreyImage& image, const ChartState& state);
+
+// Follows the dark line from a point both ways, one point every step
 // pixels, while each next column has the line within reach of the last;
-// stops at the image's edge, a gap (or a much lighter grid line there), or
-// after most points.
-std::vector<PixelPoint> traceLine(
-    const GreyImage& image, PixelPoint from, int step, int reach, int most);
+// each way stops at the image's edge or the frame's, a gap (or a much
+// lighter grid line there), or after most points in all. Left to right.
+std::vector<PixelPoint> traceLine(const GreyImage& image, PixelPoint from, int step, int reach,
+    int most, const std::optional<PixelRect>& within = std::nullopt);
+
+// Why a trace from a point gives nothing.
+enum class TraceRefusal {
+    NoLine, // no dark line under the point
+    OutsideFrame, // the point is outside the chart's frame
+};
+// The points a trace from that point adds to a curve that has those
+// points already: the traced ones not within a few pixels of one of them.
+std::variant<std::vector<PixelPoint>, TraceRefusal> traceFrom(const GreyImage& image,
+    PixelPoint from, int step, int reach, int most, const std::optional<PixelRect>& within,
+    const std::vector<PixelPoint>& already);

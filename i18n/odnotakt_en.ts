@@ -238,10 +238,6 @@
         <translation>Snap to line</translation>
     </message>
     <message>
-        <source>Точка встаёт на середину тёмной линии рядом со щелчком; Shift+щелчок ведёт линию вправо</source>
-        <translation>A point goes to the middle of the dark line near the click; Shift+click traces the line to the right</translation>
-    </message>
-    <message>
         <source>Подобрать модель</source>
         <translation>Fit model</translation>
     </message>
@@ -290,10 +286,6 @@
         <translation>First add a curve: type its Ug1 and press “Add curve”.</translation>
     </message>
     <message>
-        <source>У щелчка нет тёмной линии, которую можно провести.</source>
-        <translation>There is no dark line near the click to trace.</translation>
-    </message>
-    <message>
         <source>Проведено точек: %1. Ctrl+Z — убрать их.</source>
         <translation>Points traced: %1. Ctrl+Z removes them.</translation>
     </message>
@@ -320,10 +312,6 @@
     <message>
         <source>Ug1 = %1 V: напряжение первой сетки должно быть не больше нуля.</source>
         <translation>Ug1 = %1 V: the control grid voltage must not be above zero.</translation>
-    </message>
-    <message>
-        <source>Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию вправо).</source>
-        <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line to the right).</translation>
     </message>
     <message>
         <source>Ug1 кривой</source>
@@ -388,6 +376,30 @@
     <message>
         <source>Точки не сохраняются. %1</source>
         <translation>The points are not kept. %1</translation>
+    </message>
+    <message>
+        <source>Точка встаёт на середину тёмной линии рядом со щелчком; Shift+щелчок ведёт линию в обе стороны до рамки графика</source>
+        <translation>A point goes to the middle of the dark line near the click; Shift+click traces the line both ways up to the chart&apos;s frame</translation>
+    </message>
+    <message>
+        <source>Точка вне рамки графика: линия ведётся только внутри откалиброванных осей.</source>
+        <translation>The point is outside the chart&apos;s frame: a line is traced only inside the calibrated axes.</translation>
+    </message>
+    <message>
+        <source>Под точкой нет тёмной линии, которую можно провести.</source>
+        <translation>There is no dark line under the point to trace.</translation>
+    </message>
+    <message>
+        <source>Новых точек нет: эта линия уже отмечена.</source>
+        <translation>No new points: this line is marked already.</translation>
+    </message>
+    <message>
+        <source>Проведено точек: %1, до краёв картинки: откалибруйте оси, и линия остановится у рамки графика. Ctrl+Z — убрать их.</source>
+        <translation>Points traced: %1, up to the picture&apos;s edges: calibrate the axes and the trace stops at the chart&apos;s frame. Ctrl+Z removes them.</translation>
+    </message>
+    <message>
+        <source>Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию в обе стороны).</source>
+        <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line both ways).</translation>
     </message>
 </context>
 <context>

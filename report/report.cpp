@@ -141,28 +141,35 @@ QString shownNumber(double value, int decimals)
     return QString::fromStdString(fixedText(value, decimals, systemDecimalSeparator()));
 }
 
-const Tube* libraryTube(const std::string& id)
-{
-    try {
-        return tubeLibrary().find(id);
-    } catch (const TubeDataError&) {
-        return nullptr;
-    }
-}
-
-QString tubeSection(const SavedTube& saved)
-{
-    QString html
-        = QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Report", "Лампа"));
-    // A user's tube is the design's own copy, whoever opens it.
-    std::optional<Tube> own;
-    if (saved.model) {
+// The design's tube for the whole report: a user's tube is the design's
+// own copy, whoever opens it; a library tube is looked up by its id.
+class ReportTube {
+public:
+    explicit ReportTube(const std::optional<SavedTube>& saved)
+    {
+        if (!saved)
+            return;
         try {
-            own = tubeFileFromJson(*saved.model, saved.id).tube;
+            if (saved->model)
+                own_ = tubeFileFromJson(*saved->model, saved->id).tube;
+            else
+                library_ = tubeLibrary().find(saved->id);
         } catch (const TubeDataError&) {
         }
     }
-    const Tube* tube = own ? &*own : saved.model ? nullptr : libraryTube(saved.id);
+    const Tube* get() const { return own_ ? &*own_ : library_; }
+    bool own() const { return own_.has_value(); }
+
+private:
+    std::optional<Tube> own_;
+    const Tube* library_ = nullptr;
+};
+
+QString tubeSection(const SavedTube& saved, const ReportTube& chosen)
+{
+    QString html
+        = QStringLiteral("<h2>%1</h2>").arg(QCoreApplication::translate("Report", "Лампа"));
+    const Tube* tube = chosen.get();
     if (!tube)
         return html
             + QStringLiteral("<p>%1</p>")
@@ -187,7 +194,7 @@ QString tubeSection(const SavedTube& saved)
     };
     line(QCoreApplication::translate("Report", "Лампа"),
         names.join(QStringLiteral(" / "))
-            + (own ? QCoreApplication::translate("Report", " (своя модель)") : QString()));
+            + (chosen.own() ? QCoreApplication::translate("Report", " (своя модель)") : QString()));
     line(QCoreApplication::translate("Report", "Включение"), connection);
     if (pentode)
         line(QCoreApplication::translate("Report", "Uэ (V)"), shownNumber(saved.ug2, 1));
@@ -216,7 +223,8 @@ constexpr Member kLoadLineFields[] {
 // The load-line screen's picture: the chosen tube's curves with the line
 // its fields make, as the screen draws it, or the line alone without a
 // tube of that road.
-std::optional<QImage> loadLinePicture(const DesignFile& design, const SavedScreen& screen)
+std::optional<QImage> loadLinePicture(
+    const DesignFile& design, const ReportTube& chosen, const SavedScreen& screen)
 {
     const PictureId id
         = screen.id == ScreenId::Form2 ? PictureId::PentodeLoadLine : PictureId::TriodeLoadLine;
@@ -230,8 +238,7 @@ std::optional<QImage> loadLinePicture(const DesignFile& design, const SavedScree
     QPainter painter(&image);
     painter.scale(kPictureScale, kPictureScale);
 
-    const Tube* tube = design.tube ? libraryTube(design.tube->id) : nullptr;
-    if (tube) {
+    if (const Tube* tube = chosen.get()) {
         const TubeCurves curves {tube, design.tube->connection, design.tube->ug2};
         if (curves.pentodeConnected() == (id == PictureId::PentodeLoadLine)) {
             paintLivePicture(id, painter, LiveInput {curves, design.tube->point, typed, {}});
@@ -516,8 +523,9 @@ std::unique_ptr<QTextDocument> reportDocument(
     html += QStringLiteral("<p class=\"meta\">%1</p>")
                 .arg(QCoreApplication::translate("Report", "Составлен: %1")
                          .arg(esc(language.toString(made, QStringLiteral("d MMMM yyyy, HH:mm")))));
+    const ReportTube tube(design.tube);
     if (design.tube)
-        html += tubeSection(*design.tube);
+        html += tubeSection(*design.tube, tube);
 
     int pictures = 0;
     for (const Section& section : kSections) {
@@ -527,7 +535,7 @@ std::unique_ptr<QTextDocument> reportDocument(
         html += QStringLiteral("<h2>%1</h2>")
                     .arg(QCoreApplication::translate("Report", section.heading));
         if (section.id == ScreenId::Form2 || section.id == ScreenId::Form10) {
-            if (const std::optional<QImage> picture = loadLinePicture(design, *screen)) {
+            if (const std::optional<QImage> picture = loadLinePicture(design, tube, *screen)) {
                 const QString url = QStringLiteral("report:loadline%1").arg(++pictures);
                 doc->addResource(QTextDocument::ImageResource, QUrl(url), *picture);
                 html += QStringLiteral("<p align=\"center\"><img src=\"%1\" width=\"%2\" "

@@ -8,6 +8,7 @@
 #include <QTest>
 
 #include <cmath>
+#include <functional>
 
 namespace {
 
@@ -26,6 +27,67 @@ ChartState calibrated()
 ChartCurve curve(double ug1, std::initializer_list<PixelPoint> pts)
 {
     return {ug1, pts};
+}
+
+// A data sheet's chart in small: a frame from x 40 to 240 and y 20 to 170,
+// thin dark grid lines every 20 pixels inside, a 3-pixel curve that goes
+// on past the frame to its label, a dark block at x 262..285.
+struct FramedChart {
+    static constexpr int w = 300;
+    static constexpr int h = 200;
+    std::function<double(double)> curve;
+    std::vector<std::uint8_t> px = std::vector<std::uint8_t>(size_t(w * h), 255);
+
+    explicit FramedChart(std::function<double(double)> f, bool frame = true)
+        : curve(std::move(f))
+    {
+        const auto set = [&](int x, int y, int v) {
+            auto& p = px[size_t(y * w + x)];
+            p = std::uint8_t(std::min<int>(p, v));
+        };
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const bool edge = (x == 40 || x == 240) && y >= 20 && y <= 170;
+                const bool across = (y == 20 || y == 170) && x >= 40 && x <= 240;
+                if (frame && (edge || across))
+                    set(x, y, 0);
+                if (frame && x > 40 && x < 240 && x % 20 == 0 && y >= 20 && y <= 170)
+                    set(x, y, 60);
+                // Drawn by distance across the line, so a steep stretch is
+                // as bold as a flat one.
+                if (x >= 41 && x < 262) {
+                    const double slope = curve(x + 1.0) - curve(x);
+                    const double d
+                        = std::abs(y + 0.5 - curve(x + 0.5)) / std::sqrt(1 + slope * slope);
+                    set(x, y, int(255 - 230 * std::clamp(2.0 - d, 0.0, 1.0)));
+                }
+                if (x >= 262 && x <= 285 && std::abs(y - curve(262)) <= 6)
+                    set(x, y, 20);
+            }
+    }
+    GreyImage image() const { return {w, h, px.data(), w}; }
+    // 0 V at the frame's left, 400 V on the grid line at 200; 0 mA on the
+    // frame's bottom, 150 mA on its top.
+    static ChartState calibrated()
+    {
+        ChartState s;
+        s.ua.at = {PixelPoint {40, 182}, PixelPoint {200, 182}};
+        s.ua.value = {0.0, 400.0};
+        s.ia.at = {PixelPoint {30, 170}, PixelPoint {30, 20}};
+        s.ia.value = {0.0, 150.0};
+        return s;
+    }
+};
+
+double flatCurve(double x)
+{
+    return 100.0 - 0.1 * (x - 40.0);
+}
+
+// Steep near Ua = 0 (over 4 pixels a pixel), flat beyond.
+double steepStart(double x)
+{
+    return 60.0 + 100.0 * std::exp(-(x - 41.0) / 22.0);
 }
 
 } // namespace
@@ -273,11 +335,12 @@ private Q_SLOTS:
         // A thin line alone is a line.
         QVERIFY(std::abs(snapToLine(img, {40.3, 110.0}, 30).y - 120.5) < 0.1);
 
-        // Every 10 pixels to the line's end at 150 (shorter steps at the
-        // end), stepping past the vertical grid line.
+        // Every 10 pixels both ways to the line's ends at 0 and 150 (shorter
+        // steps at the end), stepping past the vertical grid line.
         const auto traced = traceLine(img, {10, 24}, 10, 6, 100);
-        QVERIFY(traced.size() >= 14);
-        QCOMPARE(traced[9].x, 101.5);
+        QVERIFY(traced.size() >= 15);
+        QCOMPARE(traced.front().x, 0.5);
+        QCOMPARE(traced[10].x, 101.5);
         QCOMPARE(traced.back().x, 149.5);
         for (const PixelPoint& p : traced)
             QVERIFY2(onLine(p), qPrintable(QString::number(p.x)));
@@ -290,6 +353,98 @@ private Q_SLOTS:
         const auto cut = traceLine(img, {10, 24}, 10, 6, 100);
         QCOMPARE(cut.back().x, 59.5);
         QVERIFY(std::all_of(cut.begin(), cut.end(), onLine));
+    }
+
+    // The frame is the outermost long line beyond each axis point, reached
+    // over the grid; without lines drawn, the axis points themselves.
+    void findsTheFrame()
+    {
+        const FramedChart drawn(flatCurve);
+        const auto frame = chartFrame(drawn.image(), FramedChart::calibrated());
+        QVERIFY(frame);
+        QCOMPARE(frame->left, 41.0);
+        QCOMPARE(frame->right, 240.0);
+        QCOMPARE(frame->top, 21.0);
+        QCOMPARE(frame->bottom, 170.0);
+        const FramedChart bare(flatCurve, false);
+        const auto marks = chartFrame(bare.image(), FramedChart::calibrated());
+        QVERIFY(marks);
+        QCOMPARE(marks->left, 40.0);
+        QCOMPARE(marks->right, 200.0);
+        QCOMPARE(marks->top, 20.0);
+        QCOMPARE(marks->bottom, 170.0);
+        ChartState half = FramedChart::calibrated();
+        half.ia.value[1].reset();
+        QVERIFY(!chartFrame(drawn.image(), half));
+    }
+
+    void tracesWithinTheFrame_data()
+    {
+        QTest::addColumn<bool>("steep");
+        QTest::addColumn<double>("clickX");
+        QTest::addColumn<double>("clickDy"); // off the curve
+        QTest::addColumn<bool>("calibrated");
+        QTest::addColumn<int>("refused"); // -1 none, else a TraceRefusal
+        QTest::addColumn<double>("firstAtMost");
+        QTest::addColumn<double>("lastFrom");
+        QTest::addColumn<double>("lastTo");
+        QTest::newRow("both ways to the frame, not onto the label")
+            << false << 140.0 << 2.0 << true << -1 << 46.0 << 230.0 << 240.0;
+        QTest::newRow("the steep start left of the click")
+            << true << 150.0 << -2.0 << true << -1 << 46.0 << 230.0 << 240.0;
+        QTest::newRow("clicked near the frame's right edge")
+            << true << 236.0 << 0.0 << true << -1 << 46.0 << 230.0 << 240.0;
+        QTest::newRow("without calibration on to the label")
+            << false << 140.0 << 0.0 << false << -1 << 46.0 << 262.0 << 286.0;
+        QTest::newRow("on the label outside the frame")
+            << false << 270.0 << 0.0 << true << int(TraceRefusal::OutsideFrame) << 0.0 << 0.0
+            << 0.0;
+        QTest::newRow("no line under the click")
+            << false << 140.0 << 30.0 << true << int(TraceRefusal::NoLine) << 0.0 << 0.0 << 0.0;
+    }
+
+    void tracesWithinTheFrame()
+    {
+        QFETCH(bool, steep);
+        QFETCH(double, clickX);
+        QFETCH(double, clickDy);
+        QFETCH(bool, calibrated);
+        QFETCH(int, refused);
+        QFETCH(double, firstAtMost);
+        QFETCH(double, lastFrom);
+        QFETCH(double, lastTo);
+        const FramedChart drawn(steep ? steepStart : flatCurve);
+        const GreyImage img = drawn.image();
+        const auto frame = calibrated ? chartFrame(img, FramedChart::calibrated()) : std::nullopt;
+        const PixelPoint click {clickX, drawn.curve(clickX) + clickDy};
+        const auto got = traceFrom(img, click, 10, 8, 200, frame, {});
+        if (refused >= 0) {
+            QVERIFY(std::holds_alternative<TraceRefusal>(got));
+            QCOMPARE(int(std::get<TraceRefusal>(got)), refused);
+            return;
+        }
+        QVERIFY(std::holds_alternative<std::vector<PixelPoint>>(got));
+        const auto& pts = std::get<std::vector<PixelPoint>>(got);
+        QVERIFY(pts.size() >= 10);
+        QVERIFY2(pts.front().x <= firstAtMost, qPrintable(QString::number(pts.front().x)));
+        QVERIFY2(pts.back().x >= lastFrom && pts.back().x < lastTo,
+            qPrintable(QString::number(pts.back().x)));
+        for (size_t k = 0; k < pts.size(); ++k) {
+            if (k > 0)
+                QVERIFY(pts[k].x > pts[k - 1].x);
+            if (pts[k].x < 262.0)
+                QVERIFY2(std::abs(pts[k].y - drawn.curve(pts[k].x)) < 1.0,
+                    qPrintable(QStringLiteral("%1, %2").arg(pts[k].x).arg(pts[k].y)));
+        }
+        // From a point the curve has: that point is not taken again, the
+        // rest of the line is, to the same ends.
+        const auto again = traceFrom(img, pts[3], 10, 8, 200, frame, {pts[3]});
+        const auto& more = std::get<std::vector<PixelPoint>>(again);
+        QVERIFY(more.size() >= 10);
+        QVERIFY(std::none_of(more.begin(), more.end(),
+            [&](PixelPoint p) { return std::hypot(p.x - pts[3].x, p.y - pts[3].y) < 3.0; }));
+        QVERIFY(more.front().x <= firstAtMost);
+        QVERIFY(more.back().x >= lastFrom && more.back().x < lastTo);
     }
 
     // A curve crossing a grid line of its own weight at a shallow angle, as

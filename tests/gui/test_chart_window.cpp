@@ -23,6 +23,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPainter>
@@ -438,6 +439,49 @@ private Q_SLOTS:
         w->view()->zoomBy(2.0, at);
         QVERIFY((w->view()->toWidget({500, 400}) - at).manhattanLength() < 1e-9);
         QCOMPARE(w->view()->zoom(), 2 * z);
+    }
+
+    // Shift+click on a point just placed traces the line from it, both
+    // ways and inside the chart's frame; where no line can be traced the
+    // status says why.
+    void tracesFromAPlacedPoint()
+    {
+        const Drawn drawn = family(QStringLiteral("el84"));
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("t.png"));
+        QVERIFY(draw(drawn).save(file));
+        Driver d;
+        ChartWindow* w = openChart(d);
+        w->resize(1750, 1150);
+        QVERIFY(w->openFile(file));
+        calibrate(w, drawn);
+        addCurve(w, -5);
+        const QPointF on = drawnAt(drawn, 200, drawn.current(200, -5));
+        clickImage(w, {on.x(), on.y()});
+        const auto points = [w] { return w->document().state().curves[0].points; };
+        QCOMPARE(points().size(), size_t(1));
+        QTest::mouseClick(w->view(), Qt::LeftButton, Qt::ShiftModifier,
+            w->view()->toWidget(points()[0]).toPoint());
+        const std::vector<PixelPoint> pts = points();
+        QVERIFY(pts.size() > 20);
+        QVERIFY(pts.front().x < drawnAt(drawn, drawn.uaMax / 10, 0).x());
+        QVERIFY(pts.back().x > drawnAt(drawn, drawn.uaMax * 0.9, 0).x());
+        for (const PixelPoint& p : pts)
+            QVERIFY(p.x > drawn.plot.left() && p.x < drawn.plot.right());
+        const auto* status = part<QLabel>(w, "chartStatus");
+        QVERIFY2(status->text().startsWith(QStringLiteral("Проведено точек")),
+            qPrintable(status->text()));
+
+        // A point placed off every line, between the grid's lines.
+        part<QCheckBox>(w, "snapToLine")->setChecked(false);
+        const QPointF blank = drawnAt(drawn, drawn.uaMax * 0.525, drawn.iMax * 0.975);
+        clickImage(w, {blank.x(), blank.y()});
+        const size_t placed = points().size();
+        QTest::mouseClick(w->view(), Qt::LeftButton, Qt::ShiftModifier,
+            w->view()->toWidget({blank.x(), blank.y()}).toPoint());
+        QCOMPARE(points().size(), placed);
+        QVERIFY2(status->text().startsWith(QStringLiteral("Под точкой нет тёмной линии")),
+            qPrintable(status->text()));
     }
 
     void opensAPdfPage()

@@ -13,7 +13,9 @@
 #include "support/test_registry.h"
 #include "transformer/calc/winding_sheet.h"
 #include "transformer/ui/check_window.h"
+#include "tubes/tube_file.h"
 #include "tubes/tube_library.h"
+#include "tubes/user_tubes.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -149,7 +151,10 @@ public Q_SLOTS:
 
 class TestReport : public QObject {
     Q_OBJECT
+    QTemporaryDir data_;
 private Q_SLOTS:
+    // The user's tubes of this run's own data folder, not the desktop's.
+    void initTestCase() { qputenv("XDG_DATA_HOME", data_.path().toUtf8()); }
     void everyValueAsShown_data();
     void everyValueAsShown();
     void redValuesMarked();
@@ -271,10 +276,16 @@ void TestReport::tubeAndItsCurves_data()
     QTest::addColumn<double>("ug0");
     QTest::addColumn<double>("ra");
     QTest::addColumn<QString>("ug0Shown");
-    QTest::newRow("EL84 on the pentode road")
-        << QStringLiteral("el84") << 250.0 << 250.0 << -7.3 << 5200.0 << QStringLiteral("-7.3");
-    QTest::newRow("300B on the triode road")
-        << QStringLiteral("300b") << 0.0 << 300.0 << -61.0 << 3000.0 << QStringLiteral("-61");
+    QTest::addColumn<bool>("own");
+    QTest::newRow("EL84 on the pentode road") << QStringLiteral("el84") << 250.0 << 250.0 << -7.3
+                                              << 5200.0 << QStringLiteral("-7.3") << false;
+    QTest::newRow("300B on the triode road") << QStringLiteral("300b") << 0.0 << 300.0 << -61.0
+                                             << 3000.0 << QStringLiteral("-61") << false;
+    // A user's tube (here the library's model under the user's name) is
+    // the design's own copy, in the report as in the windows.
+    QTest::newRow("user's tube on the pentode road")
+        << QStringLiteral("el84") << 250.0 << 250.0 << -7.3 << 5200.0 << QStringLiteral("-7.3")
+        << true;
 }
 
 void TestReport::tubeAndItsCurves()
@@ -285,8 +296,15 @@ void TestReport::tubeAndItsCurves()
     QFETCH(double, ug0);
     QFETCH(double, ra);
     QFETCH(QString, ug0Shown);
+    QFETCH(bool, own);
     const Tube* chosen = tubeLibrary().find(tube.toStdString());
     QVERIFY(chosen);
+    if (own) {
+        TubeFile file {*chosen, std::nullopt};
+        file.tube.id = "moya-lampa";
+        file.tube.names = {"Моя лампа"};
+        chosen = &UserTubes::instance().carry(file).tube;
+    }
     const bool pentode = chosen->hasScreen();
     Driver d;
     TubeSession& session = d.shell->tubeSession();
@@ -294,13 +312,19 @@ void TestReport::tubeAndItsCurves()
     session.setScreenVoltage(ug2);
     session.setPoint({ua0, ug0, ra});
     pentode ? roads::pentode(d) : roads::triode(d);
-    const DesignFile design = captured(d);
-    QVERIFY(design.tube);
+    const DesignFile captured = ::captured(d);
+    QVERIFY(captured.tube);
+    QCOMPARE(captured.tube->model.has_value(), own);
 
+    // As the command line reports it: the design read back from its file.
     QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("design.odnotakt"));
+    QVERIFY(d.shell->findChild<DesignDocument*>()->saveTo(nullptr, path));
+    const DesignFile design = loadDesignFile(path);
     const auto doc = reportDocument(design, {}, QDateTime::currentDateTime());
     const QString text = pdfText(reportPdf(design, {}, QDateTime::currentDateTime()), dir);
     QVERIFY(text.contains(QString::fromStdString(chosen->names.front())));
+    QCOMPARE(text.contains(QRegularExpression(QStringLiteral("\\(своя\\s+модель\\)"))), own);
     QCOMPARE(text.contains(QStringLiteral("пентодное")), pentode);
     QCOMPARE(!lineWith(text, QStringLiteral("Uэ (V)"), QStringLiteral("250")).isEmpty(), pentode);
     const QString sep(QChar(d.shell->decimalSeparator()));
@@ -326,23 +350,28 @@ void TestReport::tubeAndItsCurves()
         paLine(hotText).contains(QStringLiteral("выше допустимого")), qPrintable(paLine(hotText)));
 
     // The picture is the tube's curves with the design's line, as the
-    // screen draws it: it differs from the line drawn alone.
+    // screen draws it: it differs from the line drawn alone, from the
+    // design just captured as from the one read back.
+    const auto picture = [](const DesignFile& of) {
+        return reportDocument(of, {}, QDateTime::currentDateTime())
+            ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report:loadline1")))
+            .value<QImage>();
+    };
     const QImage withTube
         = doc->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report:loadline1")))
               .value<QImage>();
     DesignFile without = design;
     without.tube.reset();
-    const QImage alone
-        = reportDocument(without, {}, QDateTime::currentDateTime())
-              ->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("report:loadline1")))
-              .value<QImage>();
+    const QImage alone = picture(without);
     QVERIFY(!withTube.isNull() && !alone.isNull());
     QCOMPARE(withTube.size(), alone.size());
     QVERIFY(withTube != alone);
+    QVERIFY(picture(captured) != alone);
 
     // A tube this version does not know is named, not drawn.
     DesignFile unknown = design;
     unknown.tube->id = "no-such-tube";
+    unknown.tube->model.reset();
     const QString unknownText
         = reportDocument(unknown, {}, QDateTime::currentDateTime())->toPlainText();
     QVERIFY(unknownText.contains(QStringLiteral("«no-such-tube»")));

@@ -174,12 +174,18 @@ void ChartView::paintOverlay(QPainter& p)
     const auto ua = axisMap(s.ua, Axis::Ua);
     const auto ia = axisMap(s.ia, Axis::Ia);
     const auto& fit = window_.fit();
-    if (fit && std::holds_alternative<AxisMap>(ua) && std::holds_alternative<AxisMap>(ia)) {
+    const auto& frame = window_.frame();
+    if (fit && frame && std::holds_alternative<AxisMap>(ua)
+        && std::holds_alternative<AxisMap>(ia)) {
         const AxisMap& x = std::get<AxisMap>(ua);
         const AxisMap& y = std::get<AxisMap>(ia);
-        const double left = std::max(0.0, std::min(x.value(0), x.value(window_.image().width())));
-        const double right = std::max(x.value(0), x.value(window_.image().width()));
-        const double iTop = std::max(y.value(0), y.value(window_.image().height()));
+        // Inside the chart's frame only, over neither its labels nor the page.
+        const double left = std::max(0.0, std::min(x.value(frame->left), x.value(frame->right)));
+        const double right = std::max(x.value(frame->left), x.value(frame->right));
+        const double iTop = std::max(y.value(frame->top), y.value(frame->bottom));
+        p.save();
+        p.setClipRect(
+            QRectF(toWidget({frame->left, frame->top}), toWidget({frame->right, frame->bottom})));
         p.setPen(QPen(kFitColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const ChartCurve& c : s.curves) {
             if (c.points.empty())
@@ -203,6 +209,7 @@ void ChartView::paintOverlay(QPainter& p)
             }
             p.drawPath(path);
         }
+        p.restore();
     }
 
     // The clicked curves.
@@ -261,6 +268,10 @@ void ChartView::mousePressEvent(QMouseEvent* event)
     }
     if (event->button() != Qt::LeftButton)
         return;
+    if (near && (event->modifiers() & Qt::ShiftModifier)) {
+        window_.traceFromPoint(near->first, near->second);
+        return;
+    }
     if (near) {
         dragging_ = near;
         window_.beginMove(near->first, near->second);
@@ -535,7 +546,7 @@ void ChartWindow::retranslate()
     removeCurveButton_->setText(tr("Удалить кривую"));
     snap_->setText(tr("Притягивать к линии"));
     snap_->setToolTip(tr("Точка встаёт на середину тёмной линии рядом со щелчком; "
-                         "Shift+щелчок ведёт линию вправо"));
+                         "Shift+щелчок ведёт линию в обе стороны до рамки графика"));
     fitButton_->setText(tr("Подобрать модель"));
     saveButton_->setText(tr("Сохранить в мои лампы…"));
     report_->setAccessibleName(tr("Отчёт подбора"));
@@ -645,8 +656,12 @@ PixelPoint ChartWindow::snapped(PixelPoint at) const
 {
     if (!snap_->isChecked() || grey_.isNull())
         return at;
-    const GreyImage g {grey_.width(), grey_.height(), grey_.constBits(), int(grey_.bytesPerLine())};
-    return snapToLine(g, at, std::max(2, int(std::lround(kSnapReach / view_->zoom()))));
+    return snapToLine(grey(), at, std::max(2, int(std::lround(kSnapReach / view_->zoom()))));
+}
+
+GreyImage ChartWindow::grey() const
+{
+    return {grey_.width(), grey_.height(), grey_.constBits(), int(grey_.bytesPerLine())};
 }
 
 void ChartWindow::clicked(PixelPoint at, bool trace)
@@ -679,27 +694,53 @@ void ChartWindow::clicked(PixelPoint at, bool trace)
         return;
     }
     if (trace && !grey_.isNull()) {
-        const GreyImage g {
-            grey_.width(), grey_.height(), grey_.constBits(), int(grey_.bytesPerLine())};
         const int step = std::max(4, image_.width() / 60);
         const int reach = std::max(3, int(std::lround(kSnapReach / view_->zoom())));
-        const auto pts = traceLine(g, at, step, reach, 200);
-        if (pts.empty()) {
-            say([] { return tr("У щелчка нет тёмной линии, которую можно провести."); });
+        const auto traced = traceFrom(grey(), at, step, reach, 200, frame_,
+            doc_.state().curves[size_t(doc_.state().current)].points);
+        if (const auto* why = std::get_if<TraceRefusal>(&traced)) {
+            if (*why == TraceRefusal::OutsideFrame)
+                say([] {
+                    return tr("Точка вне рамки графика: линия ведётся только внутри "
+                              "откалиброванных осей.");
+                });
+            else
+                say([] { return tr("Под точкой нет тёмной линии, которую можно провести."); });
             return;
         }
-        ChartState next = doc_.state();
-        for (const PixelPoint& p : pts)
-            next.curves[size_t(next.current)].points.push_back(p);
-        auto& all = next.curves[size_t(next.current)].points;
-        std::sort(all.begin(), all.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
-        doc_.change(next);
-        say([n = pts.size()] { return tr("Проведено точек: %1. Ctrl+Z — убрать их.").arg(n); });
+        const auto& pts = std::get<std::vector<PixelPoint>>(traced);
+        if (pts.empty()) {
+            say([] { return tr("Новых точек нет: эта линия уже отмечена."); });
+            return;
+        }
+        doc_.addPoints(pts);
+        if (frame_)
+            say([n = pts.size()] { return tr("Проведено точек: %1. Ctrl+Z — убрать их.").arg(n); });
+        else
+            say([n = pts.size()] {
+                return tr("Проведено точек: %1, до краёв картинки: откалибруйте оси, и линия "
+                          "остановится у рамки графика. Ctrl+Z — убрать их.")
+                    .arg(n);
+            });
         changed();
         return;
     }
     doc_.addPoint(snapped(at));
     changed();
+}
+
+void ChartWindow::traceFromPoint(int curve, int index)
+{
+    const ChartState& s = doc_.state();
+    if (curve < 0 || curve >= int(s.curves.size()) || index < 0
+        || index >= int(s.curves[size_t(curve)].points.size()))
+        return;
+    const PixelPoint at = s.curves[size_t(curve)].points[size_t(index)];
+    if (curve != s.current) {
+        doc_.setCurrent(curve);
+        showState();
+    }
+    clicked(at, true);
 }
 
 void ChartWindow::beginMove(int, int)
@@ -810,7 +851,8 @@ void ChartWindow::addCurve()
     changed();
     view_->setFocus();
     say([typed = ug1_->text()] {
-        return tr("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию вправо).")
+        return tr("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию в обе "
+                  "стороны).")
             .arg(typed);
     });
     ug1_->clear();
@@ -998,6 +1040,7 @@ void ChartWindow::showState()
         if (const auto* why = std::get_if<std::string>(&m))
             problems << QString::fromStdString(*why);
     }
+    frame_ = grey_.isNull() ? std::nullopt : chartFrame(grey(), s);
     calibration_->setText(
         problems.isEmpty() ? tr("Оси откалиброваны.") : problems.join(QLatin1Char('\n')));
 

@@ -45,9 +45,13 @@ public:
     const std::optional<TubeFit>& fit() const { return fit_; }
     const QImage& image() const { return image_; }
     ChartView* view() const { return view_; }
+    // The calibrated axes' frame on the chart; nullopt until calibrated.
+    const std::optional<PixelRect>& frame() const { return frame_; }
 
     // What the view's clicks do, in the image's pixels.
     void clicked(PixelPoint at, bool trace);
+    // Shift+click on a point: the line traced from it into its curve.
+    void traceFromPoint(int curve, int index);
     void beginMove(int curve, int index);
     void movePoint(int curve, int index, PixelPoint at, bool last);
     void removePoint(int curve, int index);
@@ -85,11 +89,13 @@ private:
     void say(std::function<QString()> text);
     QString statusText() const;
     PixelPoint snapped(PixelPoint at) const;
+    GreyImage grey() const;
 
     Shell& shell_;
     ChartDocument doc_;
     QImage image_;
     QImage grey_;
+    std::optional<PixelRect> frame_;
     QString path_;
     int page_ = 0;
     int pages_ = 1;
