@@ -470,6 +470,21 @@ void settleScreenCurrent(Tube& tube, const FitInput& input)
         "TubeFile", "отношение Iэ/Ia не приложить: в типовой точке лампы модель не даёт тока"));
 }
 
+std::string screenCurrentNote(const FitReport& report, FitModel model, char separator)
+{
+    if (model != FitModel::Pentode || report.screenFitted)
+        return {};
+    if (report.screenRatio)
+        return QCoreApplication::translate("TubeFile",
+            "ток экранной сетки: без точек Iэ, по справочному Iэ/Ia = %1 в типовой точке")
+            .arg(q(fixedText(*report.screenRatio, 3, separator)))
+            .toStdString();
+    return QCoreApplication::translate("TubeFile",
+        "ток экранной сетки неизвестен: в точках нет Iэ, экранные величины лампы — «нет "
+        "данных»; их вернёт отношение Iэ/Ia по справочнику при сохранении")
+        .toStdString();
+}
+
 std::string fitReportText(const FitReport& report, FitModel model, char separator)
 {
     const char sep = separator;
@@ -496,14 +511,8 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
         text += QCoreApplication::translate(
             "TubeFile", "ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
                     .arg(percent(report.ig2.median, sep), percent(report.ig2.p90, sep));
-    else if (model == FitModel::Pentode && !report.screenFitted && report.screenRatio)
-        text += QCoreApplication::translate("TubeFile",
-            "ток экранной сетки: без точек Iэ, по справочному Iэ/Ia = %1 в типовой точке\n")
-                    .arg(q(fixedText(*report.screenRatio, 3, sep)));
-    else if (model == FitModel::Pentode && !report.screenFitted)
-        text += QCoreApplication::translate("TubeFile",
-            "ток экранной сетки неизвестен: в точках нет Iэ, экранные величины лампы — "
-            "«нет данных»\n");
+    else if (const std::string note = screenCurrentNote(report, model, sep); !note.empty())
+        text += q(note) + QLatin1Char('\n');
     for (const CurveReport& c : report.curves) {
         text += QCoreApplication::translate("TubeFile", "  кривая Ug1 %1 В")
                     .arg(q(fixedText(c.ug1, 3, sep)));
