@@ -4184,6 +4184,10 @@ Columns count from 1; 0 means no such column.</translation>
         <source>Ток экранной сетки этой лампы неизвестен (она подогнана без точек Iэ): в триодном включении он входит в ток нагрузки, и его не рассчитать. Лампа взята в пентодном включении, отсчёты пойдут в окна пентодного каскада.</source>
         <translation>This tube&apos;s screen current is unknown (it was fitted without Ig2 points): in triode connection it is part of the load current, which cannot be computed. The tube is taken in pentode connection; the readings go to the pentode stage&apos;s screens.</translation>
     </message>
+    <message>
+        <source>, Iэ0: %1</source>
+        <translation>, Ig20: %1</translation>
+    </message>
 </context>
 <context>
     <name>TypedPoints</name>

@@ -743,9 +743,8 @@ void TubeWindow::showQuiescent()
                    .arg(fixedText(q.ia, 1, separator).c_str(),
                        fixedText(q.pa, 2, separator).c_str());
         if (curves->pentodeConnected())
-            text += tr(", Iэ0 = %1 mA")
-                        .arg(q.ig2 ? QString::fromStdString(fixedText(*q.ig2, 1, separator))
-                                   : QString::fromStdString(noDataText()));
+            text += q.ig2 ? tr(", Iэ0 = %1 mA").arg(fixedText(*q.ig2, 1, separator).c_str())
+                          : tr(", Iэ0: %1").arg(QString::fromStdString(noDataText()));
         over = beyondLimit(q.pa, curves->dissipationLimit());
     }
     quiescent_->setText(text);
