@@ -256,12 +256,12 @@ LiveLayout liveLayout(PictureId id, const LiveInput& in)
         return l;
     }
     if (id == PictureId::ScreenCurrent) {
-        if (r)
-            iWant = r->screen[0] * 1.15;
+        if (r && r->screen)
+            iWant = (*r->screen)[0] * 1.15;
         if (ia0 > 0.0)
-            iWant = std::max(iWant, c.screen(in.point.ua0, in.point.ug0) * 4.0);
+            iWant = std::max(iWant, c.screen(in.point.ua0, in.point.ug0).value_or(0.0) * 4.0);
         if (!(iWant > 0.0))
-            iWant = c.screen(l.uaMax * 0.25, 0.0) * 1.15;
+            iWant = c.screen(l.uaMax * 0.25, 0.0).value_or(0.0) * 1.15;
         for (size_t k = 0; k < 3; ++k)
             if (std::isfinite(t[k]) && t[k] * 1.15 <= 2.0 * iWant)
                 iWant = std::max(iWant, t[k] * 1.15);
@@ -337,15 +337,16 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
         drawLimit(chart, l, watts, label);
     }
 
-    // In triode connection the screen is part of the anode: no curves.
-    const bool drawsScreen = !screen || c.pentodeConnected();
+    // In triode connection the screen is part of the anode: no curves; nor
+    // where the screen current is unknown.
+    const bool drawsScreen = !screen || (c.pentodeConnected() && c.screenKnown());
     const std::vector<double> grids = drawsScreen ? l.grids : std::vector<double> {};
     // The labelled curves lie a quarter of the bias apart.
     const double curveStep = familyBias(in) / 4.0;
     for (size_t k = 0; k < grids.size(); ++k) {
         const double g = grids[k];
         const Chart::Curve curve = screen
-            ? Chart::Curve([c, g](double ua) { return c.screen(ua, g); })
+            ? Chart::Curve([c, g](double ua) { return c.screen(ua, g).value_or(0.0); })
             : Chart::Curve([c, g](double ua) { return c.anode(ua, g); });
         chart.drawCurve(curve);
         // The five curves the readings are taken on carry their voltage;
@@ -354,7 +355,11 @@ void paintLivePicture(PictureId id, QPainter& p, const LiveInput& in, PictureLab
         if (reading)
             chart.labelCurve(curve, voltsText(g, curveStep));
     }
-    chart.drawNote({tubeName(c), connectionText(c)});
+    if (screen && !c.screenKnown())
+        chart.drawNote({tubeName(c), connectionText(c),
+            QCoreApplication::translate("LivePictures", "ток экранной сетки: нет данных")});
+    else
+        chart.drawNote({tubeName(c), connectionText(c)});
 
     const auto& t = in.typed;
     const std::optional<Readings> r = modelReadings(in);
@@ -446,6 +451,10 @@ QString liveDescription(PictureId id, const LiveInput& in)
             .arg(s, number(f[2].ua), number(f[2].ia), number(ra), number(f[0].ua), number(f[0].ia),
                 number(f[4].ua), number(f[4].ia), number(f[1].ia), number(f[3].ia));
     }
+    if (id == PictureId::ScreenCurrent && !c.screenKnown())
+        return QCoreApplication::translate(
+            "LivePictures", "Ток экранной сетки %1: нет данных, лампа подогнана без точек Iэ")
+            .arg(tube);
     if (id == PictureId::ScreenCurrent)
         return QCoreApplication::translate("LivePictures",
             "Ток экранной сетки %1; отмечены Iэmax = %2 mA, Iэ0 = %3 mA, "

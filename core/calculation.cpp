@@ -117,6 +117,18 @@ void Steps::warn(Member member, float limit)
         screen_.setColour(member, ScreenTexts::Colour::Red);
 }
 
+bool Steps::holdsNoData(Member member) const
+{
+    return isNoData(screen_.text(member));
+}
+
+void Steps::showNoData(Member member)
+{
+    state_.*member = 0.0f;
+    screen_.setText(member, noDataText());
+    screen_.setColour(member, ScreenTexts::Colour::Black);
+}
+
 void Steps::replaceSeparatorsIn(Member member)
 {
     screen_.setText(member, replaceSeparators(screen_.text(member), separator_));

@@ -138,6 +138,13 @@ public:
     // Black first, then red when the shown value is strictly above limit.
     void warn(Member member, float limit);
 
+    // Whether the field bound to member holds the no-data mark (isNoData):
+    // a figure the data cannot give, which is not read as 0.
+    bool holdsNoData(Member member) const;
+    // Stores 0 and shows the no-data mark, black: nothing is warned of on a
+    // figure that is not known.
+    void showNoData(Member member);
+
     // One field's commas and points become the user's separator, written
     // back in any case; the number it reads as stays.
     void replaceSeparatorsIn(Member member);

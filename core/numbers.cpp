@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/numbers.h"
 
+#include "core/translate.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -482,4 +484,24 @@ std::string fittedText(double value, int maxDecimals, int room, char decimalSepa
             return text;
     }
     return fixedText(value, least, decimalSeparator);
+}
+
+namespace {
+constexpr const char* kNoData = QT_TRANSLATE_NOOP("Numbers", "нет данных");
+} // namespace
+
+std::string noDataText()
+{
+    return lang::translate("Numbers", kNoData);
+}
+
+bool isNoData(std::string_view text)
+{
+    while (!text.empty() && text.front() == ' ')
+        text.remove_prefix(1);
+    while (!text.empty() && text.back() == ' ')
+        text.remove_suffix(1);
+    // The English one is listed too: the Russian interface has no translator
+    // to ask for it.
+    return !text.empty() && (text == kNoData || text == "no data" || text == noDataText());
 }

@@ -20,6 +20,13 @@ double parseNumber(std::string_view text);
 // as that number and is one. A comma counts as the point, as in parseTyped.
 bool readsAsNumber(std::string_view text);
 
+// What a field or a result shows where the data give no figure (a tube's
+// unknown screen current): «нет данных», in the interface's language.
+std::string noDataText();
+// Whether a text is that mark, in either language: a field keeps its text
+// when the language changes. Such a field is no number typed wrong.
+bool isNoData(std::string_view text);
+
 // What a typed field holds: a comma reads as the point, by the rule that
 // rewrites the fields a hand-off fills ("1,2,3" is 1.2); the text itself
 // stays as typed.

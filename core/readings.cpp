@@ -79,6 +79,12 @@ std::variant<Readings, ReadingFailure> takeReadings(
     if (!(drive > 0.0 && drive <= 1.0))
         return failure(
             lang::translate("Readings", "Раскачка должна быть больше нуля и не больше |Uc0|."));
+    if (curves.connection == Connection::Triode
+        && usableConnection(tube, Connection::Triode) != Connection::Triode)
+        return failure(lang::translate("Readings",
+            "Ток экранной сетки этой лампы неизвестен (она подогнана без точек Iэ), а в "
+            "триодном включении он входит в ток нагрузки: отсчёты не снять. Задайте отношение "
+            "Iэ/Ia по справочнику при сохранении лампы или возьмите пентодное включение."));
     if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
         return failure(
             lang::translate("Readings", "Напряжение экранной сетки Uэ должно быть больше нуля."));
@@ -99,15 +105,22 @@ std::variant<Readings, ReadingFailure> takeReadings(
         r.overLimits.push_back(lang::format(
             lang::translate("Readings", "Мощность на аноде %1 W больше допустимой %2 W."),
             {volts(q.pa), volts(curves.dissipationLimit())}));
-    if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0
-        && beyondLimit(curves.ug2 * q.ig2 / 1000.0, tube.limits.pg2Max))
+    if (curves.pentodeConnected() && tube.limits.pg2Max > 0.0 && q.ig2
+        && beyondLimit(curves.ug2 * *q.ig2 / 1000.0, tube.limits.pg2Max))
         r.overLimits.push_back(lang::format(
             lang::translate("Readings", "Мощность на экранной сетке %1 W больше допустимой %2 W."),
-            {volts(curves.ug2 * q.ig2 / 1000.0), volts(tube.limits.pg2Max)}));
-    if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2, tube.limits.ikMax))
-        r.overLimits.push_back(
-            lang::format(lang::translate("Readings", "Ток катода %1 mA больше допустимого %2 mA."),
-                {volts(q.ia + q.ig2), volts(tube.limits.ikMax)}));
+            {volts(curves.ug2 * *q.ig2 / 1000.0), volts(tube.limits.pg2Max)}));
+    // Without the screen's share the anode's alone still bounds the cathode
+    // current from below: above Ik max by itself, it is a fault whatever the
+    // screen takes.
+    if (tube.limits.ikMax > 0.0 && beyondLimit(q.ia + q.ig2.value_or(0.0), tube.limits.ikMax))
+        r.overLimits.push_back(q.ig2
+                ? lang::format(
+                    lang::translate("Readings", "Ток катода %1 mA больше допустимого %2 mA."),
+                    {volts(q.ia + *q.ig2), volts(tube.limits.ikMax)})
+                : lang::format(lang::translate("Readings",
+                                   "Уже ток анода %1 mA больше допустимого тока катода %2 mA."),
+                    {volts(q.ia), volts(tube.limits.ikMax)}));
     const std::array<double, 5> grids = ordinateGrids(point.ug0, drive);
     for (size_t k = 0; k < grids.size(); ++k) {
         const double ua = loadLineCrossing(curves, point, q.ia, grids[k]);
@@ -142,8 +155,10 @@ std::variant<Readings, ReadingFailure> takeReadings(
     if (curves.pentodeConnected()) {
         r.ug2 = curves.ug2;
         r.pg2Max = tube.limits.pg2Max;
-        r.screen
-            = {curves.screen(r.line[0].ua, grids[0]), q.ig2, curves.screen(r.line[4].ua, grids[4])};
+        const auto a = curves.screen(r.line[0].ua, grids[0]);
+        const auto c = curves.screen(r.line[4].ua, grids[4]);
+        if (a && q.ig2 && c)
+            r.screen = std::array<double, 3> {*a, *q.ig2, *c};
         r.riU1 = (r.uaMin() + r.ua0()) / 2.0;
         r.riU2 = (r.ua0() + r.uaMax()) / 2.0;
         r.riI1 = curves.anode(r.riU1, point.ug0);

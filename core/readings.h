@@ -4,6 +4,7 @@
 #include "core/tube.h"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -30,8 +31,8 @@ struct Readings {
     std::array<LoadLinePoint, 5> line;
     double paMax = 0; // W: Pa max, or Pa + Pg2 in triode connection
     // Pentode connection: the screen current at A, B and C, its limit and
-    // voltage.
-    std::array<double, 3> screen {};
+    // voltage; no screen current where the tube's is unknown.
+    std::optional<std::array<double, 3>> screen {};
     double pg2Max = 0;
     double ug2 = 0;
     double uc0 = 0; // |Uc0|
@@ -64,7 +65,7 @@ struct ReadingFailure {
 // plus screen in pentode connection), for showing while the point is set.
 struct Quiescent {
     double ia = 0; // mA
-    double ig2 = 0; // mA
+    std::optional<double> ig2 {}; // mA; none where the screen current is unknown
     double pa = 0; // W
 };
 Quiescent quiescentAt(const TubeCurves& curves, const OperatingPoint& point);

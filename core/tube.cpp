@@ -47,8 +47,17 @@ double TubeCurves::anode(double ua, double ug1) const
     return triodeAnodeCurrent(*tube->triode, ua, ug1);
 }
 
-double TubeCurves::screen(double ua, double ug1) const
+Connection usableConnection(const Tube& tube, Connection wanted)
 {
+    if (!tube.hasScreen())
+        return Connection::Triode;
+    return tube.screenCurrentKnown ? wanted : Connection::Pentode;
+}
+
+std::optional<double> TubeCurves::screen(double ua, double ug1) const
+{
+    if (!screenKnown())
+        return std::nullopt;
     if (!pentodeConnected() || ua < 0.0)
         return 0.0;
     return reefmanScreenCurrent(*tube->pentode, ua, ug2, ug1);

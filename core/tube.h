@@ -90,9 +90,17 @@ struct Tube {
     std::vector<TypicalPoint> points;
     Note modelSource;
     Note limitsSource;
+    // False for a pentode fitted to anode curves alone (a chart has no Ig2):
+    // its model's screen current is the fit's guess, not the tube's.
+    bool screenCurrentKnown = true;
 
     bool hasScreen() const { return pentode.has_value(); }
 };
+
+// The connection a tube is used in when asked for wanted: a triode has only
+// its triode connection; a pentode whose screen current is unknown only its
+// pentode one, since triode-connected the load carries the screen's current.
+Connection usableConnection(const Tube& tube, Connection wanted);
 
 // The curves of one tube as a stage uses it: the connection and, for a
 // pentode connection, the screen voltage.
@@ -104,8 +112,10 @@ struct TubeCurves {
     // The current the load carries: the anode's, or anode plus screen in
     // triode connection.
     double anode(double ua, double ug1) const;
-    // The screen's, in pentode connection; 0 otherwise.
-    double screen(double ua, double ug1) const;
+    // The screen's, in pentode connection; 0 otherwise; none where the
+    // tube's screen current is unknown. Every screen figure reads it here.
+    std::optional<double> screen(double ua, double ug1) const;
+    bool screenKnown() const { return !tube->hasScreen() || tube->screenCurrentKnown; }
     // Pa max, or Pa max + Pg2 max in triode connection.
     double dissipationLimit() const;
     bool pentodeConnected() const { return connection == Connection::Pentode && tube->hasScreen(); }

@@ -172,6 +172,9 @@ const Range& rangeOf(FitModel m, int i)
                                  : pentodeRanges[static_cast<size_t>(i)];
 }
 
+// A screen taking more than the anode is no data sheet's typical point.
+constexpr double kMostScreenRatio = 1.0;
+
 bool screenFitted(const FitInput& in, const FitPoint& p)
 {
     return in.model == FitModel::Pentode && !p.triodeConnected && p.ig2;
@@ -531,6 +534,9 @@ std::optional<std::string> inputFault(const FitInput& in)
             return lang::format(
                 lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным."), {at});
     }
+    if (in.screenRatio && (!(*in.screenRatio > 0.0) || !(*in.screenRatio <= kMostScreenRatio)))
+        return lang::translate(
+            "TubeFit", "Отношение Iэ/Ia должно быть больше нуля и не больше единицы.");
     for (const FitFigure& f : in.figures) {
         if (!std::isfinite(f.ua) || !std::isfinite(f.ug1) || !std::isfinite(f.ug2))
             return lang::translate(
@@ -754,6 +760,10 @@ FitResult fitOnce(const FitInput& in)
     else
         fit.pentode = pentodeOf(model.v);
     fit.report = makeReport(in, model, iaFloor, ig2Floor);
+    fit.report.screenFitted = std::any_of(
+        in.points.begin(), in.points.end(), [&](const FitPoint& p) { return screenFitted(in, p); });
+    if (in.model == FitModel::Pentode)
+        fit.report.screenRatio = in.screenRatio;
     return fit;
 }
 
@@ -806,6 +816,32 @@ FitResult fitTube(const FitInput& in)
     k->iterations = r->iterations;
     k->starts = r->starts;
     return first;
+}
+
+bool fitKnowsScreenCurrent(const FitInput& input)
+{
+    if (input.model != FitModel::Pentode || input.screenRatio)
+        return true;
+    return std::any_of(input.points.begin(), input.points.end(),
+        [&](const FitPoint& p) { return screenFitted(input, p); });
+}
+
+std::optional<ReefmanPentode> withScreenRatio(
+    const ReefmanPentode& p, double ua, double ug2, double ug1, double ratio)
+{
+    const double ia = reefmanAnodeCurrent(p, ua, ug2, ug1);
+    const double ig2 = reefmanScreenCurrent(p, ua, ug2, ug1);
+    if (!(ia > 0.0) || !(ig2 > 0.0) || !(ratio > 0.0) || !std::isfinite(ratio))
+        return std::nullopt;
+    const double scale = ratio * ia / ig2;
+    ReefmanPentode q = p;
+    q.kg2 = p.kg2 / scale;
+    const double inverseKg1 = 1.0 / p.kg1 - 1.0 / p.kg2 + 1.0 / q.kg2;
+    if (!(inverseKg1 > 0.0) || !std::isfinite(q.kg2))
+        return std::nullopt;
+    q.kg1 = 1.0 / inverseKg1;
+    q.a = p.a * q.kg1 / p.kg1;
+    return q;
 }
 
 namespace {

@@ -75,7 +75,25 @@ struct FitInput {
     double regionShare = 0.05;
     double paMax = 0;
     TriodeEquation triodeEquation = TriodeEquation::Auto;
+    // A pentode fitted without Ig2 points (a chart of anode curves) has no
+    // screen current of its own: the data sheet's Ig2/Ia at the typical
+    // point gives it back. Not fitted: the tube made of the fit scales its
+    // screen current to it (fittedTube, withScreenRatio).
+    std::optional<double> screenRatio {};
 };
+
+// Whether a tube made of this fit knows its screen current: a pentode fit
+// with Ig2 points or the data sheet's ratio; any other fit has no screen
+// of its own to miss (a triode-connected fit's load current holds it).
+bool fitKnowsScreenCurrent(const FitInput& input);
+
+// The pentode with its screen current scaled so that Ig2/Ia is ratio at
+// (ua, ug2, ug1) and its anode current unchanged everywhere: Reefman's Ia
+// depends on KG1 and KG2 only through 1/KG1 - 1/KG2 and A/KG1, which stay,
+// while Ig2 goes as 1/KG2. None where the point has no current or the ratio
+// is no positive number.
+std::optional<ReefmanPentode> withScreenRatio(
+    const ReefmanPentode& p, double ua, double ug2, double ug1, double ratio);
 
 // The middle and the 90th percentile of the relative errors, |error|.
 struct ErrorSpread {
@@ -119,6 +137,11 @@ struct FitRegion {
 struct FitReport {
     ErrorSpread ia; // over the region
     ErrorSpread ig2;
+    // A pentode fit's screen current: whether it was fitted to Ig2 points,
+    // and the data sheet's ratio that stands for them where given (from the
+    // input, not kept in the report's own file object).
+    bool screenFitted = false;
+    std::optional<double> screenRatio {};
     FitRegion region;
     std::vector<CurveReport> curves; // points sharing Ug1 (and Ug2), in input order
     std::vector<MissedPoint> missed; // points in the region only

@@ -404,7 +404,8 @@ void Screen::describeValue(QWidget* widget, const QString& text)
         clipped = field->fontMetrics().horizontalAdvance(text) > textWidth(field);
     else
         clipped = widget->fontMetrics().horizontalAdvance(text) > widget->contentsRect().width();
-    const bool notANumber = field && !readsAsNumber(text.toStdString());
+    const bool notANumber
+        = field && !readsAsNumber(text.toStdString()) && !isNoData(text.toStdString());
     if (field)
         markNotANumber(field, notANumber);
     widget->setToolTip(notANumber ? notANumberText() : clipped ? text : QString());

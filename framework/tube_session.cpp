@@ -10,10 +10,9 @@ std::optional<TubeCurves> TubeSession::curves() const
 
 namespace {
 
-// A triode has no pentode connection to offer.
 Connection offered(const Tube* tube, Connection connection)
 {
-    return tube && !tube->hasScreen() ? Connection::Triode : connection;
+    return tube ? usableConnection(*tube, connection) : connection;
 }
 
 } // namespace

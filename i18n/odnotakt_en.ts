@@ -1224,12 +1224,27 @@
         <source>Анодные характеристики %1; %2; рабочая точка B: Ua0 = %3 V, Ia0 = %4 mA; токи I1 = %5 mA, I2 = %6 mA при Ua0, напряжения U1 = %7 V, U2 = %8 V при Ia0</source>
         <translation>Anode curves %1; %2; operating point B: Ua0 = %3 V, Ia0 = %4 mA; currents I1 = %5 mA, I2 = %6 mA at Ua0, voltages U1 = %7 V, U2 = %8 V at Ia0</translation>
     </message>
+    <message>
+        <source>ток экранной сетки: нет данных</source>
+        <translation>screen current: no data</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки %1: нет данных, лампа подогнана без точек Iэ</source>
+        <translation>Screen current of the %1: no data, the tube was fitted without Ig2 points</translation>
+    </message>
 </context>
 <context>
     <name>LoadLine</name>
     <message>
         <source>Проверьте показания: токи Iamax и Iamin, I1 и I2 не должны совпадать.</source>
         <translation>Check the readings: the currents Iamax and Iamin, I1 and I2 must differ.</translation>
+    </message>
+</context>
+<context>
+    <name>Numbers</name>
+    <message>
+        <source>нет данных</source>
+        <translation>no data</translation>
     </message>
 </context>
 <context>
@@ -1797,6 +1812,14 @@
     <message>
         <source>Линия нагрузки уходит за пределы характеристик: Uamax = %1 V, больше %2·Ua max. Уменьшите Ra.</source>
         <translation>The load line runs beyond the curves: Uamax = %1 V, above %2·Ua max. Lower Ra.</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки этой лампы неизвестен (она подогнана без точек Iэ), а в триодном включении он входит в ток нагрузки: отсчёты не снять. Задайте отношение Iэ/Ia по справочнику при сохранении лампы или возьмите пентодное включение.</source>
+        <translation>This tube&apos;s screen current is unknown (it was fitted without Ig2 points), and in triode connection it is part of the load current: no readings can be taken. Give the data sheet&apos;s Ig2/Ia when saving the tube, or use the pentode connection.</translation>
+    </message>
+    <message>
+        <source>Уже ток анода %1 mA больше допустимого тока катода %2 mA.</source>
+        <translation>The anode current alone, %1 mA, is above the cathode current limit %2 mA.</translation>
     </message>
 </context>
 <context>
@@ -2437,6 +2460,26 @@
         <source>Не сейчас</source>
         <translation>Not now</translation>
     </message>
+    <message>
+        <source>Iэ/Ia по справочнику</source>
+        <translation>Ig2/Ia from the data sheet</translation>
+    </message>
+    <message>
+        <source>необязательно, в типовом режиме, например 0,15</source>
+        <translation>optional, at the typical point, e.g. 0.15</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки неизвестен: в точках нет Iэ. Без отношения Iэ/Ia из справочника экранные величины лампы будут «нет данных», а её триодное включение недоступно.</source>
+        <translation>Screen current unknown: the points have no Ig2. Without the data sheet&apos;s Ig2/Ia the tube&apos;s screen figures will read &quot;no data&quot;, and its triode connection is not available.</translation>
+    </message>
+    <message>
+        <source>Iэ/Ia</source>
+        <translation>Ig2/Ia</translation>
+    </message>
+    <message>
+        <source>Iэ/Ia больше единицы: у лампы в типовом режиме ток экранной сетки меньше тока анода.</source>
+        <translation>Ig2/Ia is above one: at a tube&apos;s typical point the screen current is less than the anode current.</translation>
+    </message>
 </context>
 <context>
     <name>Screen</name>
@@ -3031,6 +3074,14 @@
         <source>Примечание</source>
         <translation>Note</translation>
     </message>
+    <message>
+        <source>Ток катода: нет данных, ток экранной сетки лампы неизвестен; отмечено лишь, где выше Ik max уже ток анода</source>
+        <translation>Cathode current: no data, the tube&apos;s screen current is unknown; marked only where the anode current alone is above Ik max</translation>
+    </message>
+    <message>
+        <source>Ток катода: нет данных, ток экранной сетки лампы неизвестен</source>
+        <translation>Cathode current: no data, the tube&apos;s screen current is unknown</translation>
+    </message>
 </context>
 <context>
     <name>SweepChart</name>
@@ -3541,6 +3592,22 @@
         <translation>Koren&apos;s equation does not follow the curves in the working region; the richer model (Vct, KVB1) was tried and did no better.
 </translation>
     </message>
+    <message>
+        <source>в подгонке неверное отношение Iэ/Ia</source>
+        <translation>the fit has an invalid Ig2/Ia ratio</translation>
+    </message>
+    <message>
+        <source>отношение Iэ/Ia не приложить: в типовой точке лампы модель не даёт тока</source>
+        <translation>the Ig2/Ia ratio cannot be applied: the model gives no current at the tube&apos;s typical point</translation>
+    </message>
+    <message>
+        <source>ток экранной сетки: без точек Iэ, по справочному Iэ/Ia = %1 в типовой точке</source>
+        <translation>screen current: no Ig2 points, from the data sheet&apos;s Ig2/Ia = %1 at the typical point</translation>
+    </message>
+    <message>
+        <source>ток экранной сетки неизвестен: в точках нет Iэ, экранные величины лампы — «нет данных»; их вернёт отношение Iэ/Ia по справочнику при сохранении</source>
+        <translation>screen current unknown: the points have no Ig2, the tube&apos;s screen figures read &quot;no data&quot;; the data sheet&apos;s Ig2/Ia given when saving brings them back</translation>
+    </message>
 </context>
 <context>
     <name>TubeFit</name>
@@ -3599,6 +3666,10 @@
     <message>
         <source>Подбор модели не сошёлся за %1 шагов.</source>
         <translation>The fit did not converge in %1 steps.</translation>
+    </message>
+    <message>
+        <source>Отношение Iэ/Ia должно быть больше нуля и не больше единицы.</source>
+        <translation>The Ig2/Ia ratio must be above zero and not above one.</translation>
     </message>
 </context>
 <context>
@@ -3662,6 +3733,10 @@
     <message>
         <source>разброс задан неверно</source>
         <translation>the spread is given wrongly</translation>
+    </message>
+    <message>
+        <source>неверное значение «screenCurrent»</source>
+        <translation>invalid value of &quot;screenCurrent&quot;</translation>
     </message>
 </context>
 <context>
@@ -4148,6 +4223,14 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>отрицательное, например %1</source>
         <translation>negative, e.g. %1</translation>
+    </message>
+    <message>
+        <source>Ток экранной сетки этой лампы неизвестен (она подогнана без точек Iэ): в триодном включении он входит в ток нагрузки, и его не рассчитать. Лампа взята в пентодном включении, отсчёты пойдут в окна пентодного каскада.</source>
+        <translation>This tube&apos;s screen current is unknown (it was fitted without Ig2 points): in triode connection it is part of the load current, which cannot be computed. The tube is taken in pentode connection; the readings go to the pentode stage&apos;s screens.</translation>
+    </message>
+    <message>
+        <source>, Iэ0: %1</source>
+        <translation>, Ig20: %1</translation>
     </message>
 </context>
 <context>

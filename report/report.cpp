@@ -180,7 +180,7 @@ QString tubeSection(const SavedTube& saved, const ReportTube& chosen)
     QStringList names;
     for (const std::string& n : tube->names)
         names << QString::fromStdString(n);
-    const TubeCurves curves {tube, saved.connection, saved.ug2};
+    const TubeCurves curves {tube, usableConnection(*tube, saved.connection), saved.ug2};
     const bool pentode = curves.pentodeConnected();
     const QString connection = pentode ? QCoreApplication::translate("Report", "пентодное")
         : tube->hasScreen()
@@ -208,7 +208,7 @@ QString tubeSection(const SavedTube& saved, const ReportTube& chosen)
         line(QCoreApplication::translate("Report", "Ia0 в точке покоя (mA)"), shownNumber(q.ia, 1));
         if (pentode)
             line(QCoreApplication::translate("Report", "Iэ0 в точке покоя (mA)"),
-                shownNumber(q.ig2, 1));
+                q.ig2 ? shownNumber(*q.ig2, 1) : QString::fromStdString(noDataText()));
         line(QCoreApplication::translate("Report", "Pa в точке покоя (W)"), shownNumber(q.pa, 2),
             beyondLimit(q.pa, curves.dissipationLimit()));
     }

@@ -414,7 +414,7 @@ std::pair<double, double> currents(const Tube& t, const FitPoint& p)
 {
     const bool triode = !t.hasScreen() || p.triodeConnected;
     const TubeCurves curves {&t, triode ? Connection::Triode : Connection::Pentode, p.ug2};
-    return {curves.anode(p.ua, p.ug1), curves.screen(p.ua, p.ug1)};
+    return {curves.anode(p.ua, p.ug1), *curves.screen(p.ua, p.ug1)};
 }
 
 std::string label(const Job& job, const FitPoint& p)

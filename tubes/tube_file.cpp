@@ -10,6 +10,7 @@
 #include <QJsonDocument>
 #include <QJsonValue>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -234,6 +235,9 @@ QJsonObject tubeJson(const Tube& t)
         {"points", points}};
     if (t.sections != 1)
         root.insert(QStringLiteral("sections"), t.sections);
+    // Absent, as in every file before it: known.
+    if (t.hasScreen() && !t.screenCurrentKnown)
+        root.insert(QStringLiteral("screenCurrent"), QStringLiteral("unknown"));
     return root;
 }
 
@@ -290,6 +294,8 @@ QJsonObject fitJson(const TubeFileFit& fit)
         o.insert(QStringLiteral("regionShare"), in.regionShare);
     if (in.paMax != 0)
         o.insert(QStringLiteral("paMax"), in.paMax);
+    if (in.screenRatio)
+        o.insert(QStringLiteral("screenRatio"), *in.screenRatio);
     return o;
 }
 
@@ -364,7 +370,17 @@ TubeFileFit readFitJson(const QJsonObject& o, const std::string& id)
     in.paMax = number(o, "paMax", id, 0, false);
     if (in.regionShare < 0 || in.regionShare >= 1 || in.paMax < 0)
         fail(id, lang::translate("TubeFile", "в подгонке неверная область"));
+    if (o.contains(QLatin1String("screenRatio"))) {
+        in.screenRatio = number(o, "screenRatio", id);
+        if (!(*in.screenRatio > 0) || *in.screenRatio > 1)
+            fail(id, lang::translate("TubeFile", "в подгонке неверное отношение Iэ/Ia"));
+    }
     fit.report = readReport(member(o, "report", QJsonValue::Object, id, false).toObject(), id);
+    fit.report.screenFitted = in.model == FitModel::Pentode
+        && std::any_of(in.points.begin(), in.points.end(),
+            [](const FitPoint& p) { return p.ig2.has_value(); });
+    if (in.model == FitModel::Pentode)
+        fit.report.screenRatio = in.screenRatio;
     return fit;
 }
 
@@ -435,7 +451,42 @@ Tube fittedTube(const TubeFit& fit, const FitInput& input, const FittedTubeDetai
     }
     point.source = details.pointSource;
     t.points.push_back(point);
+    settleScreenCurrent(t, input);
     return t;
+}
+
+void settleScreenCurrent(Tube& tube, const FitInput& input)
+{
+    tube.screenCurrentKnown = fitKnowsScreenCurrent(input);
+    if (!tube.pentode || !input.screenRatio || input.model != FitModel::Pentode)
+        return;
+    for (const TypicalPoint& p : tube.points) {
+        if (p.connection != Connection::Pentode)
+            continue;
+        if (const auto scaled
+            = withScreenRatio(*tube.pentode, p.ua, p.ug2, p.ug1, *input.screenRatio)) {
+            tube.pentode = *scaled;
+            return;
+        }
+        break;
+    }
+    throw TubeDataError(lang::translate(
+        "TubeFile", "отношение Iэ/Ia не приложить: в типовой точке лампы модель не даёт тока"));
+}
+
+std::string screenCurrentNote(const FitReport& report, FitModel model, char separator)
+{
+    if (model != FitModel::Pentode || report.screenFitted)
+        return {};
+    if (report.screenRatio)
+        return QCoreApplication::translate("TubeFile",
+            "ток экранной сетки: без точек Iэ, по справочному Iэ/Ia = %1 в типовой точке")
+            .arg(q(fixedText(*report.screenRatio, 3, separator)))
+            .toStdString();
+    return QCoreApplication::translate("TubeFile",
+        "ток экранной сетки неизвестен: в точках нет Iэ, экранные величины лампы — «нет "
+        "данных»; их вернёт отношение Iэ/Ia по справочнику при сохранении")
+        .toStdString();
 }
 
 std::string fitReportText(const FitReport& report, FitModel model, char separator)
@@ -473,6 +524,8 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
         text += QCoreApplication::translate(
             "TubeFile", "ток экранной сетки: медиана ошибки %1 %, 90 % %2 %\n")
                     .arg(percent(report.ig2.median, sep), percent(report.ig2.p90, sep));
+    else if (const std::string note = screenCurrentNote(report, model, sep); !note.empty())
+        text += q(note) + QLatin1Char('\n');
     for (const CurveReport& c : report.curves) {
         text += QCoreApplication::translate("TubeFile", "  кривая Ug1 %1 В")
                     .arg(q(fixedText(c.ug1, 3, sep)));

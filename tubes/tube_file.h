@@ -68,6 +68,16 @@ struct FittedTubeDetails {
 // typicalFitPoint chooses from the fit's points.
 Tube fittedTube(const TubeFit& fit, const FitInput& input, const FittedTubeDetails& details);
 
+// The screen current of a tube fitted to input, by fitKnowsScreenCurrent:
+// scaled to input's screenRatio at the tube's first pentode point where it
+// is given (TubeDataError where the model has no current there), unknown
+// where there is neither ratio nor an Ig2 point.
+void settleScreenCurrent(Tube& tube, const FitInput& input);
+
+// A pentode fit's screen current in a line, where no Ig2 point gave it:
+// unknown, or from the data sheet's ratio; empty otherwise.
+std::string screenCurrentNote(const FitReport& report, FitModel model, char separator);
+
 // The report as the user reads it, one line each: overall, per curve, the
 // points not followed. Percentages with the given separator.
 std::string fitReportText(const FitReport& report, FitModel model, char separator);

@@ -162,6 +162,14 @@ Tube parseTube(std::string_view json, const std::string& id)
     }
     if (t.points.empty())
         fail(id, lang::translate("TubeLibrary", "нет типового режима"));
+    // A pentode fitted to anode curves alone; absent, the screen current is
+    // the model's.
+    const QJsonValue screen = root.value(QLatin1String("screenCurrent"));
+    if (!screen.isUndefined()) {
+        if (screen.toString() != QLatin1String("unknown") || !t.hasScreen())
+            fail(id, lang::translate("TubeLibrary", "неверное значение «screenCurrent»"));
+        t.screenCurrentKnown = false;
+    }
     return t;
 }
 

@@ -250,6 +250,11 @@ std::variant<const UserTube*, FitFailure> UserTubes::refit(std::string_view id)
     else
         entry->tube.triode = fit.triode;
     entry->fit->report = fit.report;
+    try {
+        settleScreenCurrent(entry->tube, entry->fit->source.input);
+    } catch (const TubeDataError& e) {
+        return FitFailure {e.what()};
+    }
     write(*entry);
     old->listed = false;
     UserTube& kept = keep(std::move(entry));

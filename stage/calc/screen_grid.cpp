@@ -16,12 +16,24 @@ void calculateScreenGrid(Steps& steps)
 {
     DesignState& s = steps.state();
 
-    steps.read(&S::IeMax);
-    steps.read(&S::Ie0);
-    steps.read(&S::IeMin);
+    // A tube whose screen current is unknown leaves its readings without
+    // data: every figure that takes the screen current has none either.
+    bool known = true;
+    for (const Member m : {&S::IeMax, &S::Ie0, &S::IeMin})
+        if (steps.holdsNoData(m))
+            known = false;
+        else
+            steps.read(m);
     steps.read(&S::PeMax);
     steps.read(&S::Ue);
     steps.read(&S::Uc0);
+    if (!known) {
+        for (const Member m : {&S::IeMax, &S::Ie0, &S::IeMin})
+            s.*m = 0.0f;
+        for (const Member m : {&S::IeAvg, &S::Pe, &S::StageEfficiency, &S::Rk, &S::PRk})
+            steps.showNoData(m);
+        return;
+    }
 
     // Three-ordinate mean: the quiescent reading counts twice.
     s.IeAvg

@@ -68,6 +68,7 @@ void limitsOf(Sweep& sweep, const TubeCurves& curves)
     if (curves.tube) {
         sweep.uaLimit = curves.tube->limits.uaMax;
         sweep.ikLimit = curves.tube->limits.ikMax;
+        sweep.screenKnown = curves.screenKnown();
     }
 }
 
@@ -77,8 +78,10 @@ double meanCathodeCurrent(const Readings& r, bool pentodeConnected)
 {
     const auto& l = r.line;
     double ik = (l[0].ia + 2.0 * l[1].ia + 2.0 * l[3].ia + l[4].ia) / 6.0;
-    if (pentodeConnected)
-        ik += (r.screen[0] + 2.0 * r.screen[1] + r.screen[2]) / 4.0;
+    if (pentodeConnected && r.screen) {
+        const auto& g2 = *r.screen;
+        ik += (g2[0] + 2.0 * g2[1] + g2[2]) / 4.0;
+    }
     return ik;
 }
 
@@ -302,6 +305,13 @@ std::string sweepSummary(const Sweep& sweep, char separator)
     if (!current.empty())
         sentence(lang::format(lang::translate("Sweep", "Iк > Ik max (%1 mA): %2"),
             {formatNumber(float(sweep.ikLimit), separator), current}));
+    if (!sweep.screenKnown)
+        sentence(sweep.ikLimit > 0.0
+                ? lang::translate("Sweep",
+                    "Ток катода: нет данных, ток экранной сетки лампы неизвестен; "
+                    "отмечено лишь, где выше Ik max уже ток анода")
+                : lang::translate(
+                    "Sweep", "Ток катода: нет данных, ток экранной сетки лампы неизвестен"));
     const std::string none = runs(
         sweep, separator, [](const SweepPoint& p) { return !p.figures; }, true);
     if (!none.empty())

@@ -45,7 +45,8 @@ struct SweepPoint {
     std::optional<LoadLineFigures> figures; // none where no readings can be taken
     std::string failure; // then why, in the user's words
     // Off the readings, with the figures: the anode's highest voltage, and
-    // the cathode's mean current under drive (anode plus screen).
+    // the cathode's mean current under drive (anode plus screen; the anode's
+    // alone, a lower bound, where the screen current is unknown).
     double uaMax = 0; // V
     double ikMean = 0; // mA
 };
@@ -63,6 +64,10 @@ struct Sweep {
     // The tube's Ua max and Ik max; 0 where its sources give none.
     double uaLimit = 0; // V
     double ikLimit = 0; // mA
+    // False where the tube's screen current is unknown: the cathode current
+    // is then no data, and only a point whose anode alone passes Ik max is
+    // marked.
+    bool screenKnown = true;
 
     // A point with figures beyond the tube's Ua max, or its Ik max.
     bool overVoltage(const SweepPoint& p) const
@@ -84,8 +89,8 @@ struct Sweep {
 
 // The mean cathode current of readings in mA: the anode's by the five
 // ordinates, (A + 2 A/2 + 2 C/2 + C) / 6, plus in pentode connection the
-// screen's by its three, (A + 2 B + C) / 4. Ik max bounds this mean, as the
-// point's own check bounds the quiescent current.
+// screen's by its three, (A + 2 B + C) / 4, where it is known. Ik max bounds
+// this mean, as the point's own check bounds the quiescent current.
 double meanCathodeCurrent(const Readings& readings, bool pentodeConnected);
 
 // Calls run(first, last) for each run of neighbouring points that pass the

@@ -59,9 +59,12 @@ std::vector<ReadingText> readingTexts(
     add(ri, &S::RiU2, r.riU2, kVolts);
 
     if (pentodeConnected) {
-        add(ScreenId::Form3, &S::IeMax, r.screen[0], kMilliamperes);
-        add(ScreenId::Form3, &S::Ie0, r.screen[1], kMilliamperes);
-        add(ScreenId::Form3, &S::IeMin, r.screen[2], kMilliamperes);
+        const Member screen[] = {&S::IeMax, &S::Ie0, &S::IeMin};
+        for (size_t k = 0; k < 3; ++k)
+            if (r.screen)
+                add(ScreenId::Form3, screen[k], (*r.screen)[k], kMilliamperes);
+            else
+                texts.push_back({ScreenId::Form3, screen[k], noDataText()});
         add(ScreenId::Form3, &S::PeMax, r.pg2Max, kWatts);
         add(ScreenId::Form3, &S::Ue, r.ug2, kVolts);
         add(ScreenId::Form3, &S::Uc0, r.uc0, kVolts);

@@ -28,7 +28,7 @@ struct ReadingDigits {
 };
 
 // The texts for the pentode road (Form2, Form3, Form4) or the triode road
-// (Form10, Form11).
+// (Form10, Form11); the screen currents «нет данных» where unknown.
 std::vector<ReadingText> readingTexts(
     const Readings& readings, bool pentodeConnected, char decimalSeparator);
 

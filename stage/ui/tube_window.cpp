@@ -600,6 +600,16 @@ void TubeWindow::fillTypicalPoint()
     if (session_.connection() == Connection::Pentode)
         session_.setScreenVoltage(offered->ug2);
     session_.setPoint(withinDissipation(offered->point));
+    if (road_ == Connection::Triode && session_.connection() == Connection::Pentode) {
+        const auto say = [] {
+            return tr("Ток экранной сетки этой лампы неизвестен (она подогнана без точек Iэ): "
+                      "в триодном включении он входит в ток нагрузки, и его не рассчитать. "
+                      "Лампа взята в пентодном включении, отсчёты пойдут в окна пентодного "
+                      "каскада.");
+        };
+        setStatus(say(), true, say);
+        return;
+    }
     if (offered->typical)
         return;
     // No published point for this connection: the window says whose point
@@ -643,7 +653,8 @@ void TubeWindow::fillConnections(const Tube* tube)
         return;
     if (tube->hasScreen())
         connection_->addItem(tr("пентодное включение"), int(Connection::Pentode));
-    connection_->addItem(tr("триодное включение"), int(Connection::Triode));
+    if (usableConnection(*tube, Connection::Triode) == Connection::Triode)
+        connection_->addItem(tr("триодное включение"), int(Connection::Triode));
 }
 
 void TubeWindow::follow()
@@ -732,7 +743,8 @@ void TubeWindow::showQuiescent()
                    .arg(fixedText(q.ia, 1, separator).c_str(),
                        fixedText(q.pa, 2, separator).c_str());
         if (curves->pentodeConnected())
-            text += tr(", Iэ0 = %1 mA").arg(fixedText(q.ig2, 1, separator).c_str());
+            text += q.ig2 ? tr(", Iэ0 = %1 mA").arg(fixedText(*q.ig2, 1, separator).c_str())
+                          : tr(", Iэ0: %1").arg(QString::fromStdString(noDataText()));
         over = beyondLimit(q.pa, curves->dissipationLimit());
     }
     quiescent_->setText(text);

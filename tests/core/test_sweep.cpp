@@ -352,7 +352,7 @@ void TestSweep::loadsBeyondTheTubesLimitsAreShown()
         at.ra = p.at;
         const Readings r = std::get<Readings>(takeReadings(curves, at));
         const double ik = (r.line[0].ia + 2 * r.line[1].ia + 2 * r.line[3].ia + r.line[4].ia) / 6
-            + (curves.pentodeConnected() ? (r.screen[0] + 2 * r.screen[1] + r.screen[2]) / 4 : 0);
+            + (r.screen ? ((*r.screen)[0] + 2 * (*r.screen)[1] + (*r.screen)[2]) / 4 : 0);
         // Beyond by more than half a per cent, as the point's own checks.
         const bool beyond = voltage ? r.uaMax() > 301.5 : ik > 65.325;
         QCOMPARE(voltage ? sweep.overVoltage(p) : sweep.overCurrent(p), beyond);

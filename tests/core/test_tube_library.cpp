@@ -143,7 +143,7 @@ private Q_SLOTS:
             QVERIFY2(std::abs(ia / p.ia - 1.0) <= 0.10,
                 qPrintable(QStringLiteral("Ia %1 mA, data sheet %2 mA").arg(ia).arg(p.ia)));
         if (p.ig2 > 0.0) {
-            const double ig2 = curves.screen(p.ua, p.ug1);
+            const double ig2 = *curves.screen(p.ua, p.ug1);
             QVERIFY2(std::abs(ig2 / p.ig2 - 1.0) <= 0.25,
                 qPrintable(QStringLiteral("Ig2 %1 mA, data sheet %2 mA").arg(ig2).arg(p.ig2)));
         }

@@ -176,7 +176,7 @@ void TestTubePoints::fitsKnownModel()
             row[size_t(PointColumn::Ia)] = text(truth.anode(ua, ug1), sep);
             if (model == FitModel::Pentode) {
                 row[size_t(PointColumn::Ug2)] = text(ug2, sep);
-                row[size_t(PointColumn::Ig2)] = text(truth.screen(ua, ug1), sep);
+                row[size_t(PointColumn::Ig2)] = text(*truth.screen(ua, ug1), sep);
             }
             rows.push_back(row);
         }
@@ -211,7 +211,7 @@ void TestTubePoints::fitsKnownModel()
             worst = std::max(worst, error(fittedCurrent(fit, ua, ug1, ug2), truth.anode(ua, ug1)));
             if (model == FitModel::Pentode)
                 worst = std::max(
-                    worst, error(fittedScreenCurrent(fit, ua, ug1, ug2), truth.screen(ua, ug1)));
+                    worst, error(fittedScreenCurrent(fit, ua, ug1, ug2), *truth.screen(ua, ug1)));
         }
     QVERIFY2(worst < 0.02, qPrintable(QString::number(worst)));
     QVERIFY(w->missedRows().isEmpty());

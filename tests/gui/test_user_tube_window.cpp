@@ -5,6 +5,8 @@
 // there; a design that carries its tube opened on a clean data folder.
 #include "app/design_document.h"
 #include "core/numbers.h"
+#include "files/design_file.h"
+#include "report/report.h"
 #include "stage/ui/tube_window.h"
 #include "support/fit_families.h"
 #include "support/gui_driver.h"
@@ -17,9 +19,11 @@
 #include <QDir>
 #include <QFile>
 #include <QInputDialog>
+#include <QLabel>
 #include <QPlainTextEdit>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextDocument>
 
 using S = ScreenId;
 using D = DesignState;
@@ -52,6 +56,19 @@ const Fitted& pentodeFit()
 {
     static const Fitted f = [] {
         Fitted f {{pentodeFamily(*testPentode().pentode), "файл трассографа el84.csv"}, {}};
+        f.fit = std::get<TubeFit>(fitTube(f.source.input));
+        return f;
+    }();
+    return f;
+}
+
+// The same family as a chart gives it: anode curves alone.
+const Fitted& anodeCurvesFit()
+{
+    static const Fitted f = [] {
+        Fitted f {{pentodeFamily(*testPentode().pentode), "график el84.png"}, {}};
+        for (FitPoint& p : f.source.input.points)
+            p.ig2.reset();
         f.fit = std::get<TubeFit>(fitTube(f.source.input));
         return f;
     }();
@@ -96,6 +113,8 @@ private Q_SLOTS:
     void renamedAndDeleted();
     void designCarriesTube_data();
     void designCarriesTube();
+    void screenCurrentUnknown_data();
+    void screenCurrentUnknown();
 
 private:
     // Points the data folder somewhere new and empty.
@@ -301,6 +320,82 @@ void TestUserTubeWindow::designCarriesTube()
         QStringLiteral(ODNOTAKT_SOURCE_DIR) + QStringLiteral("/tests/data/pentode-v1.odnotakt")));
     QCOMPARE(asked, add ? 1 : 2);
     QVERIFY(d.messages.isEmpty());
+}
+
+void TestUserTubeWindow::screenCurrentUnknown_data()
+{
+    QTest::addColumn<QString>("ratio");
+    QTest::addColumn<bool>("known");
+    QTest::newRow("no ratio: no data") << QString() << false;
+    QTest::newRow("the sheet's Ig2/Ia") << QStringLiteral("0,12") << true;
+}
+
+// Fitted to a chart's anode curves: the dialog says the screen current is
+// unknown and offers the sheet's ratio; without it the screen figures, the
+// tube window's and the report's are «нет данных» and the triode connection
+// is not offered, with it they are numbers again.
+void TestUserTubeWindow::screenCurrentUnknown()
+{
+    QFETCH(QString, ratio);
+    QFETCH(bool, known);
+    Driver d;
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ChooseSavedTube"))
+            return false;
+        box->done(QMessageBox::Yes);
+        return true;
+    };
+    QString about;
+    whenShown("SaveTubeDialog", [&](QWidget* dialog) {
+        for (const QLabel* l : dialog->findChildren<QLabel*>())
+            about += l->text() + QLatin1Char('\n');
+        part<QLineEdit>(dialog, "tubeName")->setText("EL84 с графика");
+        part<QLineEdit>(dialog, "paMax")->setText("12");
+        part<QLineEdit>(dialog, "uaMax")->setText("300");
+        part<QLineEdit>(dialog, "pg2Max")->setText("2");
+        part<QLineEdit>(dialog, "screenRatio")->setText(ratio);
+        part<QPushButton>(dialog, "saveTube")->click();
+    });
+    QVERIFY(saveFittedTube(nullptr, *d.shell, anodeCurvesFit().fit, anodeCurvesFit().source));
+    QVERIFY2(about.contains("Ток экранной сетки неизвестен"), qPrintable(about));
+    const Tube* tube = d.shell->tubeSession().tube();
+    QVERIFY(tube);
+    QCOMPARE(tube->screenCurrentKnown, known);
+    const QString source = part<QPlainTextEdit>(topLevel("TubeForm"), "source")->toPlainText();
+    QCOMPARE(source.contains("ток экранной сетки неизвестен"), !known);
+
+    // The triode road keeps it pentode-connected and says why.
+    auto* connection = part<QComboBox>(topLevel("TubeForm"), "connection");
+    QCOMPARE(connection->findData(int(Connection::Triode)) >= 0, known);
+    TubeWindow::open(*d.shell, Connection::Triode);
+    QCOMPARE(d.shell->tubeSession().connection(), known ? Connection::Triode : Connection::Pentode);
+    QCOMPARE(
+        part<QLabel>(topLevel("TubeForm"), "readingStatus")->text().contains("неизвестен"), !known);
+    TubeWindow::open(*d.shell, Connection::Pentode);
+    QCOMPARE(d.shell->tubeSession().connection(), Connection::Pentode);
+
+    button("takeReadings")->click();
+    d.click(S::Form3, "Command1");
+    const QString noData = QStringLiteral("нет данных");
+    for (const Quantity q : {Quantity(&D::IeMax), Quantity(&D::Ie0), Quantity(&D::IeMin),
+             Quantity(&D::IeAvg), Quantity(&D::Pe), Quantity(&D::Rk)})
+        QCOMPARE(d.text(S::Form3, q) == noData, !known);
+    QVERIFY(number(d.text(S::Form2, &D::IaMax)) > 0);
+
+    const DesignFile design = d.shell->findChild<DesignDocument*>()->capture();
+    const QString report = reportDocument(design, {}, QDateTime::currentDateTime())->toPlainText();
+    // A caption's cell, then its value's.
+    const auto lineOf = [&](const QString& caption) {
+        const QStringList lines = report.split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+        for (qsizetype i = 0; i + 1 < lines.size(); ++i)
+            if (lines[i].contains(caption))
+                return lines[i + 1];
+        return QString();
+    };
+    QCOMPARE(lineOf(QStringLiteral("Iэ0 в точке покоя")).contains(noData), !known);
+    QVERIFY(!lineOf(QStringLiteral("Рэ (W)")).isEmpty());
+    QCOMPARE(lineOf(QStringLiteral("Рэ (W)")).contains(noData), !known);
+    QVERIFY(!report.contains(QStringLiteral("выше допустимого")) || known);
 }
 
 ODNOTAKT_TEST(TestUserTubeWindow, TestApp::Widgets)

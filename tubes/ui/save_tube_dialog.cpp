@@ -108,6 +108,10 @@ public:
         if (screen)
             pg2Max_ = field("pg2Max");
         ikMax_ = field("ikMax");
+        // A chart of anode curves gives no screen current; the data sheet's
+        // ratio at its typical point brings it back.
+        if (!fitKnowsScreenCurrent(source.input))
+            screenRatio_ = field("screenRatio");
 
         about_ = new QLabel(this);
         about_->setWordWrap(true);
@@ -150,6 +154,10 @@ private:
         if (pg2Max_)
             caption(*label++, tr("Pэ max (W)"));
         caption(*label++, QStringLiteral("Ik max (mA)"));
+        if (screenRatio_) {
+            caption(*label++, tr("Iэ/Ia по справочнику"));
+            screenRatio_->setPlaceholderText(tr("необязательно, в типовом режиме, например 0,15"));
+        }
         name_->setPlaceholderText(tr("например EL34 моя"));
         others_->setPlaceholderText(tr("через запятую, например 6CA7, 6П27С"));
         ikMax_->setPlaceholderText(tr("необязательно"));
@@ -164,12 +172,17 @@ private:
                             .arg(QString::fromStdString(source_.origin))
                             .arg(source_.input.points.size())
                             .arg(percent(fit_.report.ia.median, separator),
-                                percent(fit_.report.ia.p90, separator)));
+                                percent(fit_.report.ia.p90, separator))
+            + (screenRatio_ ? QStringLiteral("\n")
+                        + tr("Ток экранной сетки неизвестен: в точках нет Iэ. Без отношения "
+                             "Iэ/Ia из справочника экранные величины лампы будут «нет данных», "
+                             "а её триодное включение недоступно.")
+                            : QString()));
         buttons_->button(QDialogButtonBox::Ok)->setText(tr("Сохранить"));
         buttons_->button(QDialogButtonBox::Cancel)->setText(tr("Отмена"));
     }
 
-    FittedTubeDetails details() const
+    FittedTubeDetails details(std::optional<double>& screenRatio) const
     {
         FittedTubeDetails d;
         d.names.push_back(checkedName(name_->text(), true).toStdString());
@@ -186,6 +199,14 @@ private:
         if (pg2Max_)
             d.limits.pg2Max = limitIn(pg2Max_, tr("Pэ max"), false);
         d.limits.ikMax = limitIn(ikMax_, QStringLiteral("Ik max"), true);
+        if (screenRatio_) {
+            const double ratio = limitIn(screenRatio_, tr("Iэ/Ia"), true);
+            if (ratio > 1)
+                throw Refusal {tr("Iэ/Ia больше единицы: у лампы в типовом режиме ток экранной "
+                                  "сетки меньше тока анода.")};
+            if (ratio > 0)
+                screenRatio = ratio;
+        }
         const FitReport& r = fit_.report;
         // The notes go into the file in both languages, like the library's.
         const char* const fitNote = QT_TRANSLATE_NOOP("SaveTubeDialog",
@@ -211,9 +232,13 @@ private:
     void save()
     {
         try {
-            const FittedTubeDetails d = details();
-            const TubeFile file {
-                fittedTube(fit_, source_.input, d), TubeFileFit {source_, fit_.report}};
+            std::optional<double> ratio;
+            const FittedTubeDetails d = details(ratio);
+            TubeFitSource source = source_;
+            FitReport report = fit_.report;
+            source.input.screenRatio = ratio;
+            report.screenRatio = ratio;
+            const TubeFile file {fittedTube(fit_, source.input, d), TubeFileFit {source, report}};
             saved_ = &UserTubes::instance().add(file);
             accept();
         } catch (const Refusal& r) {
@@ -239,6 +264,7 @@ private:
     QLineEdit* uaMax_ = nullptr;
     QLineEdit* pg2Max_ = nullptr;
     QLineEdit* ikMax_ = nullptr;
+    QLineEdit* screenRatio_ = nullptr;
     const UserTube* saved_ = nullptr;
 };
 

@@ -807,6 +807,8 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
     out << tr("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
     if (r.ig2.count > 0)
         out << tr("Ошибка Ig2: %1 (точек %2).").arg(spread(r.ig2)).arg(r.ig2.count);
+    else if (const std::string note = screenCurrentNote(r, fit.model, s); !note.empty())
+        out << QString::fromStdString(note);
     out << QString() << tr("По кривым:");
     for (const CurveReport& c : r.curves) {
         QString line = QStringLiteral("  Ug1 %1").arg(volts(c.ug1));
