@@ -37,14 +37,15 @@ double reefmanScreenCurrent(const ReefmanPentode& p, double ua, double ug2, doub
 double TubeCurves::anode(double ua, double ug1) const
 {
     if (connection == Connection::Triode && tube->triodeConnection)
-        return triodeAnodeCurrent(*tube->triodeConnection, ua, ug1);
+        return scale * triodeAnodeCurrent(*tube->triodeConnection, ua, ug1);
     if (tube->pentode) {
         if (connection == Connection::Triode)
-            return reefmanAnodeCurrent(*tube->pentode, ua, ua, ug1)
-                + reefmanScreenCurrent(*tube->pentode, ua, ua, ug1);
-        return reefmanAnodeCurrent(*tube->pentode, ua, ug2, ug1);
+            return scale
+                * (reefmanAnodeCurrent(*tube->pentode, ua, ua, ug1)
+                    + reefmanScreenCurrent(*tube->pentode, ua, ua, ug1));
+        return scale * reefmanAnodeCurrent(*tube->pentode, ua, ug2, ug1);
     }
-    return triodeAnodeCurrent(*tube->triode, ua, ug1);
+    return scale * triodeAnodeCurrent(*tube->triode, ua, ug1);
 }
 
 Connection usableConnection(const Tube& tube, Connection wanted)
@@ -60,7 +61,7 @@ std::optional<double> TubeCurves::screen(double ua, double ug1) const
         return std::nullopt;
     if (!pentodeConnected() || ua < 0.0)
         return 0.0;
-    return reefmanScreenCurrent(*tube->pentode, ua, ug2, ug1);
+    return scale * reefmanScreenCurrent(*tube->pentode, ua, ug2, ug1);
 }
 
 const TubeSpread* TubeCurves::spread() const

@@ -108,6 +108,9 @@ struct TubeCurves {
     const Tube* tube = nullptr;
     Connection connection = Connection::Pentode;
     double ug2 = 0;
+    // A weak or strong tube of the type, its currents the model's times
+    // this: how the spread of real tubes is read at a point.
+    double scale = 1.0;
 
     // The current the load carries: the anode's, or anode plus screen in
     // triode connection.

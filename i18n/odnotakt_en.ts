@@ -3481,6 +3481,13 @@
     </message>
 </context>
 <context>
+    <name>TubeFamilyView</name>
+    <message>
+        <source>выберите лампу и точку</source>
+        <translation>choose a tube and a point</translation>
+    </message>
+</context>
+<context>
     <name>TubeFile</name>
     <message>
         <source>лампа «%1»: %2</source>
@@ -4231,6 +4238,54 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>, Iэ0: %1</source>
         <translation>, Ig20: %1</translation>
+    </message>
+    <message>
+        <source>Разброс реальных ламп этого типа не измерен: модель подобрана по паспорту.</source>
+        <translation>The spread of real tubes of this type was not measured: the model is fitted to the data sheet.</translation>
+    </message>
+    <message>
+        <source>Реальные лампы этого типа лежат в пределах %1 %…%2 % от этой модели (%3 экз., снятых характериографом; полоса на рисунке).</source>
+        <translation>Real tubes of this type lie within %1 %…%2 % of this model (%3 samples measured on a curve tracer; the band in the picture).</translation>
+    </message>
+    <message>
+        <source>Ia0, мА</source>
+        <translation>Ia0, mA</translation>
+    </message>
+    <message>
+        <source>Pa в покое, Вт</source>
+        <translation>Pa at rest, W</translation>
+    </message>
+    <message>
+        <source>Pвых, Вт</source>
+        <translation>Pout, W</translation>
+    </message>
+    <message>
+        <source>K2, %</source>
+        <translation>H2, %</translation>
+    </message>
+    <message>
+        <source>Кг, %</source>
+        <translation>THD, %</translation>
+    </message>
+    <message>
+        <source>слабая (%1 %)</source>
+        <translation>weak (%1 %)</translation>
+    </message>
+    <message>
+        <source>средняя</source>
+        <translation>median</translation>
+    </message>
+    <message>
+        <source>сильная (%1 %)</source>
+        <translation>strong (%1 %)</translation>
+    </message>
+    <message>
+        <source>Слабая и сильная лампа — токи модели, умноженные на концы разброса.</source>
+        <translation>The weak and the strong tube are the model&apos;s currents scaled by the ends of the spread.</translation>
+    </message>
+    <message>
+        <source>Точка безопасна для средней лампы, но у сильной Pa в покое %1 Вт выше допустимых %2 Вт.</source>
+        <translation>The point is safe for the median tube, but a strong one dissipates %1 W at rest, above the permitted %2 W.</translation>
     </message>
 </context>
 <context>

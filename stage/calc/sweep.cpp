@@ -97,6 +97,11 @@ LoadLineFigures loadLineFigures(
     return {s.Ra, s.Pout, s.Kg, s.K2, s.K3, s.K4, s.Psupply, s.PaMax};
 }
 
+SweepPoint figuresAtPoint(const TubeCurves& curves, const OperatingPoint& point, char separator)
+{
+    return pointAt(curves, point, point.ra, 1.0, ReadingDigits {}, separator);
+}
+
 Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, char separator, int count)
 {
     count = std::max(count, 1);

@@ -121,6 +121,10 @@ constexpr double kLeastDrive = 0.1;
 // each figured from the readings as the tube window writes them: the
 // point's own load gives what the screen computes after «Снять отсчёты».
 // Why a point has no readings is said with the decimal separator given.
+// The figures at the point itself, full drive, as the load's sweep takes
+// each of its points.
+SweepPoint figuresAtPoint(const TubeCurves& curves, const OperatingPoint& point, char separator);
+
 Sweep sweepLoad(const TubeCurves& curves, const OperatingPoint& point, char separator,
     int count = kLoadSweepPoints);
 // Drives from 10 % to 100 % of |Uc0| at the point's load, from readings

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "stage/ui/tube_window.h"
 
+#include "stage/calc/spread_readings.h"
+#include "stage/ui/tube_family_view.h"
+
 #include "core/point_drag.h"
 
 #include "core/numbers.h"
@@ -275,8 +278,25 @@ void TubeWindow::buildFields()
     source_->setReadOnly(true);
     source_->setFixedHeight(source_->fontMetrics().lineSpacing() * 7);
 
+    family_ = new TubeFamilyView(this);
+    spreadNote_ = new QLabel(this);
+    spreadNote_->setObjectName(QStringLiteral("spreadNote"));
+    spreadNote_->setWordWrap(true);
+    spreadReadings_ = new QLabel(this);
+    spreadReadings_->setObjectName(QStringLiteral("spreadReadings"));
+    spreadReadings_->setTextFormat(Qt::RichText);
+    spreadReadings_->setWordWrap(true);
+
     fillList();
-    auto* layout = new QVBoxLayout(this);
+    // The fields on the left, the tube's picture and its spread beside them.
+    auto* columns = new QHBoxLayout(this);
+    auto* layout = new QVBoxLayout;
+    columns->addLayout(layout, 0);
+    auto* picture = new QVBoxLayout;
+    picture->addWidget(family_, 1);
+    picture->addWidget(spreadNote_);
+    picture->addWidget(spreadReadings_);
+    columns->addLayout(picture, 1);
     layout->addLayout(form);
     layout->addWidget(take);
     auto* spice = new QPushButton(this);
@@ -750,6 +770,82 @@ void TubeWindow::showQuiescent()
     quiescent_->setText(text);
     showWarning(quiescent_, over);
     quiescent_->setAccessibleName(tr("В точке покоя: %1").arg(text));
+    showSpread();
+}
+
+void TubeWindow::showSpread()
+{
+    const auto curves = session_.curves();
+    const OperatingPoint& point = session_.point();
+    family_->show(curves, point);
+    const TubeSpread* spread = curves ? curves->spread() : nullptr;
+    const char sep = shell_.decimalSeparator();
+    const auto signedPercent = [sep](double share) {
+        const std::string digits = fixedText(std::fabs(100.0 * share), 1, sep);
+        return QString::fromStdString((share < 0 ? "\u2212" : "+") + digits);
+    };
+    if (!curves) {
+        spreadNote_->clear();
+        spreadReadings_->clear();
+        showWarning(spreadReadings_, false);
+        return;
+    }
+    if (!spread) {
+        spreadNote_->setText(
+            tr("Разброс реальных ламп этого типа не измерен: модель подобрана по паспорту."));
+        spreadReadings_->clear();
+        showWarning(spreadReadings_, false);
+        return;
+    }
+    spreadNote_->setText(
+        tr("Реальные лампы этого типа лежат в пределах %1 %…%2 % от этой модели (%3 экз., "
+           "снятых характериографом; полоса на рисунке).")
+            .arg(signedPercent(spread->low), signedPercent(spread->high))
+            .arg(spread->samples));
+    const auto r = spreadReadings(*curves, point, sep);
+    if (!r) {
+        spreadReadings_->clear();
+        showWarning(spreadReadings_, false);
+        return;
+    }
+    const auto cell = [sep](const SpreadCase& c, int which) -> QString {
+        switch (which) {
+        case 0:
+            return QString::fromStdString(fixedText(c.quiescent.ia, 1, sep));
+        case 1:
+            return QString::fromStdString(fixedText(c.quiescent.pa, 2, sep));
+        default:
+            break;
+        }
+        if (!c.figures)
+            return QStringLiteral("—");
+        const double v = which == 2 ? c.figures->pout : which == 3 ? c.figures->k2 : c.figures->kg;
+        return QString::fromStdString(fixedText(v, 2, sep));
+    };
+    const QString rows[] {
+        tr("Ia0, мА"), tr("Pa в покое, Вт"), tr("Pвых, Вт"), tr("K2, %"), tr("Кг, %")};
+    QString html
+        = QStringLiteral("<table cellspacing=\"0\" cellpadding=\"2\"><tr><th></th>"
+                         "<th align=\"right\">%1</th><th align=\"right\">%2</th>"
+                         "<th align=\"right\">%3</th></tr>")
+              .arg(tr("слабая (%1 %)").arg(signedPercent(r->weak.scale - 1.0)), tr("средняя"),
+                  tr("сильная (%1 %)").arg(signedPercent(r->strong.scale - 1.0)));
+    for (int k = 0; k < 5; ++k)
+        html += QStringLiteral("<tr><td>%1</td><td align=\"right\">%2</td><td "
+                               "align=\"right\">%3</td><td align=\"right\">%4</td></tr>")
+                    .arg(rows[k], cell(r->weak, k), cell(r->median, k), cell(r->strong, k));
+    html += QStringLiteral("</table>");
+    html += tr("Слабая и сильная лампа — токи модели, умноженные на концы разброса.");
+    const bool over = r->strongOnlyOver();
+    if (over)
+        html += QStringLiteral("<br><b>%1</b>")
+                    .arg(tr("Точка безопасна для средней лампы, но у сильной Pa в покое %1 Вт "
+                            "выше допустимых %2 Вт.")
+                             .arg(QString::fromStdString(fixedText(r->strong.quiescent.pa, 2, sep)),
+                                 QString::fromStdString(
+                                     fixedText(curves->dissipationLimit(), 1, sep))));
+    spreadReadings_->setText(html);
+    showWarning(spreadReadings_, over);
 }
 
 bool TubeWindow::writeReadings(bool interactive)

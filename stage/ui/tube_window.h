@@ -15,6 +15,7 @@ class QPushButton;
 class Screen;
 class Shell;
 class TubeSession;
+class TubeFamilyView;
 struct Tube;
 struct UserTube;
 
@@ -66,6 +67,8 @@ private:
     // reads as the session's value keeps it, half-typed or not.
     void follow();
     void showQuiescent();
+    // The band of real tubes and the weak and strong tube's readings.
+    void showSpread();
     void chooseTube(int index);
     // Enter in the list's filter: the tube it names or the first it
     // matches, then the point.
@@ -112,6 +115,9 @@ private:
     QLabel* status_ = nullptr;
     QPlainTextEdit* source_ = nullptr;
     QLabel* userProblems_ = nullptr;
+    TubeFamilyView* family_ = nullptr;
+    QLabel* spreadNote_ = nullptr;
+    QLabel* spreadReadings_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* refit_ = nullptr;
     QPushButton* delete_ = nullptr;

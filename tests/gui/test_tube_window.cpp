@@ -137,6 +137,8 @@ private Q_SLOTS:
     void absurdPointsKeepEverythingDrawn();
     void typedTextIsKept();
     void dissipationAtRestWarns_data();
+    void spreadOfRealTubes_data();
+    void spreadOfRealTubes();
     void dissipationAtRestWarns();
     void dragWritesReadingsLive();
     void calculationFaultAfterReadings();
@@ -556,6 +558,42 @@ void TestTubeWindow::dissipationAtRestWarns()
     auto* status = part<QLabel>(w, "readingStatus");
     QCOMPARE(status->palette().color(QPalette::WindowText) == QColor(255, 0, 0), warns);
     QCOMPARE(status->text().contains(QStringLiteral("Мощность на аноде")), warns);
+}
+
+void TestTubeWindow::spreadOfRealTubes_data()
+{
+    QTest::addColumn<QString>("tube");
+    QTest::addColumn<QString>("ug0");
+    QTest::addColumn<bool>("measured");
+    QTest::addColumn<bool>("warns");
+    QTest::newRow("300B at the sheet's bias") << "300B" << "-61" << true << false;
+    QTest::newRow("300B, safe only for the median") << "300B" << "-48" << true << true;
+    QTest::newRow("2A3, from its sheet") << "2A3" << "-45" << false << false;
+}
+
+// The window says how far real tubes of a measured type lie from the model
+// and reads the point for a weak and a strong one; a point safe for the
+// median tube but over Pa max for a strong one is marked.
+void TestTubeWindow::spreadOfRealTubes()
+{
+    QFETCH(QString, tube);
+    QFETCH(QString, ug0);
+    QFETCH(bool, measured);
+    QFETCH(bool, warns);
+    Driver d;
+    d.click(S::Form1, "Command1");
+    QWidget* w = openTubeWindow(d, S::Form10);
+    chooseTube(w, tube);
+    typeInto(part<QLineEdit>(w, "ua0"), "300");
+    typeInto(part<QLineEdit>(w, "ug0"), local(d, ug0));
+    const QString note = part<QLabel>(w, "spreadNote")->text();
+    auto* readings = part<QLabel>(w, "spreadReadings");
+    QCOMPARE(note.contains(QStringLiteral("8 экз.")), measured);
+    QCOMPARE(note.contains(QStringLiteral("не измерен")), !measured);
+    QCOMPARE(readings->text().contains(QStringLiteral("сильная")), measured);
+    QCOMPARE(readings->palette().color(QPalette::WindowText) == QColor(255, 0, 0), warns);
+    QCOMPARE(readings->text().contains(QStringLiteral("у сильной Pa")), warns);
+    QVERIFY(part<QWidget>(w, "tubeFamily")->isVisible());
 }
 
 void TestTubeWindow::typedTextIsKept()
