@@ -566,9 +566,12 @@ void TestTubeWindow::spreadOfRealTubes_data()
     QTest::addColumn<QString>("ug0");
     QTest::addColumn<bool>("measured");
     QTest::addColumn<bool>("warns");
-    QTest::newRow("300B at the sheet's bias") << "300B" << "-61" << true << false;
-    QTest::newRow("300B, safe only for the median") << "300B" << "-48" << true << true;
-    QTest::newRow("2A3, from its sheet") << "2A3" << "-45" << false << false;
+    QTest::newRow("300B at the sheet's bias") << "300B"
+                                              << "-61" << true << false;
+    QTest::newRow("300B, safe only for the median") << "300B"
+                                                    << "-48" << true << true;
+    QTest::newRow("2A3, from its sheet") << "2A3"
+                                         << "-45" << false << false;
 }
 
 // The window says how far real tubes of a measured type lie from the model
