@@ -17,8 +17,8 @@ public:
     explicit TubeFamilyView(QWidget* parent = nullptr);
 
     void show(const std::optional<TubeCurves>& curves, const OperatingPoint& point);
-    QSize sizeHint() const override { return {520, 380}; }
-    QSize minimumSizeHint() const override { return {460, 340}; }
+    QSize sizeHint() const override { return {380, 330}; }
+    QSize minimumSizeHint() const override { return {320, 260}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
