@@ -139,16 +139,22 @@ MedianTube medianTube(const std::vector<TracerSample>& samples, const MedianOpti
                 ratios[s].push_back(m->ia / p.ia);
     }
     std::vector<double> each;
+    std::vector<double> away;
     for (size_t s = 0; s < n; ++s) {
         SampleRatio r;
         r.name = samples[s].name;
         r.points = int(ratios[s].size());
         r.ratio = ratios[s].empty() ? 1.0 : medianOf(ratios[s]);
         r.outlier = r.ratio > outlierRatio || r.ratio < 1.0 / outlierRatio;
-        if (r.points > 0 && !r.outlier)
+        if (r.points > 0 && !r.outlier) {
             each.push_back(r.ratio);
+            for (double x : ratios[s])
+                away.push_back(std::fabs(x - 1.0));
+        }
         out.samples.push_back(r);
     }
+    out.spreadMedian = quantileOf(away, 0.5);
+    out.spreadP90 = quantileOf(away, 0.9);
     out.low = each.empty() ? 0.0 : quantileOf(each, 0.1) - 1.0;
     out.high = each.empty() ? 0.0 : quantileOf(each, 0.9) - 1.0;
     return out;
@@ -168,13 +174,20 @@ struct Errors {
     double p90 = 0;
 };
 
-Errors errorsAt(const std::vector<FitPoint>& points,
+std::vector<double> errorsOf(const std::vector<FitPoint>& points,
     const std::function<double(double, double)>& model, double shift)
 {
     std::vector<double> e;
     e.reserve(points.size());
     for (const FitPoint& p : points)
         e.push_back(std::fabs(model(p.ua, p.ug1 + shift) / p.ia - 1.0));
+    return e;
+}
+
+Errors errorsAt(const std::vector<FitPoint>& points,
+    const std::function<double(double, double)>& model, double shift)
+{
+    const std::vector<double> e = errorsOf(points, model, shift);
     return {quantileOf(e, 0.5), quantileOf(e, 0.9)};
 }
 
@@ -240,11 +253,20 @@ std::vector<SampleCheck> checkSamples(const std::vector<TracerSample>& samples,
         if (region[s].empty())
             continue;
         c.shift = std::clamp(c.shift, low, high);
-        const Errors e = errorsAt(region[s], model, c.shift);
-        c.shiftedMedian = e.median;
-        c.shiftedP90 = e.p90;
+        c.shiftedErrors = errorsOf(region[s], model, c.shift);
+        c.shiftedMedian = quantileOf(c.shiftedErrors, 0.5);
+        c.shiftedP90 = quantileOf(c.shiftedErrors, 0.9);
     }
     return out;
+}
+
+PooledCheck pooledCheck(const std::vector<SampleCheck>& checks, const MedianTube& median)
+{
+    std::vector<double> all;
+    for (size_t s = 0; s < checks.size(); ++s)
+        if (s >= median.samples.size() || !median.samples[s].outlier)
+            all.insert(all.end(), checks[s].shiftedErrors.begin(), checks[s].shiftedErrors.end());
+    return {int(all.size()), quantileOf(all, 0.5), quantileOf(all, 0.9)};
 }
 
 namespace {

@@ -49,6 +49,11 @@ struct MedianTube {
     // outliers left out.
     double low = 0;
     double high = 0;
+    // How far the samples lie around their median, every point of every
+    // sample but the outliers' taken together: |current / median's - 1| in
+    // the median and at the 90th percentile, over the region.
+    double spreadMedian = 0;
+    double spreadP90 = 0;
 };
 
 // A step enters the median where at least half of the samples (and two)
@@ -77,7 +82,18 @@ struct SampleCheck {
     double shift = 0; // V added to the grid voltage the model is taken at
     double shiftedMedian = 0;
     double shiftedP90 = 0;
+    // |model / measured - 1| at each of its points in the region, shifted.
+    std::vector<double> shiftedErrors;
 };
+
+// The model against every sample but the outliers, their points taken
+// together after each one's shift: the type's figures.
+struct PooledCheck {
+    int points = 0;
+    double median = 0;
+    double p90 = 0;
+};
+PooledCheck pooledCheck(const std::vector<SampleCheck>& checks, const MedianTube& median);
 
 std::vector<SampleCheck> checkSamples(const std::vector<TracerSample>& samples,
     const MedianTube& median, const std::function<double(double, double)>& model,

@@ -22,7 +22,8 @@ flags=(-std=c++20 -O1 -g -ffp-contract=off -I. -fsanitize=fuzzer,address,undefin
   -fno-sanitize-recover=undefined)
 
 mkdir -p "$out/corpus" "$out/design-corpus" "$out/tracer-corpus" "$out/tube-corpus"
-clang++ "${flags[@]}" tools/fuzz/fuzz_numbers.cpp core/numbers.cpp -o "$out/fuzz_numbers"
+clang++ "${flags[@]}" tools/fuzz/fuzz_numbers.cpp core/numbers.cpp core/translate.cpp \
+  -o "$out/fuzz_numbers"
 # The reader, the declarations it checks names against, the tube reader for
 # the tube a design carries, and Qt's JSON (Qt itself is not instrumented).
 # shellcheck disable=SC2046
@@ -33,7 +34,8 @@ core=(core/*.cpp stage/calc/*.cpp transformer/calc/*.cpp stage/declarations.cpp
 clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core eigen3) tools/fuzz/fuzz_design_file.cpp \
   files/design_file.cpp tubes/tube_file.cpp tubes/tube_library.cpp "${core[@]}" \
   $(pkg-config --libs Qt6Core) -o "$out/fuzz_design_file"
-clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp core/translate.cpp \
+clang++ "${flags[@]}" tools/fuzz/fuzz_tracer_file.cpp fit/tracer_file.cpp fit/tracer_samples.cpp \
+  core/translate.cpp \
   -o "$out/fuzz_tracer_file"
 # shellcheck disable=SC2046
 clang++ "${flags[@]}" -fPIC $(pkg-config --cflags Qt6Core eigen3) tools/fuzz/fuzz_tube_file.cpp \

@@ -705,6 +705,7 @@ struct Summary {
     MedianTube median;
     std::vector<SampleCheckRow> rows;
     std::optional<double> k2Model;
+    std::optional<PooledCheck> pooled;
     int samples = 0;
     double goalMedian = 0.05;
     double goalP90 = 0.15;
@@ -718,7 +719,9 @@ std::string summaryText(const Job& job, const Summary& sum)
             + " curve-tracer runs of " + spec.folder + " samples (" + spec.collection
             + "), derived by tools/fit_library.cpp")
         + ",\n  \"low\": " + fmt("%.4f", sum.median.low)
-        + ", \"high\": " + fmt("%.4f", sum.median.high) + ",\n  \"samples\": [";
+        + ", \"high\": " + fmt("%.4f", sum.median.high)
+        + ",\n  \"spreadMedian\": " + fmt("%.4f", sum.median.spreadMedian)
+        + ", \"spreadP90\": " + fmt("%.4f", sum.median.spreadP90) + ",\n  \"samples\": [";
     for (size_t i = 0; i < sum.median.samples.size(); ++i) {
         const SampleRatio& r = sum.median.samples[i];
         s += std::string(i ? "," : "") + "\n    {\"name\": " + jsonString(r.name)
@@ -738,6 +741,10 @@ std::string summaryText(const Job& job, const Summary& sum)
     s += "\n  ],\n";
     if (sum.k2Model)
         s += "  \"k2Model\": " + fmt("%.3f", *sum.k2Model) + ",\n";
+    if (sum.pooled)
+        s += "  \"pooled\": {\"points\": " + std::to_string(sum.pooled->points)
+            + ", \"median\": " + fmt("%.4f", sum.pooled->median)
+            + ", \"p90\": " + fmt("%.4f", sum.pooled->p90) + "},\n";
     s += "  \"curves\": [";
     std::vector<double> curves;
     for (const FitPoint& p : sum.median.points)
@@ -770,6 +777,13 @@ Summary readSummary(const QDir& dir, const Job& job)
     Summary sum;
     sum.median.low = o.value(QLatin1String("low")).toDouble();
     sum.median.high = o.value(QLatin1String("high")).toDouble();
+    sum.median.spreadMedian = o.value(QLatin1String("spreadMedian")).toDouble();
+    sum.median.spreadP90 = o.value(QLatin1String("spreadP90")).toDouble();
+    if (o.contains(QLatin1String("pooled"))) {
+        const QJsonObject p = o.value(QLatin1String("pooled")).toObject();
+        sum.pooled = PooledCheck {p.value(QLatin1String("points")).toInt(),
+            p.value(QLatin1String("median")).toDouble(), p.value(QLatin1String("p90")).toDouble()};
+    }
     for (const QJsonValue& v : o.value(QLatin1String("samples")).toArray()) {
         const QJsonObject r = v.toObject();
         SampleRatio ratio {str(r.value(QLatin1String("name"))),
@@ -830,19 +844,17 @@ void checkAgainst(
     }
     sum.k2Model = secondHarmonicAt([&](double ug, double ua) { return model(ua, ug); }, spec.ua0,
         spec.ug0, spec.swing, spec.load, uaTop);
+    sum.pooled = pooledCheck(checks, sum.median);
 }
 
-// Where the goal of a sample lies: 5 % in the median and 15 % at the 90th
-// percentile, or half the samples' own spread around their median where
-// that is larger.
+// The type's goal: the model against every point of every sample (after
+// each one's bias shift) within 5 % in the median and 15 % at the 90th
+// percentile, or half of how far the samples lie around their own median
+// where that is larger.
 void goalsOf(Summary& sum)
 {
-    std::vector<double> away;
-    for (const SampleRatio& r : sum.median.samples)
-        if (!r.outlier)
-            away.push_back(std::fabs(r.ratio - 1.0));
-    sum.goalMedian = std::max(0.05, 0.5 * quantileOf(away, 0.5));
-    sum.goalP90 = std::max(0.15, 0.5 * quantileOf(away, 0.9));
+    sum.goalMedian = std::max(0.05, 0.5 * sum.median.spreadMedian);
+    sum.goalP90 = std::max(0.15, 0.5 * sum.median.spreadP90);
 }
 
 // The band real tubes lie in around the model: the samples' ratios to the
@@ -940,8 +952,21 @@ std::string measuredReport(const Job& job, const TubeFit& fit, const Summary& su
                 + " | " + (c.k2 ? fmt("%.1f", *c.k2) + " %" : std::string("outside the runs"))
                 + " |\n";
         }
-        s += "\nGoal met by " + std::to_string(met) + " of "
-            + std::to_string(int(sum.rows.size()) - outliers) + " samples"
+        const bool typeMet = sum.pooled && sum.pooled->median <= sum.goalMedian + 1e-9
+            && sum.pooled->p90 <= sum.goalP90 + 1e-9;
+        s += "\nThe type's goal, over every point of every sample"
+            + std::string(outliers ? " but the outlier's" : "")
+            + " after its bias shift: |model / measured - 1| "
+            + (sum.pooled ? fmt("%.1f", 100 * sum.pooled->median) + " % in the median, "
+                        + fmt("%.1f", 100 * sum.pooled->p90) + " % at the 90th percentile ("
+                        + std::to_string(sum.pooled->points) + " points)"
+                          : std::string("–"))
+            + ", against a goal of " + fmt("%.1f", 100 * sum.goalMedian) + " / "
+            + fmt("%.1f", 100 * sum.goalP90) + " % (5 / 15 %, or half of the samples' own spread "
+            + "around their median, " + fmt("%.1f", 100 * sum.median.spreadMedian) + " / "
+            + fmt("%.1f", 100 * sum.median.spreadP90) + " %): " + (typeMet ? "met" : "**missed**")
+            + ". Each sample alone within that goal: " + std::to_string(met) + " of "
+            + std::to_string(int(sum.rows.size()) - outliers)
             + (outliers ? " (" + std::to_string(outliers) + " outlier left out)" : "")
             + ". K2: model " + (sum.k2Model ? fmt("%.2f", *sum.k2Model) + " %" : std::string("–"))
             + ", samples' median "

@@ -3,6 +3,7 @@
 // refused with a message or read into finite points with currents not
 // below zero, by header and by the column choice the first line spells.
 #include "fit/tracer_file.h"
+#include "fit/tracer_samples.h"
 
 #include <cmath>
 #include <cstdint>
@@ -33,6 +34,28 @@ void check(const TracerResult& r)
             std::fprintf(stderr, "a point read that is not finite or has a negative current\n");
             std::abort();
         }
+    if (!p.uaSet.empty() && p.uaSet.size() != p.points.size()) {
+        std::fprintf(stderr, "set anode voltages not beside every point\n");
+        std::abort();
+    }
+    // The points as two runs of one type: the median groups them by their
+    // curves and steps into finite points, each with its curve.
+    TracerSample a {"a", p};
+    TracerSample b {"b", p};
+    b.points.points.resize(p.points.size() / 2);
+    if (!b.points.uaSet.empty())
+        b.points.uaSet.resize(b.points.points.size());
+    const MedianTube m = medianTube({a, b}, {});
+    for (const FitPoint& x : m.points)
+        if (!x.curve || !std::isfinite(*x.curve) || !std::isfinite(x.ua) || !std::isfinite(x.ug1)
+            || !(x.ia >= 0) || !std::isfinite(x.ia)) {
+            std::fprintf(stderr, "a median point that is not finite or has no curve\n");
+            std::abort();
+        }
+    if (m.samples.size() != 2 || !std::isfinite(m.low) || !std::isfinite(m.high)) {
+        std::fprintf(stderr, "the samples' spread is not finite\n");
+        std::abort();
+    }
 }
 
 } // namespace
