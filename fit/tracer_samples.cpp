@@ -96,12 +96,17 @@ MedianTube medianTube(const std::vector<TracerSample>& samples, const MedianOpti
         std::vector<double> ia;
         std::vector<double> ua;
         std::vector<double> ug;
+        std::vector<double> ug2;
+        std::vector<double> ig2;
         int limited = 0;
         for (size_t s = 0; s < n; ++s) {
-            if (cell.measured[s]) {
-                ia.push_back(cell.measured[s]->ia);
-                ua.push_back(cell.measured[s]->ua);
-                ug.push_back(cell.measured[s]->ug1);
+            if (const auto& m = cell.measured[s]) {
+                ia.push_back(m->ia);
+                ua.push_back(m->ua);
+                ug.push_back(m->ug1);
+                ug2.push_back(m->ug2);
+                if (m->ig2)
+                    ig2.push_back(*m->ig2);
             } else if (cell.limited[s]) {
                 ++limited;
             }
@@ -118,7 +123,10 @@ MedianTube medianTube(const std::vector<TracerSample>& samples, const MedianOpti
         FitPoint p;
         p.ua = medianOf(ua);
         p.ug1 = medianOf(ug);
+        p.ug2 = medianOf(ug2);
         p.ia = median;
+        if (!ig2.empty() && ig2.size() == ia.size())
+            p.ig2 = medianOf(ig2);
         p.curve = double(key.curve) / 1000.0;
         out.points.push_back(p);
         kept.push_back(&cell);
@@ -158,6 +166,27 @@ MedianTube medianTube(const std::vector<TracerSample>& samples, const MedianOpti
     out.low = each.empty() ? 0.0 : quantileOf(each, 0.1) - 1.0;
     out.high = each.empty() ? 0.0 : quantileOf(each, 0.9) - 1.0;
     return out;
+}
+
+SpreadBand bandAroundModel(const MedianTube& median,
+    const std::function<double(const FitPoint&)>& model, const MedianOptions& options)
+{
+    double largest = 0;
+    for (const FitPoint& p : median.points)
+        largest = std::max(largest, p.ia);
+    std::vector<double> ratio;
+    for (const FitPoint& p : median.points) {
+        if (p.ia < options.regionShare * largest || p.ia <= 0.0)
+            continue;
+        if (options.paMax > 0 && p.ua * p.ia / 1000.0 > options.paMax)
+            continue;
+        const double m = model(p);
+        if (m > 0 && std::isfinite(m))
+            ratio.push_back(p.ia / m);
+    }
+    const double offset = ratio.empty() ? 1.0 : quantileOf(ratio, 0.5);
+    return {std::min(0.0, (1.0 + median.low) * offset - 1.0),
+        std::max(0.0, (1.0 + median.high) * offset - 1.0)};
 }
 
 namespace {

@@ -41,8 +41,9 @@ struct SampleRatio {
 constexpr double outlierRatio = 1.6;
 
 struct MedianTube {
-    // One point a step: curve the set grid voltage, ua, ug1 and ia medians
-    // of the samples that reached it.
+    // One point a step: curve the set grid voltage, ua, ug1, ug2 and ia
+    // medians of the samples that reached it, ig2 where all of them measured
+    // it.
     std::vector<FitPoint> points;
     std::vector<SampleRatio> samples;
     // The 10th and 90th percentile of the samples' ratios, less 1, the
@@ -64,6 +65,19 @@ struct MedianTube {
 // file, a point's grid voltage names its curve and its anode voltage,
 // rounded to 1 V, its step.
 MedianTube medianTube(const std::vector<TracerSample>& samples, const MedianOptions& options);
+
+// The band real tubes of the type lie in around a model of it: the
+// samples' spread around the median tube (its low and high) moved by how
+// the model lies from the median, the median over the region (currents from
+// regionShare of the largest median current, dissipation within paMax) of
+// median / model. Held so that low <= 0 <= high: the model is among the
+// tubes it stands for. model(point) is the model's current at the point.
+struct SpreadBand {
+    double low = 0;
+    double high = 0;
+};
+SpreadBand bandAroundModel(const MedianTube& median,
+    const std::function<double(const FitPoint&)>& model, const MedianOptions& options);
 
 // The q-quantile (0..1) of values by linear interpolation; 0 for none.
 double quantileOf(std::vector<double> values, double q);

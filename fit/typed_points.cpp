@@ -10,12 +10,15 @@
 
 namespace {
 
-// The symbols are the same in every language; only the weight has a word.
+// The symbols are the same in every language; only the weight and the set
+// grid voltage have words.
 constexpr std::array<const char*, pointColumnCount> titles {"Ua (V)", "Ug2 (V)", "Ug1 (V)",
-    "Ia (mA)", "Ig2 (mA)", "S (mA/V)", "Ri (Ohm)", "µ", QT_TRANSLATE_NOOP("TypedPoints", "Вес")};
+    "Ia (mA)", "Ig2 (mA)", "S (mA/V)", "Ri (Ohm)", "µ", QT_TRANSLATE_NOOP("TypedPoints", "Вес"),
+    QT_TRANSLATE_NOOP("TypedPoints", "Ug1 уст. (V)")};
 // How a message names the column.
-constexpr std::array<const char*, pointColumnCount> names {
-    "Ua", "Ug2", "Ug1", "Ia", "Ig2", "S", "Ri", "µ", QT_TRANSLATE_NOOP("TypedPoints", "вес")};
+constexpr std::array<const char*, pointColumnCount> names {"Ua", "Ug2", "Ug1", "Ia", "Ig2", "S",
+    "Ri", "µ", QT_TRANSLATE_NOOP("TypedPoints", "вес"),
+    QT_TRANSLATE_NOOP("TypedPoints", "Ug1 уст.")};
 
 std::string trimmed(const std::string& s)
 {
@@ -118,8 +121,9 @@ TypedPointsResult readTypedPoints(const std::vector<std::vector<std::string>>& r
         const double ug2 = model == FitModel::Pentode ? *cell(PointColumn::Ug2) : 0.0;
         const double weight = cell(PointColumn::Weight).value_or(1.0);
         if (cell(PointColumn::Ia)) {
-            out.input.points.push_back(
-                {ua, ug1, ug2, *cell(PointColumn::Ia), cell(PointColumn::Ig2), weight});
+            FitPoint p {ua, ug1, ug2, *cell(PointColumn::Ia), cell(PointColumn::Ig2), weight};
+            p.curve = cell(PointColumn::Curve);
+            out.input.points.push_back(p);
             out.pointRows.push_back(r);
         }
         for (const auto& [c, kind] : {std::pair {PointColumn::Slope, FigureKind::Slope},

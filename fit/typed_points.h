@@ -11,9 +11,11 @@
 // read by the program's entry rule, every cell that is no number refused by
 // its row and column, nothing guessed.
 
-// The table's columns, in its order.
-enum class PointColumn { Ua, Ug2, Ug1, Ia, Ig2, Slope, Ri, Mu, Weight };
-constexpr int pointColumnCount = 9;
+// The table's columns, in its order. Curve, the grid voltage a tracer was
+// set to, names the point's curve where the measured Ug1 drifts; it comes
+// last so that a spreadsheet's rows of Ua, Ug1, Ia paste as before.
+enum class PointColumn { Ua, Ug2, Ug1, Ia, Ig2, Slope, Ri, Mu, Weight, Curve };
+constexpr int pointColumnCount = 10;
 
 // The column's caption with its unit, as the table heads it.
 std::string pointColumnTitle(PointColumn column);

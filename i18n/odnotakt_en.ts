@@ -3911,10 +3911,6 @@ Columns count from 1; 0 means no such column.</translation>
         <translation>The points changed after the fit: fit the model again to save it.</translation>
     </message>
     <message>
-        <source>Файл трассографа</source>
-        <translation>Tracer file</translation>
-    </message>
-    <message>
         <source>Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)</source>
         <translation>Point tables (*.csv *.tsv *.txt *.dat);;All files (*)</translation>
     </message>
@@ -4001,6 +3997,74 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Параметры модели:</source>
         <translation>Model parameters:</translation>
+    </message>
+    <message>
+        <source>Ug1 уст., установленное напряжение сетки</source>
+        <translation>Ug1 set, the grid voltage as set</translation>
+    </message>
+    <message>
+        <source>Ua уст., установленное напряжение анода</source>
+        <translation>Ua set, the anode voltage as set</translation>
+    </message>
+    <message>
+        <source>Флаг ограничения источника анода</source>
+        <translation>Anode supply&apos;s limiter flag</translation>
+    </message>
+    <message>
+        <source>Флаг ограничения источника сетки</source>
+        <translation>Grid supply&apos;s limiter flag</translation>
+    </message>
+    <message>
+        <source>Файлы трассографа</source>
+        <translation>Tracer files</translation>
+    </message>
+    <message>
+        <source>В «%1» напряжение экранной сетки %2 V, а в прогонах обычно %3 V: медиана пентода строится по прогонам при одном Ug2.</source>
+        <translation>In “%1” the screen voltage is %2 V, while the runs are mostly at %3 V: a pentode&apos;s median is made of runs at one Ug2.</translation>
+    </message>
+    <message>
+        <source>У прогонов %1 общих точек %2, а для подбора нужно не меньше %3: медиана берётся там, где одну и ту же точку кривой сняла хотя бы половина прогонов.</source>
+        <translation>The runs %1 share %2 points, and a fit needs at least %3: the median is taken where at least half of the runs measured the same point of a curve.</translation>
+    </message>
+    <message>
+        <source>медиана %1 прогонов трассографа: %2</source>
+        <translation>median of %1 curve-tracer runs: %2</translation>
+    </message>
+    <message>
+        <source>Прочитано прогонов: %1; в таблице их медиана, точек %2.</source>
+        <translation>Runs read: %1; the table holds their median, %2 points.</translation>
+    </message>
+    <message>
+        <source>В файлах есть ток экранной сетки: для пентода выберите тип «пентод».</source>
+        <translation>The files have screen current: for a pentode choose the type “pentode”.</translation>
+    </message>
+    <message>
+        <source>Подобрано по медиане %1 прогонов; ток каждого относительно медианы:</source>
+        <translation>Fitted to the median of %1 runs; each run&apos;s current against the median:</translation>
+    </message>
+    <message>
+        <source>  %1: нет точек в рабочей области</source>
+        <translation>  %1: no points in the working region</translation>
+    </message>
+    <message>
+        <source>  %1: %2 (точек %3)</source>
+        <translation>  %1: %2 (%3 points)</translation>
+    </message>
+    <message>
+        <source> — выброс, в разброс не входит</source>
+        <translation> — an outlier, left out of the spread</translation>
+    </message>
+    <message>
+        <source>Разброс экземпляров относительно модели (10-й и 90-й процентили): от %1 до %2.</source>
+        <translation>Spread of the samples against the model (10th and 90th percentiles): %1 to %2.</translation>
+    </message>
+    <message>
+        <source>10-й и 90-й процентили тока %1 экземпляров, снятых трассографом (%2), относительно модели в рабочей области.</source>
+        <translation>10th and 90th percentiles of the current of %1 samples measured on a curve tracer (%2) against the model over the working region.</translation>
+    </message>
+    <message>
+        <source>Медиана прогонов %1 заменит строки таблицы. Заменить?</source>
+        <translation>The median of the runs %1 will replace the table&apos;s rows. Replace them?</translation>
     </message>
 </context>
 <context>
@@ -4349,6 +4413,14 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>%1: нет ни Ia, ни S, Ri или µ.</source>
         <translation>%1: neither Ia nor S, Ri or µ.</translation>
+    </message>
+    <message>
+        <source>Ug1 уст. (V)</source>
+        <translation>Ug1 set (V)</translation>
+    </message>
+    <message>
+        <source>Ug1 уст.</source>
+        <translation>Ug1 set</translation>
     </message>
 </context>
 <context>

@@ -857,26 +857,13 @@ void goalsOf(Summary& sum)
     sum.goalP90 = std::max(0.15, 0.5 * sum.median.spreadP90);
 }
 
-// The band real tubes lie in around the model: the samples' ratios to the
-// median tube, moved by how the model lies from the median over the region.
+// The band real tubes lie in around the model, by the rule the user's fits
+// share.
 std::pair<double, double> bandOf(const Summary& sum, const Job& job, const Tube& t)
 {
-    double largest = 0;
-    for (const FitPoint& p : sum.median.points)
-        largest = std::max(largest, p.ia);
-    std::vector<double> ratio;
-    for (const FitPoint& p : sum.median.points) {
-        if (p.ia < job.samples->options.regionShare * largest)
-            continue;
-        if (job.samples->options.paMax > 0 && p.ua * p.ia / 1000.0 > job.samples->options.paMax)
-            continue;
-        const double m = currents(t, p).first;
-        if (m > 0)
-            ratio.push_back(p.ia / m);
-    }
-    const double offset = quantileOf(ratio, 0.5);
-    return {std::min(0.0, (1.0 + sum.median.low) * offset - 1.0),
-        std::max(0.0, (1.0 + sum.median.high) * offset - 1.0)};
+    const SpreadBand band = bandAroundModel(
+        sum.median, [&](const FitPoint& p) { return currents(t, p).first; }, job.samples->options);
+    return {band.low, band.high};
 }
 
 std::string spreadJson(const Job& job, const Summary& sum, const Tube& t)

@@ -235,6 +235,14 @@ QJsonObject tubeJson(const Tube& t)
         {"points", points}};
     if (t.sections != 1)
         root.insert(QStringLiteral("sections"), t.sections);
+    if (t.spread) {
+        const TubeSpread& sp = *t.spread;
+        QJsonObject spread {
+            {"connection", sp.connection == Connection::Pentode ? "pentode" : "triode"},
+            {"low", sp.low}, {"high", sp.high}, {"samples", sp.samples}};
+        putNote(spread, sp.source);
+        root.insert(QStringLiteral("spread"), spread);
+    }
     // Absent, as in every file before it: known.
     if (t.hasScreen() && !t.screenCurrentKnown)
         root.insert(QStringLiteral("screenCurrent"), QStringLiteral("unknown"));
@@ -439,6 +447,7 @@ Tube fittedTube(const TubeFit& fit, const FitInput& input, const FittedTubeDetai
     t.limits = details.limits;
     t.modelSource = details.modelSource;
     t.limitsSource = details.limitsSource;
+    t.spread = details.spread;
     const FitPoint& p = typicalFitPoint(input.points, details.limits);
     TypicalPoint point;
     point.connection = fit.model == FitModel::Pentode ? Connection::Pentode : Connection::Triode;

@@ -62,6 +62,9 @@ struct FittedTubeDetails {
     Note modelSource;
     Note limitsSource;
     Note pointSource;
+    // Where the fit is of the median of several samples: how they lie
+    // around the model.
+    std::optional<TubeSpread> spread {};
 };
 
 // The tube a fit makes: its model, the details, and the typical point

@@ -111,6 +111,55 @@ private Q_SLOTS:
         QVERIFY(m.high > 0.05 && m.high < 0.2); // 2.5 is not in it
     }
 
+    // The band around a model: the samples' spread moved by how the model
+    // lies from the median over the region (a model off only below it moves
+    // nothing), held so that the model is inside it.
+    void bandAroundTheModel_data()
+    {
+        QTest::addColumn<double>("scale"); // model = median x scale in the region
+        QTest::addColumn<double>("low");
+        QTest::addColumn<double>("high");
+        QTest::newRow("on the median") << 1.0 << -0.1 << 0.1;
+        QTest::newRow("model 5 % high") << 1.05 << 0.9 / 1.05 - 1 << 1.1 / 1.05 - 1;
+        QTest::newRow("model below every sample") << 0.8 << 0.0 << 1.1 / 0.8 - 1;
+        QTest::newRow("model above every sample") << 1.25 << 0.9 / 1.25 - 1 << 0.0;
+    }
+    void bandAroundTheModel()
+    {
+        QFETCH(double, scale);
+        QFETCH(double, low);
+        QFETCH(double, high);
+        MedianTube m;
+        m.low = -0.1;
+        m.high = 0.1;
+        for (double ua = 50; ua <= 300; ua += 50)
+            for (double ug : {0.0, -10.0}) {
+                FitPoint p;
+                p.ua = ua;
+                p.ug1 = ug;
+                p.curve = ug;
+                p.ia = family(ua, ug);
+                m.points.push_back(p);
+            }
+        // More points below the region than in it: they must not count.
+        for (double ua = 20; ua <= 260; ua += 20) {
+            FitPoint p;
+            p.ua = ua;
+            p.ug1 = -30;
+            p.curve = -30.0;
+            p.ia = 0.5;
+            m.points.push_back(p);
+        }
+        double largest = 0;
+        for (const FitPoint& p : m.points)
+            largest = std::max(largest, p.ia);
+        const auto model
+            = [&](const FitPoint& p) { return p.ia < 0.05 * largest ? 10.0 * p.ia : scale * p.ia; };
+        const SpreadBand band = bandAroundModel(m, model, {});
+        QVERIFY2(std::fabs(band.low - low) < 1e-9 && std::fabs(band.high - high) < 1e-9,
+            qPrintable(QStringLiteral("%1 %2").arg(band.low).arg(band.high)));
+    }
+
     // A sample that is the model shifted in bias is met by the shift; the
     // shift is held within the samples' own 10th to 90th percentile.
     void biasShiftWithinTheSpread()

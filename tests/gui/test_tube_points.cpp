@@ -36,6 +36,7 @@ using Rows = std::vector<std::vector<std::string>>;
 
 Q_DECLARE_METATYPE(FitModel)
 Q_DECLARE_METATYPE(Rows)
+using Scales = QList<double>;
 
 namespace {
 
@@ -99,6 +100,8 @@ private Q_SLOTS:
     void fitsKnownModel();
     void paste();
     void tracerFiles();
+    void severalRuns_data();
+    void severalRuns();
     void badInput_data();
     void badInput();
     void saved_data();
@@ -377,6 +380,177 @@ void TestTubePoints::tracerFiles()
         qPrintable(d.messages.front()));
     QCOMPARE(w->cells(), before);
     QCOMPARE(asked, 3);
+}
+
+void TestTubePoints::severalRuns_data()
+{
+    QTest::addColumn<Scales>("scales"); // each run's current against the library tube's
+    QTest::addColumn<int>("spoiled"); // the run whose file does not read, -1 for none
+    QTest::addColumn<int>("outlier"); // the run named as one, -1 for none
+    QTest::addColumn<double>("band"); // the saved spread, ± this; 0 for none saved
+    QTest::newRow("one run") << Scales {1.0} << -1 << -1 << 0.0;
+    // Ratios 0.9, 1, 1.1: their 10th and 90th percentiles are -8 % and +8 %.
+    QTest::newRow("three runs") << Scales {0.9, 1.0, 1.1} << -1 << -1 << 0.08;
+    QTest::newRow("an outlier") << Scales {0.9, 1.0, 2.0, 1.1, 1.0} << -1 << 2 << 0.07;
+    QTest::newRow("a file does not read") << Scales {0.9, 1.0, 1.1} << 1 << -1 << 0.0;
+}
+
+// Runs of several samples picked together: the columns chosen once, their
+// median in the table with its set grid voltages, one fit over it, the
+// runs named in the report, and the tube saved with the runs' spread. A
+// file that does not read changes nothing.
+void TestTubePoints::severalRuns()
+{
+    QFETCH(Scales, scales);
+    QFETCH(int, spoiled);
+    QFETCH(int, outlier);
+    QFETCH(double, band);
+    const HangGuard guard("several runs", std::chrono::seconds(120));
+    Driver d;
+    QTemporaryDir dir;
+    const TubeCurves truth {tubeLibrary().find("2a3"), Connection::Triode, 0.0};
+    QVERIFY(truth.tube);
+    // No header: set Ua, set Ug1, measured Ug1 (drifting by up to 0.1 V,
+    // differently in every run, the current following it), Ia in mA.
+    QStringList paths;
+    QStringList names;
+    const std::vector<double> grids {0.0, -10.0, -20.0, -30.0, -40.0};
+    for (int run = 0; run < int(scales.size()); ++run) {
+        QByteArray file;
+        int i = 0;
+        for (double set : grids)
+            for (double ua = 50; ua <= 400; ua += 25, ++i) {
+                const double measured = set + 0.05 * ((i + 3 * run) % 5 - 2);
+                file += QByteArray::number(ua) + ' ' + QByteArray::number(set) + ' '
+                    + QByteArray::number(measured, 'f', 3) + ' '
+                    + (run == spoiled && i == 7
+                            ? QByteArray("x")
+                            : QByteArray::number(scales[run] * truth.anode(ua, measured), 'g', 9))
+                    + '\n';
+            }
+        names << QStringLiteral("run%1.txt").arg(run + 1);
+        paths << writeFile(dir, qPrintable(names.back()), file);
+    }
+
+    d.click(S::Form1, "Command1");
+    TubePointsWindow* w = openPoints(d, S::Form10);
+    w->setModel(FitModel::Triode);
+    type(w, {{"250", "", "-10", "60"}});
+    const Rows typed = w->cells();
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ReplacePointsQuestion"))
+            return false;
+        box->done(QMessageBox::Yes);
+        return true;
+    };
+    int asked = 0;
+    QTimer chooser;
+    chooser.setInterval(5);
+    connect(&chooser, &QTimer::timeout, this, [&asked] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("TracerColumnsDialog"))
+            return;
+        ++asked;
+        part<QSpinBox>(dialog, "columnUa")->setValue(1);
+        part<QSpinBox>(dialog, "columnCurve")->setValue(2);
+        part<QSpinBox>(dialog, "columnUg1")->setValue(3);
+        part<QSpinBox>(dialog, "columnIa")->setValue(4);
+        for (const char* unused :
+            {"columnUg2", "columnIg2", "columnUaSet", "columnLimit", "columnGridLimit"})
+            part<QSpinBox>(dialog, unused)->setValue(0);
+        auto* unit = part<QComboBox>(dialog, "currentUnit");
+        unit->setCurrentIndex(unit->findText(QStringLiteral("mA")));
+        dialog->accept();
+    });
+    chooser.start();
+
+    const bool read = w->loadTracerFiles(paths);
+    QCOMPARE(asked, 1);
+    if (spoiled >= 0) {
+        QVERIFY(!read);
+        QCOMPARE(d.messages.size(), 1);
+        QVERIFY2(d.messages.front().contains(QStringLiteral("«%1»").arg(names[spoiled])),
+            qPrintable(d.messages.front()));
+        QCOMPARE(w->cells(), typed);
+        return;
+    }
+    QVERIFY2(read && d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+    QCOMPARE(table(w)->rowCount(), int(grids.size()) * 15);
+    // Every row keeps the curve it was measured on.
+    for (const auto& row : w->cells()) {
+        const std::string& set = row[size_t(PointColumn::Curve)];
+        QVERIFY2(
+            !set.empty() && std::find(grids.begin(), grids.end(), parseTyped(set)) != grids.end(),
+            set.c_str());
+    }
+
+    // Fitted from the table, and again after an edit: one curve a set grid
+    // voltage, not one a drifting measured one.
+    QVERIFY(w->fit());
+    QTableWidgetItem* ia = table(w)->item(20, int(PointColumn::Ia));
+    ia->setText(QString::fromStdString(
+        text(parseTyped(ia->text().toStdString()) * 1.01, d.shell->decimalSeparator())));
+    QVERIFY(!w->currentFit());
+    QVERIFY(w->fit());
+    QCOMPARE(w->currentFit()->report.curves.size(), grids.size());
+    QVERIFY(error(fittedCurrent(*w->currentFit(), 250, -30, 0), truth.anode(250, -30)) < 0.03);
+
+    const QString report = part<QPlainTextEdit>(w, "fitReport")->toPlainText();
+    if (scales.size() == 1) {
+        QVERIFY2(!report.contains(QStringLiteral("прогон")), qPrintable(report));
+    } else {
+        QVERIFY2(report.contains(QStringLiteral("по медиане %1 прогонов").arg(scales.size())),
+            qPrintable(report));
+        for (int run = 0; run < int(scales.size()); ++run) {
+            const QStringList lines
+                = report.split(QLatin1Char('\n')).filter(QStringLiteral("  %1: ").arg(names[run]));
+            QVERIFY2(lines.size() == 1, qPrintable(report));
+            QCOMPARE(lines.front().contains(QStringLiteral("выброс")), run == outlier);
+        }
+    }
+
+    const QString name = QStringLiteral("Прогоны ") + QString::fromUtf8(QTest::currentDataTag());
+    QTimer filler;
+    filler.setInterval(5);
+    connect(&filler, &QTimer::timeout, this, [&name] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+            return;
+        part<QLineEdit>(dialog, "tubeName")->setText(name);
+        part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("15"));
+        part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("400"));
+        part<QPushButton>(dialog, "saveTube")->click();
+    });
+    filler.start();
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ChooseSavedTube"))
+            return false;
+        box->done(QMessageBox::No);
+        return true;
+    };
+    part<QPushButton>(w, "saveTube")->click();
+    QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+    // As the file on disk has it.
+    UserTubes disk(UserTubes::instance().folder());
+    const UserTube* saved = nullptr;
+    for (const UserTube* u : disk.tubes())
+        if (QString::fromStdString(u->tube.names.front()) == name)
+            saved = u;
+    QVERIFY(saved);
+    if (band == 0) {
+        QVERIFY(!saved->tube.spread);
+        return;
+    }
+    QVERIFY(saved->tube.spread);
+    const TubeSpread& spread = *saved->tube.spread;
+    QCOMPARE(spread.connection, Connection::Triode);
+    QCOMPARE(spread.samples, int(scales.size()));
+    QVERIFY2(std::fabs(spread.low + band) < 0.02 && std::fabs(spread.high - band) < 0.02,
+        qPrintable(QStringLiteral("%1 … %2").arg(spread.low).arg(spread.high)));
+    QVERIFY(QString::fromStdString(spread.source.ru).contains(names.front()));
+    QVERIFY(!spread.source.en.empty());
+    // The tube window draws the band for the connection it was measured in.
+    QCOMPARE((TubeCurves {&saved->tube, Connection::Triode, 0.0}.spread()), &spread);
 }
 
 void TestTubePoints::badInput_data()

@@ -74,11 +74,13 @@ QString percent(double fraction, char separator = '.')
 class SaveTubeDialog : public QDialog {
     Q_DECLARE_TR_FUNCTIONS(SaveTubeDialog)
 public:
-    SaveTubeDialog(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source)
+    SaveTubeDialog(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source,
+        const std::optional<TubeSpread>& spread)
         : QDialog(parent)
         , shell_(shell)
         , fit_(fit)
         , source_(source)
+        , spread_(spread)
     {
         setObjectName(QStringLiteral("SaveTubeDialog"));
         const bool screen = fit.model != FitModel::Triode;
@@ -224,6 +226,7 @@ private:
             fitText(englishText("SaveTubeDialog", fitNote)));
         d.limitsSource = Note(russianText("SaveTubeDialog", limitsNote).toStdString(),
             englishText("SaveTubeDialog", limitsNote).toStdString());
+        d.spread = spread_;
         d.pointSource = Note(russianText("SaveTubeDialog", pointNote).arg(origin).toStdString(),
             englishText("SaveTubeDialog", pointNote).arg(origin).toStdString());
         return d;
@@ -253,6 +256,7 @@ private:
     Shell& shell_;
     const TubeFit& fit_;
     const TubeFitSource& source_;
+    const std::optional<TubeSpread>& spread_;
     std::vector<QLabel*> captions_;
     QLabel* kindLabel_ = nullptr;
     QLabel* about_ = nullptr;
@@ -270,7 +274,8 @@ private:
 
 } // namespace
 
-bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source)
+bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source,
+    const std::optional<TubeSpread>& spread)
 {
     if (source.input.points.empty()
         || (fit.model == FitModel::Triode ? !fit.triode : !fit.pentode)) {
@@ -279,7 +284,7 @@ bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const Tub
                 "SaveTubeDialog", "Нет подогнанной модели: сохранять нечего."));
         return false;
     }
-    SaveTubeDialog dialog(parent, shell, fit, source);
+    SaveTubeDialog dialog(parent, shell, fit, source, spread);
     if (dialog.exec() != QDialog::Accepted || !dialog.saved())
         return false;
     const UserTube& saved = *dialog.saved();

@@ -11,5 +11,7 @@ class Shell;
 // chosen from the points, the report), writes it atomically into the user's
 // library and offers to choose it in the tube window. Returns true when the
 // tube was saved; false when the user cancelled (nothing written). A failure
-// is said in a message box and returns false.
-bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source);
+// is said in a message box and returns false. spread, where the fit is of the
+// median of several samples, goes with the tube.
+bool saveFittedTube(QWidget* parent, Shell& shell, const TubeFit& fit, const TubeFitSource& source,
+    const std::optional<TubeSpread>& spread = std::nullopt);

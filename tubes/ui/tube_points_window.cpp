@@ -4,6 +4,8 @@
 #include "assets/chart.h"
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
+#include "fit/tracer_samples.h"
+#include "framework/language.h"
 #include "framework/shell.h"
 #include "tubes/ui/save_tube_dialog.h"
 
@@ -134,16 +136,21 @@ protected:
             input_.model == FitModel::TriodeConnectedPentode ? QStringLiteral("Ia + Ig2 (mA)")
                                                              : QStringLiteral("Ia (mA)"));
         if (fit_) {
-            std::map<std::pair<double, double>, bool> curves;
+            // A tracer's set grid voltage names the curve its drifting
+            // measured ones belong to; the model is drawn at their median.
+            std::map<std::pair<double, double>, std::vector<double>> curves;
             for (const FitPoint& pt : input_.points)
-                curves[{pt.ug1, input_.model == FitModel::Pentode ? pt.ug2 : 0.0}] = true;
-            for (const auto& [key, unused] : curves) {
-                const auto [ug1, ug2] = key;
+                curves[{pt.curve.value_or(pt.ug1),
+                           input_.model == FitModel::Pentode ? pt.ug2 : 0.0}]
+                    .push_back(pt.ug1);
+            for (const auto& [key, measured] : curves) {
+                const auto [named, ug2] = key;
+                const double ug1 = quantileOf(measured, 0.5);
                 const TubeFit& f = *fit_;
                 const Chart::Curve curve
                     = [&f, ug1, ug2](double ua) { return fittedCurrent(f, ua, ug1, ug2); };
                 chart.drawCurve(curve);
-                chart.labelCurve(curve, voltsText(ug1));
+                chart.labelCurve(curve, voltsText(named));
             }
             chart.finishLabels();
         }
@@ -224,7 +231,8 @@ std::optional<TracerOptions> askColumns(
     const auto remembered = [&](int at, int fallback) {
         bool ok = false;
         const int v = at < last.size() ? last[at].toInt(&ok) : 0;
-        return ok && last.size() == 7 ? v : fallback;
+        // Seven before the set voltages and limiter flags were offered.
+        return ok && (last.size() == 7 || last.size() == 10) ? v : fallback;
     };
     QDialog dialog(parent);
     dialog.setObjectName(QStringLiteral("TracerColumnsDialog"));
@@ -271,6 +279,14 @@ std::optional<TracerOptions> askColumns(
         "columnUg2", TubePointsWindow::tr("Ug2, напряжение экранной сетки"), remembered(3, 0), 0);
     QSpinBox* ig2
         = column("columnIg2", TubePointsWindow::tr("Ig2, ток экранной сетки"), remembered(4, 0), 0);
+    QSpinBox* curve = column("columnCurve",
+        TubePointsWindow::tr("Ug1 уст., установленное напряжение сетки"), remembered(5, 0), 0);
+    QSpinBox* uaSet = column("columnUaSet",
+        TubePointsWindow::tr("Ua уст., установленное напряжение анода"), remembered(7, 0), 0);
+    QSpinBox* limit = column("columnLimit",
+        TubePointsWindow::tr("Флаг ограничения источника анода"), remembered(8, 0), 0);
+    QSpinBox* gridLimit = column("columnGridLimit",
+        TubePointsWindow::tr("Флаг ограничения источника сетки"), remembered(9, 0), 0);
     auto* unit = new QComboBox(&dialog);
     unit->setObjectName(QStringLiteral("currentUnit"));
     unit->addItem(QStringLiteral("mA"));
@@ -288,19 +304,23 @@ std::optional<TracerOptions> askColumns(
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;
     TracerOptions options;
-    options.columns
-        = TracerColumns {ua->value(), ia->value(), ug1->value(), ug2->value(), ig2->value()};
+    options.columns = TracerColumns {ua->value(), ia->value(), ug1->value(), ug2->value(),
+        ig2->value(), curve->value(), uaSet->value(), limit->value(), gridLimit->value()};
     options.currentUnit
         = unit->currentIndex() == 1 ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
     // A settings file that cannot be written costs only the next offer.
     settings.setValue(settingsKeyOf(seen.layout),
-        QStringLiteral("%1,%2,%3,%4,%5,0,%6")
+        QStringLiteral("%1,%2,%3,%4,%5,%6,%7,%8,%9,%10")
             .arg(ua->value())
             .arg(ia->value())
             .arg(ug1->value())
             .arg(ug2->value())
             .arg(ig2->value())
-            .arg(unit->currentIndex()));
+            .arg(curve->value())
+            .arg(unit->currentIndex())
+            .arg(uaSet->value())
+            .arg(limit->value())
+            .arg(gridLimit->value()));
     return options;
 }
 
@@ -413,6 +433,8 @@ void TubePointsWindow::retranslate()
                       "Пустой вес — 1. Справка — F1."));
     table_->setAccessibleName(tr("Точки лампы"));
     table_->horizontalHeaderItem(int(PointColumn::Weight))->setText(tr("Вес"));
+    table_->horizontalHeaderItem(int(PointColumn::Curve))
+        ->setText(QString::fromStdString(pointColumnTitle(PointColumn::Curve)));
     pasteAction_->setText(tr("Вставить"));
     clearAction_->setText(tr("Очистить"));
     addButton_->setText(tr("Добавить строку"));
@@ -436,7 +458,7 @@ void TubePointsWindow::retranslate()
         status_->setText(statusText_());
     // The report and the marks stay those of the fit they were made from.
     if (reported_)
-        report_->setPlainText(reportText(reported_->first, reported_->second));
+        report_->setPlainText(reportText(*reported_));
     {
         const QScopedValueRollback<bool> quiet(filling_, true);
         for (int r = 0; r < table_->rowCount(); ++r)
@@ -449,7 +471,7 @@ void TubePointsWindow::retranslate()
     }
     if (fit_ && reported_) {
         missedRows_.clear();
-        markMissed(reported_->first, *fit_);
+        markMissed(reported_->typed, *fit_);
     }
 }
 
@@ -647,36 +669,93 @@ void TubePointsWindow::paste()
 
 void TubePointsWindow::loadTracer()
 {
-    const QString path = QFileDialog::getOpenFileName(this, tr("Файл трассографа"), QString(),
-        tr("Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)"));
-    if (!path.isEmpty())
-        loadTracerFile(path);
+    const QStringList paths = QFileDialog::getOpenFileNames(this, tr("Файлы трассографа"),
+        QString(), tr("Таблицы точек (*.csv *.tsv *.txt *.dat);;Все файлы (*)"));
+    if (!paths.isEmpty())
+        loadTracerFiles(paths);
 }
 
 bool TubePointsWindow::loadTracerFile(const QString& path)
 {
-    const QString name = QFileInfo(path).fileName();
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        shell_.showMessage(this, tr("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
-        return false;
-    }
-    const QByteArray bytes = file.readAll();
-    TracerResult result = readTracerFile(std::string_view(bytes.constData(), size_t(bytes.size())));
-    if (const auto* f = std::get_if<TracerFailure>(&result); f && f->columnsWanted) {
-        const std::optional<TracerOptions> options
-            = askColumns(this, name, QString::fromUtf8(bytes), QString::fromStdString(f->message));
-        if (!options)
+    return loadTracerFiles({path});
+}
+
+bool TubePointsWindow::loadTracerFiles(const QStringList& paths)
+{
+    // The runs of one type share their columns: they are chosen once, for
+    // the first file whose header does not name them, and read the rest.
+    std::optional<TracerOptions> chosen;
+    std::vector<TracerSample> runs;
+    QStringList names;
+    for (const QString& path : paths) {
+        const QString name = QFileInfo(path).fileName();
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly)) {
+            shell_.showMessage(
+                this, tr("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
             return false;
-        result
-            = readTracerFile(std::string_view(bytes.constData(), size_t(bytes.size())), *options);
+        }
+        const QByteArray bytes = file.readAll();
+        const std::string_view text(bytes.constData(), size_t(bytes.size()));
+        TracerResult result = readTracerFile(text, chosen.value_or(TracerOptions {}));
+        if (const auto* f = std::get_if<TracerFailure>(&result); f && f->columnsWanted && !chosen) {
+            chosen = askColumns(
+                this, name, QString::fromUtf8(bytes), QString::fromStdString(f->message));
+            if (!chosen)
+                return false;
+            result = readTracerFile(text, *chosen);
+        }
+        if (const auto* f = std::get_if<TracerFailure>(&result)) {
+            shell_.showMessage(this,
+                tr("Файл «%1» не прочитан: %2.").arg(name, QString::fromStdString(f->message)));
+            return false;
+        }
+        runs.push_back({name.toStdString(), std::get<TracerPoints>(std::move(result))});
+        names << name;
     }
-    if (const auto* f = std::get_if<TracerFailure>(&result)) {
-        shell_.showMessage(
-            this, tr("Файл «%1» не прочитан: %2.").arg(name, QString::fromStdString(f->message)));
+    if (runs.empty())
         return false;
+
+    std::optional<MedianTube> median;
+    std::vector<FitPoint> points = runs.front().points.points;
+    bool screenVoltage = runs.front().points.hasScreenVoltage;
+    bool screenCurrent = runs.front().points.hasScreenCurrent;
+    if (runs.size() > 1) {
+        // A pentode's median mixes nothing but runs at one screen voltage.
+        if (model() == FitModel::Pentode) {
+            std::vector<double> ug2;
+            for (const TracerSample& run : runs)
+                for (const FitPoint& p : run.points.points)
+                    ug2.push_back(p.ug2);
+            const double typical = quantileOf(ug2, 0.5);
+            for (size_t i = 0; i < runs.size(); ++i)
+                for (const FitPoint& p : runs[i].points.points)
+                    if (std::fabs(p.ug2 - typical) > std::max(2.0, 0.02 * typical)) {
+                        const char separator = shell_.decimalSeparator();
+                        shell_.showMessage(this,
+                            tr("В «%1» напряжение экранной сетки %2 V, а в прогонах обычно %3 V: "
+                               "медиана пентода строится по прогонам при одном Ug2.")
+                                .arg(names[qsizetype(i)], number(p.ug2, separator),
+                                    number(typical, separator)));
+                        return false;
+                    }
+        }
+        median = medianTube(runs, MedianOptions {});
+        if (int(median->points.size()) < minimumTracerPoints) {
+            shell_.showMessage(this,
+                tr("У прогонов %1 общих точек %2, а для подбора нужно не меньше %3: медиана "
+                   "берётся там, где одну и ту же точку кривой сняла хотя бы половина прогонов.")
+                    .arg(names.join(QStringLiteral(", ")))
+                    .arg(median->points.size())
+                    .arg(minimumTracerPoints));
+            return false;
+        }
+        points = median->points;
+        for (const TracerSample& run : runs) {
+            screenVoltage = screenVoltage && run.points.hasScreenVoltage;
+            screenCurrent = screenCurrent || run.points.hasScreenCurrent;
+        }
     }
-    const TracerPoints& read = std::get<TracerPoints>(result);
 
     bool typed = false;
     for (const auto& row : cells())
@@ -684,7 +763,10 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
             typed = typed || cell.find_first_not_of(" \t") != std::string::npos;
     if (typed) {
         QMessageBox box(QMessageBox::Question, tr("Однотакт"),
-            tr("Точки из «%1» заменят строки таблицы. Заменить?").arg(name),
+            names.size() == 1
+                ? tr("Точки из «%1» заменят строки таблицы. Заменить?").arg(names.front())
+                : tr("Медиана прогонов %1 заменит строки таблицы. Заменить?")
+                      .arg(names.join(QStringLiteral(", "))),
             QMessageBox::Yes | QMessageBox::No, this);
         box.setObjectName(QStringLiteral("ReplacePointsQuestion"));
         box.button(QMessageBox::Yes)->setText(tr("Заменить"));
@@ -699,31 +781,49 @@ bool TubePointsWindow::loadTracerFile(const QString& path)
         const QScopedValueRollback<bool> quiet(filling_, true);
         missedRows_.clear();
         table_->setRowCount(0);
-        addRows(int(read.points.size()));
-        for (int r = 0; r < int(read.points.size()); ++r) {
-            const FitPoint& p = read.points[size_t(r)];
+        addRows(int(points.size()));
+        for (int r = 0; r < int(points.size()); ++r) {
+            const FitPoint& p = points[size_t(r)];
             const auto put = [&](PointColumn c, double v) {
                 table_->setItem(r, int(c), new QTableWidgetItem(number(v, separator)));
             };
             put(PointColumn::Ua, p.ua);
             put(PointColumn::Ug1, p.ug1);
             put(PointColumn::Ia, p.ia);
-            if (read.hasScreenVoltage)
+            if (screenVoltage)
                 put(PointColumn::Ug2, p.ug2);
             if (p.ig2)
                 put(PointColumn::Ig2, *p.ig2);
+            if (p.curve)
+                put(PointColumn::Curve, *p.curve);
         }
     }
     forgetFit();
-    origin_ = tr("файл трассографа %1").arg(name);
-    const bool screenCurrent = read.hasScreenCurrent && model() != FitModel::Pentode;
-    say([name, count = read.points.size(), screenCurrent] {
-        return screenCurrent ? tr("Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: "
-                                  "для пентода выберите тип «пентод».")
-                                   .arg(name)
-                                   .arg(count)
-                             : tr("Из «%1» прочитано точек: %2.").arg(name).arg(count);
-    });
+    runs_ = median;
+    const bool screenNote = screenCurrent && model() != FitModel::Pentode;
+    if (runs.size() == 1) {
+        const QString name = names.front();
+        origin_ = tr("файл трассографа %1").arg(name);
+        say([name, count = points.size(), screenNote] {
+            return screenNote ? tr("Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: "
+                                   "для пентода выберите тип «пентод».")
+                                    .arg(name)
+                                    .arg(count)
+                              : tr("Из «%1» прочитано точек: %2.").arg(name).arg(count);
+        });
+    } else {
+        origin_ = tr("медиана %1 прогонов трассографа: %2")
+                      .arg(runs.size())
+                      .arg(names.join(QStringLiteral(", ")));
+        say([runs = runs.size(), count = points.size(), screenNote] {
+            const QString read = tr("Прочитано прогонов: %1; в таблице их медиана, точек %2.")
+                                     .arg(runs)
+                                     .arg(count);
+            return screenNote ? read + QLatin1Char(' ')
+                    + tr("В файлах есть ток экранной сетки: для пентода выберите тип «пентод».")
+                              : read;
+        });
+    }
     return true;
 }
 
@@ -754,8 +854,15 @@ bool TubePointsWindow::fit()
     if (origin_.isEmpty())
         origin_ = tr("введённые точки");
     markMissed(points, *fit_);
-    reported_.emplace(points, *fit_);
-    report_->setPlainText(reportText(points, *fit_));
+    Reported shown {points, *fit_, runs_, std::nullopt};
+    if (runs_) {
+        const TubeFit& f = *fit_;
+        shown.band = bandAroundModel(
+            *runs_, [&f](const FitPoint& p) { return fittedCurrent(f, p.ua, p.ug1, p.ug2); },
+            MedianOptions {});
+    }
+    reported_ = std::move(shown);
+    report_->setPlainText(reportText(*reported_));
     plot_->show(points.input, fit_);
     say([] { return tr("Модель подобрана."); });
     save_->setEnabled(true);
@@ -787,8 +894,10 @@ void TubePointsWindow::markMissed(const TypedPoints& typed, const TubeFit& fit)
         }
 }
 
-QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fit) const
+QString TubePointsWindow::reportText(const Reported& shown) const
 {
+    const TypedPoints& typed = shown.typed;
+    const TubeFit& fit = shown.fit;
     const char s = shell_.decimalSeparator();
     const FitReport& r = fit.report;
     const auto spread = [s](const ErrorSpread& e) {
@@ -803,6 +912,27 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
                .arg(typed.input.figures.size())
                .arg(fit.starts)
                .arg(fit.iterations);
+    if (shown.runs) {
+        out << tr("Подобрано по медиане %1 прогонов; ток каждого относительно медианы:")
+                   .arg(shown.runs->samples.size());
+        for (const SampleRatio& run : shown.runs->samples) {
+            const QString name = QString::fromStdString(run.name);
+            if (run.points == 0) {
+                out << tr("  %1: нет точек в рабочей области").arg(name);
+                continue;
+            }
+            QString line = tr("  %1: %2 (точек %3)")
+                               .arg(name, signedPercent(run.ratio - 1.0, s))
+                               .arg(run.points);
+            if (run.outlier)
+                line += tr(" — выброс, в разброс не входит");
+            out << line;
+        }
+        if (shown.band)
+            out << tr("Разброс экземпляров относительно модели (10-й и 90-й процентили): "
+                      "от %1 до %2.")
+                       .arg(signedPercent(shown.band->low, s), signedPercent(shown.band->high, s));
+    }
     out << QString();
     out << tr("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
     if (r.ig2.count > 0)
@@ -891,6 +1021,31 @@ QString TubePointsWindow::reportText(const TypedPoints& typed, const TubeFit& fi
 
 void TubePointsWindow::save()
 {
-    if (fit_)
-        saveFittedTube(this, shell_, *fit_, TubeFitSource {fitted_, origin_.toStdString()});
+    if (!fit_)
+        return;
+    // The fit of a median keeps how the runs lay around it, as the
+    // library's measured types do.
+    std::optional<TubeSpread> spread;
+    if (reported_ && reported_->runs && reported_->band) {
+        const MedianTube& runs = *reported_->runs;
+        TubeSpread band;
+        band.connection
+            = fit_->model == FitModel::Pentode ? Connection::Pentode : Connection::Triode;
+        band.low = reported_->band->low;
+        band.high = reported_->band->high;
+        band.samples = int(runs.samples.size());
+        QStringList names;
+        for (const SampleRatio& run : runs.samples)
+            names << QString::fromStdString(run.name);
+        const char* const note = QT_TRANSLATE_NOOP("TubePointsWindow",
+            "10-й и 90-й процентили тока %1 экземпляров, снятых трассографом (%2), относительно "
+            "модели в рабочей области.");
+        const auto noteIn = [&](const QString& pattern) {
+            return pattern.arg(band.samples).arg(names.join(QStringLiteral(", "))).toStdString();
+        };
+        band.source = Note(noteIn(russianText("TubePointsWindow", note)),
+            noteIn(englishText("TubePointsWindow", note)));
+        spread = band;
+    }
+    saveFittedTube(this, shell_, *fit_, TubeFitSource {fitted_, origin_.toStdString()}, spread);
 }

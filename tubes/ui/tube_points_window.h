@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "fit/tracer_samples.h"
 #include "fit/typed_points.h"
 
 #include <QWidget>
@@ -44,6 +45,10 @@ public:
     // header names them; false when nothing was read (said in a message,
     // or cancelled).
     bool loadTracerFile(const QString& path);
+    // Reads runs of several samples of one type, their columns chosen once,
+    // and puts their median tube into the table; one file as
+    // loadTracerFile. Nothing changes where a file does not read.
+    bool loadTracerFiles(const QStringList& paths);
     // Fits the model to the table; false, with a message, where it cannot.
     bool fit();
     void save();
@@ -73,7 +78,16 @@ private:
     void clearFitMarks();
     void markMissed(const TypedPoints& typed, const TubeFit& fit);
     void forgetFit();
-    QString reportText(const TypedPoints& typed, const TubeFit& fit) const;
+    // What a report is made from: the table as fitted, the fit, and where
+    // the table holds the median of several runs, the runs and how they lie
+    // around the model.
+    struct Reported {
+        TypedPoints typed;
+        TubeFit fit;
+        std::optional<MedianTube> runs;
+        std::optional<SpreadBand> band;
+    };
+    QString reportText(const Reported& shown) const;
 
     Shell& shell_;
     QComboBox* kind_ = nullptr;
@@ -88,7 +102,10 @@ private:
     QString origin_;
     bool filling_ = false; // the program writes cells: no edit of the user's
     // What the report on show was made from; it outlives fit_ as the report does.
-    std::optional<std::pair<TypedPoints, TubeFit>> reported_;
+    std::optional<Reported> reported_;
+    // The runs the table's points are the median of, till another file is
+    // read.
+    std::optional<MedianTube> runs_;
     std::function<QString()> statusText_;
     QLabel* kindLabel_ = nullptr;
     QLabel* hint_ = nullptr;
