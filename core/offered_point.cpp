@@ -47,12 +47,19 @@ std::optional<OfferedPoint> offeredPoint(const Tube& tube, Connection connection
 {
     if (tube.points.empty())
         return std::nullopt;
-    if (const TypicalPoint* p = publishedFor(tube, connection)) {
+    const TypicalPoint* p = publishedFor(tube, connection);
+    if (p) {
         // Where the data sheet gives no load, Ua/Ia is the usual first guess.
         const double load = p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0;
-        return OfferedPoint {{p->ua, p->ug1, load}, p->ug2, p};
+        const OfferedPoint published {{p->ua, p->ug1, load}, p->ug2, p};
+        const TubeCurves curves {&tube, connection, p->ug2};
+        if (std::holds_alternative<Readings>(takeReadings(curves, published.point)))
+            return published;
     }
     if (const std::optional<OperatingPoint> point = derived(tube, connection))
-        return OfferedPoint {*point, 0.0, nullptr};
+        return OfferedPoint {*point, 0.0, nullptr, p};
+    if (p) // no better point: the sheet's, whose readings say why they fail
+        return OfferedPoint {
+            {p->ua, p->ug1, p->load > 0.0 ? p->load : p->ua / p->ia * 1000.0}, p->ug2, p};
     return std::nullopt;
 }

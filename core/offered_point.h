@@ -15,6 +15,10 @@ struct OfferedPoint {
     OperatingPoint point;
     double ug2 = 0; // pentode connection: the sheet's screen voltage
     const TypicalPoint* typical = nullptr; // the sheet's point, or null when derived
+    // The sheet's point for the connection, set aside because the readings,
+    // which swing the grid to 0 V, cut the tube off there (a sheet whose
+    // class-A drive stops short of 0 V): the point offered is derived.
+    const TypicalPoint* setAside = nullptr;
 };
 
 std::optional<OfferedPoint> offeredPoint(const Tube& tube, Connection connection);

@@ -4351,6 +4351,10 @@ Columns count from 1; 0 means no such column.</translation>
         <source>Точка безопасна для средней лампы, но у сильной Pa в покое %1 Вт выше допустимых %2 Вт.</source>
         <translation>The point is safe for the median tube, but a strong one dissipates %1 W at rest, above the permitted %2 W.</translation>
     </message>
+    <message>
+        <source>Режим из паспорта (Ua0 = %1 V, Uc0 = %2 V) раскачивает сетку не до 0 В, а отсчёты снимаются при размахе до 0 В и там ток отсекается: точку выбрала программа (в покое не более %3 % от Pa max = %4 W, Ua0 не выше Ua max = %5 V).</source>
+        <translation>The data sheet&apos;s point (Ua0 = %1 V, Uc0 = %2 V) drives the grid short of 0 V, while the readings swing it to 0 V and cut the tube off there: the point is the program&apos;s (at rest at most %3 % of Pa max = %4 W, Ua0 not above Ua max = %5 V).</translation>
+    </message>
 </context>
 <context>
     <name>TypedPoints</name>

@@ -826,9 +826,9 @@ void checkAgainst(
         return currents(t, p).first;
     };
     const std::vector<SampleCheck> checks = checkSamples(samples, sum.median, model, spec.options);
-    double uaTop = 0;
-    for (const FitPoint& p : sum.median.points)
-        uaTop = std::max(uaTop, p.ua);
+    // A sample's curves end where its run did; the model's, for the
+    // comparison, at twice the point's anode voltage.
+    const double uaTop = 2.0 * spec.ua0;
     sum.rows.clear();
     for (size_t i = 0; i < samples.size(); ++i) {
         SampleCheckRow row;

@@ -62,9 +62,11 @@ void TubeFamilyView::paintEvent(QPaintEvent*)
     chart.drawGrid(uaAxis->step / 2.0, iAxis->step / 2.0, uaAxis->step, iAxis->step);
     chart.drawAxes(QStringLiteral("Ua (V)"), QStringLiteral("Ia (mA)"));
 
-    // The curves a quarter of the bias apart, from 0 V to twice the bias.
-    const double step = -point_.ug0 / 4.0;
-    const std::vector<double> grids = gridValues(0.0, -2.0 * point_.ug0, step, 16);
+    // The curves about a quarter of the bias apart at round voltages, from
+    // 0 V to past twice the bias.
+    const double step = roundStep(-point_.ug0 / 4.0);
+    const std::vector<double> grids
+        = step > 0.0 ? gridValues(0.0, -2.0 * point_.ug0 + step, step, 16) : std::vector<double> {};
     const std::vector<double> samples = curveSamples(
         0.0, uaAxis->max, uaAxis->max / 8.0, uaAxis->max / 400.0, uaAxis->max / 100.0, 600);
     if (spread) {

@@ -18,7 +18,7 @@ public:
 
     void show(const std::optional<TubeCurves>& curves, const OperatingPoint& point);
     QSize sizeHint() const override { return {380, 330}; }
-    QSize minimumSizeHint() const override { return {320, 260}; }
+    QSize minimumSizeHint() const override { return {320, 300}; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -632,14 +632,27 @@ void TubeWindow::fillTypicalPoint()
     }
     if (offered->typical)
         return;
-    // No published point for this connection: the window says whose point
-    // it is.
+    // No published point for this connection, or one the readings cannot
+    // take: the window says whose point it is.
     const TubeCurves curves = *session_.curves();
     const char separator = shell_.decimalSeparator();
     const QString share = QString::number(qRound(derivedPointShare * 100));
     const QString limit
         = QString::fromStdString(fixedText(curves.dissipationLimit(), 1, separator));
     const QString uaMax = QString::fromStdString(fixedText(tube->limits.uaMax, 0, separator));
+    if (const TypicalPoint* aside = offered->setAside) {
+        const QString ua = QString::fromStdString(fixedText(aside->ua, 1, separator));
+        const QString ug = QString::fromStdString(fixedText(aside->ug1, 1, separator));
+        const auto say = [share, limit, uaMax, ua, ug] {
+            return tr("Режим из паспорта (Ua0 = %1 V, Uc0 = %2 V) раскачивает сетку не до 0 В, "
+                      "а отсчёты снимаются при размахе до 0 В и там ток отсекается: точку "
+                      "выбрала программа (в покое не более %3 % от Pa max = %4 W, Ua0 не выше "
+                      "Ua max = %5 V).")
+                .arg(ua, ug, share, limit, uaMax);
+        };
+        setStatus(say(), false, say);
+        return;
+    }
     const auto say = [share, limit, uaMax] {
         return tr("Справочного режима для триодного включения нет: точку выбрала программа "
                   "в пределах триода (в покое не более %1 % от Pa max + Pэ max = %2 W, "

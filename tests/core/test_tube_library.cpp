@@ -67,7 +67,7 @@ private Q_SLOTS:
     {
         const TubeLibrary& library = tubeLibrary();
         const std::vector<std::string> ids {"el84", "6l6gc", "6v6gt", "6p1p", "300b", "2a3",
-            "6n13s", "el34", "kt88", "gu50", "6s4s", "6s33s", "20b"};
+            "6n13s", "el34", "kt88", "gu50", "6s4s", "6s33s", "20b", "801a"};
         for (const std::string& id : ids)
             QVERIFY2(library.find(id), id.c_str());
         QCOMPARE(library.tubes().size(), ids.size());
@@ -148,9 +148,19 @@ private Q_SLOTS:
                 qPrintable(QStringLiteral("Ig2 %1 mA, data sheet %2 mA").arg(ig2).arg(p.ig2)));
         }
         if (p.load > 0.0 && p.ug1 < 0.0) {
+            // A sheet whose drive stops short of 0 V may cut off at twice
+            // its bias: the tube then opens at a derived point that reads.
             const auto r = takeReadings(curves, {p.ua, p.ug1, p.load});
-            const auto* failure = std::get_if<ReadingFailure>(&r);
-            QVERIFY2(!failure, failure ? failure->message.c_str() : "");
+            const std::optional<OfferedPoint> offered = offeredPoint(*tube, p.connection);
+            QVERIFY(offered);
+            if (std::holds_alternative<ReadingFailure>(r)) {
+                QCOMPARE(offered->setAside, &p);
+                QVERIFY(std::holds_alternative<Readings>(takeReadings(curves, offered->point)));
+            } else if (&p
+                == &*std::find_if(tube->points.begin(), tube->points.end(),
+                    [&](const TypicalPoint& t) { return t.connection == p.connection; })) {
+                QCOMPARE(offered->typical, &p);
+            }
         }
     }
 

@@ -3,6 +3,7 @@
 // short enough to show whole in their fields, and still giving back the
 // chosen load.
 #include "core/numbers.h"
+#include "core/offered_point.h"
 #include "stage/calc/load_line.h"
 #include "stage/calc/tube_readings.h"
 #include "support/fake_screen.h"
@@ -151,7 +152,9 @@ void TestTubeReadings::libraryLoadsComeBack_data()
     QTest::addColumn<int>("index");
     for (const Tube& t : tubeLibrary().tubes())
         for (size_t i = 0; i < t.points.size(); ++i)
-            if (t.points[i].load > 0.0 && t.points[i].ug1 < 0.0)
+            // A point the readings cannot take is set aside (test_tube_library).
+            if (t.points[i].load > 0.0 && t.points[i].ug1 < 0.0
+                && offeredPoint(t, t.points[i].connection)->setAside != &t.points[i])
                 QTest::addRow("%s %s %g V %g Ohm", t.id.c_str(),
                     t.points[i].connection == Connection::Triode ? "triode" : "pentode",
                     t.points[i].ua, t.points[i].load)
