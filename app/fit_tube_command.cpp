@@ -64,6 +64,10 @@ TracerPoints readPoints(const FitTubeRequest& r)
         throw Refusal {
             QCoreApplication::translate("FitTubeCommand", "не удалось открыть файл «%1»: %2")
                 .arg(r.tracerFile, file.errorString())};
+    if (const auto large = tracerFileTooLarge(file.size()))
+        throw Refusal {
+            QCoreApplication::translate("FitTubeCommand", "файл «%1»: %2")
+                .arg(QFileInfo(r.tracerFile).fileName(), QString::fromStdString(*large))};
     const QByteArray data = file.readAll();
     const TracerResult read
         = readTracerFile(std::string_view(data.constData(), size_t(data.size())), options);

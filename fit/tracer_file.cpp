@@ -241,6 +241,23 @@ std::vector<std::string_view> headerFields(
     return joined;
 }
 
+std::string bound(long long n)
+{
+    // Thousands apart by a thin space, in both languages.
+    std::string digits = std::to_string(n);
+    for (int at = int(digits.size()) - 3; at > 0; at -= 3)
+        digits.insert(size_t(at), "\u2009");
+    return digits;
+}
+
+TracerFailure tooManyPoints()
+{
+    return {lang::format(lang::translate("TracerFile",
+                             "в файле больше %1 точек: это не семейство кривых, а, похоже, "
+                             "долгая запись; программа берёт не больше %1 точек"),
+        {bound(maximumTracerPoints)})};
+}
+
 std::string lineText(int line, const std::string& what)
 {
     return lang::format(
@@ -248,6 +265,16 @@ std::string lineText(int line, const std::string& what)
 }
 
 } // namespace
+
+std::optional<std::string> tracerFileTooLarge(long long bytes)
+{
+    if (bytes <= maximumTracerFileBytes)
+        return std::nullopt;
+    return lang::format(
+        lang::translate("TracerFile",
+            "файл больше %1 МиБ, а файлы трассографа программа читает не больше %1 МиБ"),
+        {std::to_string(maximumTracerFileBytes / (1024 * 1024))});
+}
 
 std::optional<TracerColumns> parseTracerColumns(std::string_view text, std::string& message)
 {
@@ -298,7 +325,12 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     };
     std::vector<Line> lines;
     int number = 0;
+    // Past the bound the rest is not split: the header lines before the
+    // points are few.
+    constexpr size_t headerRoom = 1000;
     for (size_t start = 0; start <= text.size();) {
+        if (lines.size() > size_t(maximumTracerPoints) + headerRoom)
+            return tooManyPoints();
         size_t end = text.find('\n', start);
         if (end == text.npos)
             end = text.size();
@@ -313,6 +345,8 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
     size_t first = 0;
     while (first < lines.size() && !startsData(lines[first].text))
         ++first;
+    if (lines.size() - first > size_t(maximumTracerPoints))
+        return tooManyPoints();
     if (first == lines.size())
         return TracerFailure {lang::translate("TracerFile", "в файле нет точек")};
     const Separator separator = separatorOf(lines[first].text);

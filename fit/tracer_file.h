@@ -65,6 +65,15 @@ using TracerResult = std::variant<TracerPoints, TracerFailure>;
 
 // A file with fewer points than this cannot be fitted.
 constexpr int minimumTracerPoints = 6;
+// A tracer's family is a few thousand points; a file of more is a long
+// logging run picked by mistake, refused before it is read through.
+constexpr int maximumTracerPoints = 50000;
+// Bytes read of a file at most: 50 000 points of a wide tracer's lines
+// with their comments fit well inside.
+constexpr long long maximumTracerFileBytes = 16LL * 1024 * 1024;
+
+// The refusal of a file of this many bytes, or none where it may be read.
+std::optional<std::string> tracerFileTooLarge(long long bytes);
 
 TracerResult readTracerFile(std::string_view text, const TracerOptions& options = {});
 

@@ -3317,6 +3317,14 @@
         <source>непонятный столбец «%1»: нужно ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N,uaset=N,limit=N,glimit=N]</source>
         <translation>unknown column “%1”: expected ua=N,ia=N,ug1=N[,ug2=N,ig2=N,curve=N,uaset=N,limit=N,glimit=N]</translation>
     </message>
+    <message>
+        <source>в файле больше %1 точек: это не семейство кривых, а, похоже, долгая запись; программа берёт не больше %1 точек</source>
+        <translation>the file holds more than %1 points: not a family of curves but, it seems, a long logging run; the program takes at most %1 points</translation>
+    </message>
+    <message>
+        <source>файл больше %1 МиБ, а файлы трассографа программа читает не больше %1 МиБ</source>
+        <translation>the file is larger than %1 MiB, and the program reads tracer files of at most %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>TransformerCheck</name>

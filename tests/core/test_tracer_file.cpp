@@ -123,6 +123,39 @@ private Q_SLOTS:
 
     // A tracer's set grid voltage names the curve, chosen by number or named
     // by the header; the measured one, drifting, is each point's.
+    // A file of points is read up to the bound and refused past it, by
+    // the bound's name, however far past; a file too large is refused
+    // before it is read.
+    void boundedFiles_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::addColumn<bool>("read");
+        QTest::newRow("at the bound") << maximumTracerPoints << true;
+        QTest::newRow("just over") << maximumTracerPoints + 1 << false;
+        QTest::newRow("a long logging run") << 2000000 << false;
+    }
+
+    void boundedFiles()
+    {
+        QFETCH(int, points);
+        QFETCH(bool, read);
+        std::string text = "# Ua Ug Ia\n";
+        text.reserve(size_t(points) * 12);
+        for (int i = 0; i < points; ++i)
+            text += std::to_string(i % 400) + " -" + std::to_string(i / 400 % 10) + " 1\n";
+        const TracerResult r = readTracerFile(text, columns(1, 3, 2));
+        QCOMPARE(std::holds_alternative<TracerPoints>(r), read);
+        if (read)
+            QCOMPARE(int(std::get<TracerPoints>(r).points.size()), points);
+        else
+            QVERIFY2(std::get<TracerFailure>(r).message.find("50\u2009000") != std::string::npos,
+                std::get<TracerFailure>(r).message.c_str());
+
+        QVERIFY(!tracerFileTooLarge(maximumTracerFileBytes));
+        const auto large = tracerFileTooLarge(maximumTracerFileBytes + 1);
+        QVERIFY(large && large->find("16") != std::string::npos);
+    }
+
     void setGridNamesTheCurve_data()
     {
         QTest::addColumn<QByteArray>("text");

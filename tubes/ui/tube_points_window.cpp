@@ -695,6 +695,11 @@ bool TubePointsWindow::loadTracerFiles(const QStringList& paths)
                 this, tr("Файл «%1» не прочитан: %2.").arg(name, file.errorString()));
             return false;
         }
+        if (const auto large = tracerFileTooLarge(file.size())) {
+            shell_.showMessage(
+                this, tr("Файл «%1» не прочитан: %2.").arg(name, QString::fromStdString(*large)));
+            return false;
+        }
         const QByteArray bytes = file.readAll();
         const std::string_view text(bytes.constData(), size_t(bytes.size()));
         TracerResult result = readTracerFile(text, chosen.value_or(TracerOptions {}));
