@@ -130,6 +130,10 @@
         <source>точка кривой</source>
         <translation>a curve&apos;s point</translation>
     </message>
+    <message>
+        <source>«%1» — %2 × %3 пикселей, больше %4 миллионов: такую картинку программа не берёт.</source>
+        <translation>“%1” is %2 × %3 pixels, more than %4 million: the program does not take a picture that large.</translation>
+    </message>
 </context>
 <context>
     <name>ChartWindow</name>
@@ -1351,6 +1355,10 @@
     <message>
         <source>страница %1 не отрисовывается</source>
         <translation>page %1 cannot be rendered</translation>
+    </message>
+    <message>
+        <source>страница %1 при %2 dpi — %3 × %4 пикселей, больше %5 миллионов: такую страницу программа не рисует</source>
+        <translation>page %1 at %2 dpi is %3 × %4 pixels, more than %5 million: the program does not draw a page that large</translation>
     </message>
 </context>
 <context>

@@ -47,8 +47,20 @@ extern "C" Q_DECL_EXPORT bool odnotaktRenderPdfPage(
         return false;
     }
     const QSizeF points = doc.pagePointSize(page);
-    const QSize size(int(std::lround(points.width() * dpi / 72.0)),
-        int(std::lround(points.height() * dpi / 72.0)));
+    const double width = std::round(points.width() * dpi / 72.0);
+    const double height = std::round(points.height() * dpi / 72.0);
+    if (width * height > double(kMaxChartPixels)) {
+        *error = QCoreApplication::translate("PdfPage",
+            "страница %1 при %2 dpi — %3 × %4 пикселей, больше %5 миллионов: такую страницу "
+            "программа не рисует")
+                     .arg(page + 1)
+                     .arg(dpi)
+                     .arg(width, 0, 'f', 0)
+                     .arg(height, 0, 'f', 0)
+                     .arg(kMaxChartPixels / 1000000);
+        return false;
+    }
+    const QSize size {int(width), int(height)};
     if (size.isEmpty()) {
         *error = QCoreApplication::translate("PdfPage", "страница %1 пуста").arg(page + 1);
         return false;

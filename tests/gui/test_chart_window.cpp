@@ -394,6 +394,24 @@ private Q_SLOTS:
         QVERIFY(d.messages[3].contains(QStringLiteral("broken.png")));
         QCOMPARE(w->document().state(), before);
         QCOMPARE(w->image().size(), QSize(1200, 950));
+
+        // A 20 000 x 20 000 PNG (its header alone, 68 bytes) is refused by
+        // its size before it is decoded.
+        const QString huge = dir.filePath(QStringLiteral("huge.png"));
+        QFile h(huge);
+        QVERIFY(h.open(QIODevice::WriteOnly));
+        h.write(QByteArray("\x89\x50\x4e\x47\x0d\x0a\x1a\x0a\x00\x00\x00\x0d\x49\x48\x44\x52"
+                           "\x00\x00\x4e\x20\x00\x00\x4e\x20\x08\x00\x00\x00\x00\xc6\x1b\x19"
+                           "\xe5\x00\x00\x00\x0b\x49\x44\x41\x54\x78\x9c\x63\x60\x80\x01\x00"
+                           "\x00\x0a\x00\x01\x7f\x80\x74\x5e\x00\x00\x00\x00\x49\x45\x4e\x44"
+                           "\xae\x42\x60\x82",
+            68));
+        h.close();
+        QVERIFY(!w->openFile(huge));
+        QCOMPARE(d.messages.size(), 5);
+        QVERIFY2(
+            d.messages[4].contains(QStringLiteral("20000 × 20000")), qPrintable(d.messages[4]));
+        QCOMPARE(w->image().size(), QSize(1200, 950));
     }
 
     void movesRemovesAndUndoes()
@@ -514,6 +532,19 @@ private Q_SLOTS:
         QVERIFY(!w->openFile(file, 5));
         QCOMPARE(d.messages.size(), 1);
         QVERIFY(d.messages[0].contains(QStringLiteral("страницы 6")));
+        QCOMPARE(page->value(), 2);
+
+        // A poster-sized page is refused before it is drawn.
+        const QString poster = dir.filePath(QStringLiteral("poster.pdf"));
+        {
+            QPdfWriter pdf(poster);
+            pdf.setPageSize(QPageSize(QSizeF(2000, 2000), QPageSize::Millimeter));
+            QPainter p(&pdf);
+            p.drawText(100, 100, QStringLiteral("EL84"));
+        }
+        QVERIFY(!w->openFile(poster));
+        QCOMPARE(d.messages.size(), 2);
+        QVERIFY2(d.messages[1].contains(QStringLiteral("миллионов")), qPrintable(d.messages[1]));
         QCOMPARE(page->value(), 2);
     }
 

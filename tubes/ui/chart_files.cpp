@@ -131,6 +131,15 @@ std::variant<ChartImage, QString> readChartImage(const QString& path, int page)
     }
     QImageReader reader(path);
     reader.setAutoTransform(true);
+    // The header gives the size: a picture too large is refused unread.
+    if (const QSize size = reader.size();
+        size.isValid() && qint64(size.width()) * size.height() > kMaxChartPixels)
+        return QCoreApplication::translate("ChartFiles",
+            "«%1» — %2 × %3 пикселей, больше %4 миллионов: такую картинку программа не берёт.")
+            .arg(shown)
+            .arg(size.width())
+            .arg(size.height())
+            .arg(kMaxChartPixels / 1000000);
     const QImage image = reader.read();
     if (image.isNull())
         return QCoreApplication::translate(
