@@ -89,6 +89,32 @@ QString writeFile(const QTemporaryDir& dir, const char* name, const QByteArray& 
 const QByteArray tracerPoints = "100 0 0.0305\n150 0 0.052\n200 -10 0.04\n250 -10 0.0625\n"
                                 "300 -20 0.05\n350 -20 0.0725\n";
 
+// Saves the window's fit as the user's tube through the save dialog, named
+// and with the limits given, and declines to choose the saved tube.
+void saveThroughDialog(
+    Driver& d, QPushButton* save, const QString& name, const char* paMax, const char* uaMax)
+{
+    QTimer filler;
+    filler.setInterval(5);
+    QObject::connect(&filler, &QTimer::timeout, &filler, [&] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+            return;
+        part<QLineEdit>(dialog, "tubeName")->setText(name);
+        part<QLineEdit>(dialog, "paMax")->setText(QString::fromLatin1(paMax));
+        part<QLineEdit>(dialog, "uaMax")->setText(QString::fromLatin1(uaMax));
+        part<QPushButton>(dialog, "saveTube")->click();
+    });
+    filler.start();
+    d.answer = [](QMessageBox* box) {
+        if (box->objectName() != QLatin1String("ChooseSavedTube"))
+            return false;
+        box->done(QMessageBox::No);
+        return true;
+    };
+    save->click();
+}
+
 } // namespace
 
 class TestTubePoints : public QObject {
@@ -510,25 +536,7 @@ void TestTubePoints::severalRuns()
     }
 
     const QString name = QStringLiteral("Прогоны ") + QString::fromUtf8(QTest::currentDataTag());
-    QTimer filler;
-    filler.setInterval(5);
-    connect(&filler, &QTimer::timeout, this, [&name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
-            return;
-        part<QLineEdit>(dialog, "tubeName")->setText(name);
-        part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("15"));
-        part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("400"));
-        part<QPushButton>(dialog, "saveTube")->click();
-    });
-    filler.start();
-    d.answer = [](QMessageBox* box) {
-        if (box->objectName() != QLatin1String("ChooseSavedTube"))
-            return false;
-        box->done(QMessageBox::No);
-        return true;
-    };
-    part<QPushButton>(w, "saveTube")->click();
+    saveThroughDialog(d, part<QPushButton>(w, "saveTube"), name, "15", "400");
     QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
     // As the file on disk has it.
     UserTubes disk(UserTubes::instance().folder());
@@ -659,25 +667,7 @@ void TestTubePoints::saved()
     QVERIFY(save->isEnabled());
 
     const QString name = QStringLiteral("Мой 2A3 ") + QString::fromUtf8(QTest::currentDataTag());
-    QTimer filler;
-    filler.setInterval(5);
-    connect(&filler, &QTimer::timeout, this, [&name] {
-        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
-            return;
-        part<QLineEdit>(dialog, "tubeName")->setText(name);
-        part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("40"));
-        part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("450"));
-        part<QPushButton>(dialog, "saveTube")->click();
-    });
-    filler.start();
-    d.answer = [](QMessageBox* box) {
-        if (box->objectName() != QLatin1String("ChooseSavedTube"))
-            return false;
-        box->done(QMessageBox::No);
-        return true;
-    };
-    save->click();
+    saveThroughDialog(d, save, name, "40", "450");
     QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
 
     QVERIFY(UserTubes::instance().folder().startsWith(data_.path()));
