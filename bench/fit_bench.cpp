@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of fitting a tube model to a curve family of 300 points, every
-// start of the search included.
+// start of the search included, and to a chart's traced family of 3000.
 #include "fit/tube_fit.h"
 #include "support/fit_families.h"
 #include "support/test_tubes.h"
@@ -46,8 +46,34 @@ void triode300(benchmark::State& state)
     fit(state, in);
 }
 
+// A pentode's anode curves as the digitiser's traces give them: six curves
+// at Ug2 250 V, a point a volt from 5 to 500 V, no screen current, 1 %
+// noise, and a trace gone on along a label, sixty points at one current.
+void pentodeChart3000(benchmark::State& state)
+{
+    static const FitInput in = [] {
+        const ReefmanPentode p = *testPentode().pentode;
+        FitInput chart;
+        chart.model = FitModel::Pentode;
+        std::mt19937 random(11);
+        std::uniform_real_distribution<double> noise(-0.01, 0.01);
+        for (int g = 0; g < 6; ++g)
+            for (int ua = 5; ua <= 500; ++ua) {
+                const double ug1 = -5.0 * g;
+                chart.points.push_back({double(ua), ug1, 250.0,
+                    reefmanAnodeCurrent(p, ua, 250.0, ug1) * (1.0 + noise(random)), std::nullopt,
+                    1.0});
+            }
+        for (int k = 0; k < 60; ++k)
+            chart.points.push_back({440.0 + k, -5.0, 250.0, 12.0, std::nullopt, 1.0});
+        return chart;
+    }();
+    fit(state, in);
+}
+
 } // namespace
 
+BENCHMARK(pentodeChart3000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
 BENCHMARK(pentode300)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(triode300)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 
