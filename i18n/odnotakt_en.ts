@@ -4371,6 +4371,14 @@ Columns count from 1; 0 means no such column.</translation>
         <source>Режим из паспорта (Ua0 = %1 V, Uc0 = %2 V) раскачивает сетку не до 0 В, а отсчёты снимаются при размахе до 0 В и там ток отсекается: точку выбрала программа (в покое не более %3 % от Pa max = %4 W, Ua0 не выше Ua max = %5 V).</source>
         <translation>The data sheet&apos;s point (Ua0 = %1 V, Uc0 = %2 V) drives the grid short of 0 V, while the readings swing it to 0 V and cut the tube off there: the point is the program&apos;s (at rest at most %3 % of Pa max = %4 W, Ua0 not above Ua max = %5 V).</translation>
     </message>
+    <message>
+        <source>Модель в триодном включении: %1</source>
+        <translation>Model in triode connection: %1</translation>
+    </message>
+    <message>
+        <source>Разброс реальных ламп: %1</source>
+        <translation>Spread of real tubes: %1</translation>
+    </message>
 </context>
 <context>
     <name>TypedPoints</name>

@@ -745,8 +745,16 @@ void TubeWindow::showTubeTexts(const Tube* tube)
         limits << QStringLiteral("Ua max %1 V").arg(fixedText(l.uaMax, 1, separator).c_str());
         if (l.ikMax > 0)
             limits << QStringLiteral("Ik max %1 mA").arg(fixedText(l.ikMax, 1, separator).c_str());
-        sources << tr("Модель: %1").arg(QString::fromStdString(tube->modelSource))
-                << tr("Пределы: %1").arg(QString::fromStdString(tube->limitsSource));
+        sources << tr("Модель: %1").arg(QString::fromStdString(tube->modelSource));
+        // In triode connection a pentode with a triode model of its own is
+        // read through that model: its source is as much the reading's.
+        if (tube->triodeConnection)
+            sources << tr("Модель в триодном включении: %1")
+                           .arg(QString::fromStdString(tube->triodeConnectionSource));
+        if (tube->spread)
+            sources << tr("Разброс реальных ламп: %1")
+                           .arg(QString::fromStdString(tube->spread->source));
+        sources << tr("Пределы: %1").arg(QString::fromStdString(tube->limitsSource));
         for (const TypicalPoint& p : tube->points)
             sources << tr("Типовой режим: %1").arg(QString::fromStdString(p.source));
         if (const UserTube* u = UserTubes::instance().entryOf(tube); u && u->fit)
