@@ -443,15 +443,8 @@ Spread spread(std::vector<double> e)
         return s;
     for (double& x : e)
         x = std::fabs(x);
-    std::sort(e.begin(), e.end());
-    const auto q = [&](double f) {
-        const double at = f * double(e.size() - 1);
-        const size_t i = size_t(at);
-        const double frac = at - double(i);
-        return i + 1 < e.size() ? e[i] * (1 - frac) + e[i + 1] * frac : e[i];
-    };
-    s.median = q(0.5);
-    s.p90 = q(0.9);
+    s.median = quantileOf(e, 0.5);
+    s.p90 = quantileOf(e, 0.9);
     return s;
 }
 
@@ -661,17 +654,17 @@ std::string escaped(std::string s)
 
 std::vector<TracerSample> readSamples(const QDir& tracer, const Job& job)
 {
-    const Samples& spec = *job.samples;
-    const QDir folder(tracer.filePath(QString::fromStdString(spec.folder)));
+    const Samples& runs = *job.samples;
+    const QDir folder(tracer.filePath(QString::fromStdString(runs.folder)));
     const QStringList names = folder.entryList({QStringLiteral("*.dat")}, QDir::Files, QDir::Name);
     if (names.size() < 2)
         throw Failure {job.id + ": fewer than two runs in " + folder.path().toStdString()};
     std::string message;
     TracerOptions options;
-    options.columns = parseTracerColumns(spec.columns, message);
+    options.columns = parseTracerColumns(runs.columns, message);
     if (!options.columns)
         throw Failure {job.id + ": " + message};
-    options.currentUnit = spec.ampere ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
+    options.currentUnit = runs.ampere ? CurrentUnit::Ampere : CurrentUnit::Milliampere;
     std::vector<TracerSample> samples;
     for (const QString& name : names) {
         QFile file(folder.filePath(name));
@@ -713,10 +706,10 @@ struct Summary {
 
 std::string summaryText(const Job& job, const Summary& sum)
 {
-    const Samples& spec = *job.samples;
+    const Samples& runs = *job.samples;
     std::string s = "{\n  \"source\": "
         + jsonString("median of " + std::to_string(sum.median.samples.size())
-            + " curve-tracer runs of " + spec.folder + " samples (" + spec.collection
+            + " curve-tracer runs of " + runs.folder + " samples (" + runs.collection
             + "), derived by tools/fit_library.cpp")
         + ",\n  \"low\": " + fmt("%.4f", sum.median.low)
         + ", \"high\": " + fmt("%.4f", sum.median.high)
@@ -818,17 +811,17 @@ Summary readSummary(const QDir& dir, const Job& job)
 void checkAgainst(
     Summary& sum, const Job& job, const Tube& t, const std::vector<TracerSample>& samples)
 {
-    const Samples& spec = *job.samples;
+    const Samples& runs = *job.samples;
     const auto model = [&](double ua, double ug1) {
         FitPoint p;
         p.ua = ua;
         p.ug1 = ug1;
         return currents(t, p).first;
     };
-    const std::vector<SampleCheck> checks = checkSamples(samples, sum.median, model, spec.options);
+    const std::vector<SampleCheck> checks = checkSamples(samples, sum.median, model, runs.options);
     // A sample's curves end where its run did; the model's, for the
     // comparison, at twice the point's anode voltage.
-    const double uaTop = 2.0 * spec.ua0;
+    const double uaTop = 2.0 * runs.ua0;
     sum.rows.clear();
     for (size_t i = 0; i < samples.size(); ++i) {
         SampleCheckRow row;
@@ -839,11 +832,11 @@ void checkAgainst(
             const auto at = sampleCurveAt(points, ug, ua);
             return at ? at->ia : std::nan("");
         };
-        row.k2 = secondHarmonicAt(curve, spec.ua0, spec.ug0, spec.swing, spec.load, uaTop);
+        row.k2 = secondHarmonicAt(curve, runs.ua0, runs.ug0, runs.swing, runs.load, uaTop);
         sum.rows.push_back(row);
     }
-    sum.k2Model = secondHarmonicAt([&](double ug, double ua) { return model(ua, ug); }, spec.ua0,
-        spec.ug0, spec.swing, spec.load, uaTop);
+    sum.k2Model = secondHarmonicAt([&](double ug, double ua) { return model(ua, ug); }, runs.ua0,
+        runs.ug0, runs.swing, runs.load, uaTop);
     sum.pooled = pooledCheck(checks, sum.median);
 }
 
@@ -1083,19 +1076,19 @@ int run(
         if (tracer) {
             const QJsonObject fitFile = readJson(
                 dir.filePath(QStringLiteral("fit/%1.json").arg(QString::fromStdString(id))));
-            Job spec;
-            spec.id = id;
-            spec.samples = samplesOf(fitFile);
-            spec.summary = str(fitFile.value(QLatin1String("curves")));
-            if (spec.samples) {
-                samples = readSamples(*tracer, spec);
-                median = medianTube(samples, spec.samples->options);
+            Job measured;
+            measured.id = id;
+            measured.samples = samplesOf(fitFile);
+            measured.summary = str(fitFile.value(QLatin1String("curves")));
+            if (measured.samples) {
+                samples = readSamples(*tracer, measured);
+                median = medianTube(samples, measured.samples->options);
                 Summary sum;
                 sum.median = *median;
                 if (!check)
-                    write(
-                        dir.filePath(QStringLiteral("fit/") + QString::fromStdString(spec.summary)),
-                        QByteArray::fromStdString(summaryText(spec, sum)));
+                    write(dir.filePath(
+                              QStringLiteral("fit/") + QString::fromStdString(measured.summary)),
+                        QByteArray::fromStdString(summaryText(measured, sum)));
             }
         }
         const Job job = load(dir, id);
