@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include <map>
 #include <optional>
 
@@ -287,6 +288,39 @@ std::vector<SampleCheck> checkSamples(const std::vector<TracerSample>& samples,
         c.shiftedP90 = quantileOf(c.shiftedErrors, 0.9);
     }
     return out;
+}
+
+std::function<double(double, double)> medianAsModel(
+    const MedianTube& median, const std::function<double(double, double)>& model)
+{
+    // curve -> (ua, median / model) by ua
+    std::map<long, std::vector<std::pair<double, double>>> byCurve;
+    for (const FitPoint& p : median.points) {
+        const double m = model(p.ua, p.ug1);
+        if (m > 0 && std::isfinite(m) && p.ia > 0)
+            byCurve[mv(curveOf(p))].emplace_back(p.ua, p.ia / m);
+    }
+    for (auto& [curve, line] : byCurve)
+        std::sort(line.begin(), line.end());
+    return [byCurve = std::move(byCurve), model](double ua, double ug1) {
+        const double m = model(ua, ug1);
+        if (byCurve.empty())
+            return m;
+        auto nearest = byCurve.lower_bound(mv(ug1));
+        if (nearest == byCurve.end()
+            || (nearest != byCurve.begin()
+                && mv(ug1) - std::prev(nearest)->first < nearest->first - mv(ug1)))
+            nearest = std::prev(nearest);
+        const auto& line = nearest->second;
+        if (ua <= line.front().first)
+            return m * line.front().second;
+        if (ua >= line.back().first)
+            return m * line.back().second;
+        const auto hi = std::lower_bound(line.begin(), line.end(), std::make_pair(ua, 0.0));
+        const auto lo = std::prev(hi);
+        const double t = (ua - lo->first) / (hi->first - lo->first);
+        return m * (lo->second * (1 - t) + hi->second * t);
+    };
 }
 
 PooledCheck pooledCheck(const std::vector<SampleCheck>& checks, const MedianTube& median)

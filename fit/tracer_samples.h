@@ -113,6 +113,15 @@ std::vector<SampleCheck> checkSamples(const std::vector<TracerSample>& samples,
     const MedianTube& median, const std::function<double(double, double)>& model,
     const MedianOptions& options);
 
+// The median tube as a model of its own: model(ua, ug1) corrected by
+// median / model along the median's curve nearest ug1 (straight lines in
+// ua, the end values beyond), so that a bias shift moves it as it moves the
+// model. Held against the samples by checkSamples it gives the least error
+// any one set of curves can have against them: what is left is the samples'
+// own shape spread, not the model's.
+std::function<double(double, double)> medianAsModel(
+    const MedianTube& median, const std::function<double(double, double)>& model);
+
 // The second harmonic (%) of a stage at (ua0, ug0) into a resistive load,
 // the grid swinging by swing volts each way, by the three currents where the
 // load line meets the curves at ug0 + swing, ug0 and ug0 - swing:

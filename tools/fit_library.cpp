@@ -699,6 +699,9 @@ struct Summary {
     std::vector<SampleCheckRow> rows;
     std::optional<double> k2Model;
     std::optional<PooledCheck> pooled;
+    // The median tube itself against the samples by the same rule: the
+    // least any one model can reach.
+    std::optional<PooledCheck> floor;
     int samples = 0;
     double goalMedian = 0.05;
     double goalP90 = 0.15;
@@ -722,10 +725,13 @@ std::string summaryText(const Job& job, const Summary& sum)
             + (r.outlier ? ", \"outlier\": true" : "");
         if (i < sum.rows.size()) {
             const SampleCheckRow& c = sum.rows[i];
-            s += ", \"median\": " + fmt("%.4f", c.check.median) + ", \"p90\": "
-                + fmt("%.4f", c.check.p90) + ", \"shift\": " + fmt("%.3f", c.check.shift)
-                + ", \"shiftedMedian\": " + fmt("%.4f", c.check.shiftedMedian)
-                + ", \"shiftedP90\": " + fmt("%.4f", c.check.shiftedP90);
+            // Enough digits that the residuals written from the summary read
+            // as those written from the runs.
+            s += ", \"checked\": " + std::to_string(c.check.points) + ", \"median\": "
+                + fmt("%.6f", c.check.median) + ", \"p90\": " + fmt("%.6f", c.check.p90)
+                + ", \"shift\": " + fmt("%.17g", c.check.shift)
+                + ", \"shiftedMedian\": " + fmt("%.6f", c.check.shiftedMedian)
+                + ", \"shiftedP90\": " + fmt("%.6f", c.check.shiftedP90);
             if (c.k2)
                 s += ", \"k2\": " + fmt("%.3f", *c.k2);
         }
@@ -736,8 +742,11 @@ std::string summaryText(const Job& job, const Summary& sum)
         s += "  \"k2Model\": " + fmt("%.3f", *sum.k2Model) + ",\n";
     if (sum.pooled)
         s += "  \"pooled\": {\"points\": " + std::to_string(sum.pooled->points)
-            + ", \"median\": " + fmt("%.4f", sum.pooled->median)
-            + ", \"p90\": " + fmt("%.4f", sum.pooled->p90) + "},\n";
+            + ", \"median\": " + fmt("%.6f", sum.pooled->median)
+            + ", \"p90\": " + fmt("%.6f", sum.pooled->p90) + "},\n";
+    if (sum.floor)
+        s += "  \"floor\": {\"points\": " + std::to_string(sum.floor->points) + ", \"median\": "
+            + fmt("%.6f", sum.floor->median) + ", \"p90\": " + fmt("%.6f", sum.floor->p90) + "},\n";
     s += "  \"curves\": [";
     std::vector<double> curves;
     for (const FitPoint& p : sum.median.points)
@@ -772,11 +781,15 @@ Summary readSummary(const QDir& dir, const Job& job)
     sum.median.high = o.value(QLatin1String("high")).toDouble();
     sum.median.spreadMedian = o.value(QLatin1String("spreadMedian")).toDouble();
     sum.median.spreadP90 = o.value(QLatin1String("spreadP90")).toDouble();
-    if (o.contains(QLatin1String("pooled"))) {
-        const QJsonObject p = o.value(QLatin1String("pooled")).toObject();
-        sum.pooled = PooledCheck {p.value(QLatin1String("points")).toInt(),
+    const auto pooledAt = [&](const char* key) -> std::optional<PooledCheck> {
+        if (!o.contains(QLatin1String(key)))
+            return std::nullopt;
+        const QJsonObject p = o.value(QLatin1String(key)).toObject();
+        return PooledCheck {p.value(QLatin1String("points")).toInt(),
             p.value(QLatin1String("median")).toDouble(), p.value(QLatin1String("p90")).toDouble()};
-    }
+    };
+    sum.pooled = pooledAt("pooled");
+    sum.floor = pooledAt("floor");
     for (const QJsonValue& v : o.value(QLatin1String("samples")).toArray()) {
         const QJsonObject r = v.toObject();
         SampleRatio ratio {str(r.value(QLatin1String("name"))),
@@ -788,7 +801,7 @@ Summary readSummary(const QDir& dir, const Job& job)
         SampleCheckRow row;
         row.ratio = ratio.ratio;
         row.check.name = ratio.name;
-        row.check.points = ratio.points;
+        row.check.points = r.value(QLatin1String("checked")).toInt(ratio.points);
         row.check.median = r.value(QLatin1String("median")).toDouble();
         row.check.p90 = r.value(QLatin1String("p90")).toDouble();
         row.check.shift = r.value(QLatin1String("shift")).toDouble();
@@ -838,6 +851,32 @@ void checkAgainst(
     sum.k2Model = secondHarmonicAt([&](double ug, double ua) { return model(ua, ug); }, runs.ua0,
         runs.ug0, runs.swing, runs.load, uaTop);
     sum.pooled = pooledCheck(checks, sum.median);
+    sum.floor = pooledCheck(
+        checkSamples(samples, sum.median, medianAsModel(sum.median, model), runs.options),
+        sum.median);
+}
+
+// A yardstick beside the model's figures: the samples' own median held
+// against them by the same rule, what a model that stood exactly for the
+// median tube would score.
+std::string floorText(const Summary& sum)
+{
+    if (!sum.floor)
+        return std::string();
+    const PooledCheck& f = *sum.floor;
+    const bool floorMet = f.median <= sum.goalMedian + 1e-9 && f.p90 <= sum.goalP90 + 1e-9;
+    std::string s = "The samples' median itself, taken as a model and held against them by the "
+                    "same rule (each sample's bias shift within the same bounds): "
+        + fmt("%.1f", 100 * f.median) + " / " + fmt("%.1f", 100 * f.p90)
+        + " %, what a model standing exactly for the median tube would score";
+    if (sum.pooled)
+        s += "; the model lies " + fmt("%+.1f", 100 * (sum.pooled->median - f.median)) + " / "
+            + fmt("%+.1f", 100 * (sum.pooled->p90 - f.p90)) + " points from it";
+    if (!floorMet)
+        s += std::string(". The median itself misses the goal: the samples differ in the shape "
+                         "of their curves, not only in bias, by more than the goal allows, so a "
+                         "model of the median tube cannot meet it on them");
+    return s + ". ";
 }
 
 // The type's goal: the model against every point of every sample (after
@@ -945,8 +984,8 @@ std::string measuredReport(const Job& job, const TubeFit& fit, const Summary& su
             + fmt("%.1f", 100 * sum.goalP90) + " % (5 / 15 %, or half of the samples' own spread "
             + "around their median, " + fmt("%.1f", 100 * sum.median.spreadMedian) + " / "
             + fmt("%.1f", 100 * sum.median.spreadP90) + " %): " + (typeMet ? "met" : "**missed**")
-            + ". Each sample alone within that goal: " + std::to_string(met) + " of "
-            + std::to_string(int(sum.rows.size()) - outliers)
+            + ". " + floorText(sum) + "Each sample alone within that goal: " + std::to_string(met)
+            + " of " + std::to_string(int(sum.rows.size()) - outliers)
             + (outliers ? " (" + std::to_string(outliers) + " outlier left out)" : "")
             + ". K2: model " + (sum.k2Model ? fmt("%.2f", *sum.k2Model) + " %" : std::string("–"))
             + ", samples' median "

@@ -184,6 +184,28 @@ private Q_SLOTS:
         QVERIFY(c[4].shiftedMedian > 0.005);
     }
 
+    // The median taken as a model corrects a model that is off in shape, at
+    // its steps and between them, and still moves with a bias shift.
+    void medianAsAModel()
+    {
+        std::vector<TracerSample> samples;
+        for (double strength : {0.95, 1.0, 1.05})
+            samples.push_back({std::to_string(strength), read(run(strength, 0.0, 1e9))});
+        const MedianTube m = medianTube(samples, {});
+        // Wrong by a factor growing with the anode voltage.
+        const auto model = [](double ua, double ug) { return family(ua, ug) * (1.0 + ua / 600.0); };
+        const auto median = medianAsModel(m, model);
+        for (double ua : {100.0, 175.0, 250.0}) {
+            QVERIFY(std::fabs(median(ua, 0.0) / family(ua, 0.0) - 1.0) < 0.01);
+            QVERIFY(std::fabs(median(ua, -9.5) / family(ua, -9.5) - 1.0) < 0.03);
+        }
+        QVERIFY(median(200.0, -1.0) < median(200.0, 0.0));
+        const std::vector<SampleCheck> c = checkSamples(samples, m, median, {});
+        QVERIFY(c[1].shiftedMedian < 1e-3);
+        QVERIFY(
+            pooledCheck(c, m).median < pooledCheck(checkSamples(samples, m, model, {}), m).median);
+    }
+
     // Three ordinates: a straight family has no second harmonic, a curved
     // one a positive one; a curve unknown where the line crosses gives none.
     void secondHarmonic()
