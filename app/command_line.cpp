@@ -106,6 +106,11 @@ int runOdnotakt(int argc, char** argv)
     const QCommandLineOption pg2Max = option("pg2-max",
         QT_TRANSLATE_NOOP("CommandLine", "Наибольшая мощность на экранной сетке пентода, Вт."),
         "W");
+    const QCommandLineOption screenRatio = option("screen-ratio",
+        QT_TRANSLATE_NOOP("CommandLine",
+            "Отношение Ig2/Ia пентода в типовой точке из справочника, когда в файле "
+            "характериографа нет тока экранной сетки."),
+        "RATIO");
     const QCommandLineOption spice = option("spice",
         QT_TRANSLATE_NOOP("CommandLine",
             "Записать модель лампы подсхемой SPICE в FILE, без окна: подобранной по --fit-tube "
@@ -144,7 +149,8 @@ int runOdnotakt(int argc, char** argv)
         }
         return runFitTube({parser.value(fitTube), parser.value(kind), parser.value(out),
             parser.value(name), parser.value(columns), parser.value(iaUnit), parser.value(paMax),
-            parser.value(uaMax), parser.value(pg2Max), parser.value(spice)});
+            parser.value(uaMax), parser.value(pg2Max), parser.value(spice),
+            parser.value(screenRatio)});
     }
     if (parser.isSet(tube) && !parser.isSet(spice)) {
         fail(QCoreApplication::translate("CommandLine", "--tube нужен только с --spice FILE"));

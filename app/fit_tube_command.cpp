@@ -101,6 +101,12 @@ int fitAndWrite(const FitTubeRequest& r)
     FitInput input;
     input.model = pentode ? FitModel::Pentode : FitModel::Triode;
     input.points = read.points;
+    if (!r.screenRatio.isEmpty()) {
+        if (!pentode || read.hasScreenCurrent)
+            throw Refusal {QCoreApplication::translate("FitTubeCommand",
+                "--screen-ratio нужен только пентоду без столбца тока экранной сетки (ig2)")};
+        input.screenRatio = limitOf(r.screenRatio, "--screen-ratio");
+    }
     // The figures are the designer's: up to the dissipation limit.
     input.paMax = limits.paMax;
     const FitResult result = fitTube(input);

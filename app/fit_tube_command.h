@@ -18,6 +18,9 @@ struct FitTubeRequest {
     QString uaMax;
     QString pg2Max; // a pentode's
     QString spice; // empty, or where the fitted tube's SPICE subcircuit goes
+    // A pentode file without screen current: the data sheet's Ig2/Ia at
+    // the typical point; empty for none.
+    QString screenRatio;
 };
 
 // Prints the fit's report on stdout, or one message on stderr and leaves

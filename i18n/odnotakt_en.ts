@@ -543,6 +543,10 @@
         <source>для --report нужен файл расчёта FILE</source>
         <translation>--report needs a design FILE</translation>
     </message>
+    <message>
+        <source>Отношение Ig2/Ia пентода в типовой точке из справочника, когда в файле характериографа нет тока экранной сетки.</source>
+        <translation>A pentode&apos;s Ig2/Ia at the typical point from its data sheet, where the tracer file has no screen current.</translation>
+    </message>
 </context>
 <context>
     <name>CoreWindow</name>
@@ -1106,6 +1110,10 @@
 </source>
         <translation>SPICE subcircuit written to %1
 </translation>
+    </message>
+    <message>
+        <source>--screen-ratio нужен только пентоду без столбца тока экранной сетки (ig2)</source>
+        <translation>--screen-ratio is only for a pentode whose file has no screen-current (ig2) column</translation>
     </message>
 </context>
 <context>

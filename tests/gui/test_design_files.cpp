@@ -680,6 +680,16 @@ void TestDesignFiles::fitTube_data()
         << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
                "--columns", "ua=1,ug1=2,ug2=3,ia=4"}
         << "";
+    QTest::newRow("pentode with the sheet's screen ratio")
+        << tracerText(true)
+        << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
+               "--columns", "ua=1,ug1=2,ug2=3,ia=4", "--screen-ratio", "0.12"}
+        << "";
+    QTest::newRow("screen ratio beside a screen-current column")
+        << tracerText(true)
+        << QStringList {"--kind", "pentode", "--pa-max", "12", "--pg2-max", "2", "--ua-max", "300",
+               "--screen-ratio", "0.12"}
+        << "--screen-ratio";
     QTest::newRow("triode by columns") << tracerText(false) << triode + columns << "";
     QTest::newRow("broken line") << tracerText(false).replace("  -10  50\n", "  -10  5O\n")
                                  << triode + columns << "строка 24";
@@ -739,6 +749,20 @@ void TestDesignFiles::fitTube()
     const FitInput family
         = pentode ? pentodeFamily(*testPentode().pentode) : triodeFamily(powerTriode, 10.0, 11);
     QCOMPARE(t.pentode.has_value(), pentode);
+    // A pentode knows its screen current from the file's column or the
+    // sheet's ratio, which then holds at its first point.
+    const qsizetype ratio = arguments.indexOf("--screen-ratio");
+    if (pentode) {
+        QCOMPARE(t.screenCurrentKnown, ratio >= 0 || !arguments.contains("ua=1,ug1=2,ug2=3,ia=4"));
+        if (ratio >= 0) {
+            QVERIFY(!t.points.empty());
+            const TypicalPoint& q = t.points.front();
+            const double ia = reefmanAnodeCurrent(*t.pentode, q.ua, q.ug2, q.ug1);
+            const double ig2 = reefmanScreenCurrent(*t.pentode, q.ua, q.ug2, q.ug1);
+            QVERIFY2(ia > 0 && std::fabs(ig2 / ia - arguments[ratio + 1].toDouble()) < 1e-3,
+                qPrintable(QStringLiteral("%1 / %2").arg(ig2).arg(ia)));
+        }
+    }
     // The subcircuit beside it is of the tube written.
     QFile inc(spice);
     QVERIFY(inc.open(QIODevice::ReadOnly));
