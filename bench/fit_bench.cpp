@@ -24,13 +24,20 @@ FitInput noisy(FitInput in)
     return in;
 }
 
+// The fit's own figures beside its time: a faster fit must not be a worse
+// one (|error| over the region, %, median and 90th percentile).
 void fit(benchmark::State& state, const FitInput& in)
 {
     for (auto _ : state) {
         FitResult r = fitTube(in);
         benchmark::DoNotOptimize(r);
-        if (!std::holds_alternative<TubeFit>(r))
+        const auto* f = std::get_if<TubeFit>(&r);
+        if (!f) {
             state.SkipWithError("the fit failed");
+            return;
+        }
+        state.counters["median_pct"] = 100.0 * f->report.ia.median;
+        state.counters["p90_pct"] = 100.0 * f->report.ia.p90;
     }
 }
 
@@ -49,9 +56,11 @@ void triode300(benchmark::State& state)
 // A pentode's anode curves as the digitiser's traces give them: six curves
 // at Ug2 250 V, a point a volt from 5 to 500 V, no screen current, 1 %
 // noise, and a trace gone on along a label, sixty points at one current.
+// Argument: points per curve the solver is given (0: every point, as the
+// fit was before curves were thinned).
 void pentodeChart3000(benchmark::State& state)
 {
-    static const FitInput in = [] {
+    static const FitInput chart = [] {
         const ReefmanPentode p = *testPentode().pentode;
         FitInput chart;
         chart.model = FitModel::Pentode;
@@ -68,12 +77,19 @@ void pentodeChart3000(benchmark::State& state)
             chart.points.push_back({440.0 + k, -5.0, 250.0, 12.0, std::nullopt, 1.0});
         return chart;
     }();
+    FitInput in = chart;
+    in.pointsPerCurve = int(state.range(0));
     fit(state, in);
 }
 
 } // namespace
 
-BENCHMARK(pentodeChart3000)->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly();
+BENCHMARK(pentodeChart3000)
+    ->Arg(FitInput {}.pointsPerCurve)
+    ->Arg(0)
+    ->Unit(benchmark::kMillisecond)
+    ->Repetitions(3)
+    ->ReportAggregatesOnly();
 BENCHMARK(pentode300)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 BENCHMARK(triode300)->Unit(benchmark::kMillisecond)->Repetitions(9)->ReportAggregatesOnly();
 

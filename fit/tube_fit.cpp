@@ -8,6 +8,8 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <map>
+#include <tuple>
 
 #include "core/translate.h"
 
@@ -280,6 +282,9 @@ struct Problem : Eigen::DenseFunctor<double> {
 
     int operator()(const Eigen::VectorXd& x, Eigen::VectorXd& r) const
     {
+        // A negative answer stops the solver (UserAsked).
+        if (in.cancel && in.cancel->load(std::memory_order_relaxed))
+            return -1;
         const Model m = modelAt(x);
         Eigen::Index k = 0;
         size_t index = 0;
@@ -306,7 +311,8 @@ struct Problem : Eigen::DenseFunctor<double> {
     {
         Eigen::VectorXd base(values());
         Eigen::VectorXd moved(values());
-        (*this)(x, base);
+        if ((*this)(x, base) < 0)
+            return -1;
         Eigen::VectorXd y = x;
         for (int i = 0; i < x.size(); ++i) {
             const double h = 1e-6 * std::max(1.0, std::fabs(x[i]));
@@ -605,22 +611,67 @@ std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2)
 
 namespace {
 
-FitResult fitOnce(const FitInput& in)
+// The solver's points: every curve with more than pointsPerCurve points
+// thinned evenly along Ua (its ends kept), each kept point weighted for
+// those it stands for, so that every curve counts as much as before.
+FitInput thinned(const FitInput& full)
 {
-    if (const auto fault = inputFault(in))
+    const size_t cap = full.pointsPerCurve > 1 ? size_t(full.pointsPerCurve) : 0;
+    if (cap == 0 || full.points.size() <= cap)
+        return full;
+    // Keyed as sameCurve groups them.
+    std::map<std::tuple<double, bool, double>, std::vector<size_t>> curves;
+    for (size_t i = 0; i < full.points.size(); ++i) {
+        const FitPoint& p = full.points[i];
+        const bool pentode = full.model == FitModel::Pentode;
+        const bool connected = pentode && p.triodeConnected;
+        curves[{curveOf(p), connected, pentode && !connected ? p.ug2 : 0.0}].push_back(i);
+    }
+    std::vector<char> keep(full.points.size(), 0);
+    FitInput in = full;
+    for (auto& [key, at] : curves) {
+        if (at.size() <= cap) {
+            for (const size_t i : at)
+                keep[i] = 1;
+            continue;
+        }
+        std::stable_sort(at.begin(), at.end(),
+            [&](size_t a, size_t b) { return full.points[a].ua < full.points[b].ua; });
+        const double share = double(at.size()) / double(cap);
+        for (size_t j = 0; j < cap; ++j) {
+            const size_t i = at[(j * (at.size() - 1) + (cap - 1) / 2) / (cap - 1)];
+            keep[i] = 1;
+            in.points[i].weight *= share;
+        }
+    }
+    std::vector<FitPoint> points;
+    for (size_t i = 0; i < in.points.size(); ++i)
+        if (keep[i])
+            points.push_back(in.points[i]);
+    in.points = std::move(points);
+    return in;
+}
+
+FitResult fitOnce(const FitInput& full)
+{
+    if (const auto fault = inputFault(full))
         return FitFailure {*fault};
+    const FitInput in = thinned(full);
+    const auto cancelled = [&] { return in.cancel && in.cancel->load(std::memory_order_relaxed); };
+    const auto stopped = [] {
+        return FitFailure {lang::translate("TubeFit", "Подбор модели прерван."), true};
+    };
 
     double iaMax = 0.0;
     double ig2Max = 0.0;
-    int values = 0;
-    for (const FitPoint& p : in.points) {
+    for (const FitPoint& p : full.points) {
         iaMax = std::max(iaMax, p.ia);
-        ++values;
-        if (screenFitted(in, p)) {
+        if (screenFitted(full, p))
             ig2Max = std::max(ig2Max, *p.ig2);
-            ++values;
-        }
     }
+    int values = 0;
+    for (const FitPoint& p : in.points)
+        values += screenFitted(in, p) ? 2 : 1;
     if (!(iaMax > 0.0))
         return FitFailure {
             lang::translate("TubeFit", "Все токи равны нулю: модели не к чему подстроиться.")};
@@ -666,6 +717,8 @@ FitResult fitOnce(const FitInput& in)
                 candidates.emplace_back(cost, x);
         }
     }
+    if (cancelled())
+        return stopped();
     if (candidates.empty())
         return FitFailure {lang::translate("TubeFit",
             "Модель не удалось подстроить: ни одно начальное приближение не дало конечных "
@@ -709,6 +762,8 @@ FitResult fitOnce(const FitInput& in)
         plain.minimize(x);
         fit.iterations += static_cast<int>(plain.iterations());
         const double cost = settle(x);
+        if (cancelled())
+            return stopped();
         if (cost < bestCost) {
             bestCost = cost;
             best = x;
@@ -742,6 +797,8 @@ FitResult fitOnce(const FitInput& in)
         problem.strayed = strayed;
         Eigen::VectorXd x = best;
         const double cost = settle(x);
+        if (cancelled())
+            return stopped();
         if (!std::isfinite(cost)) {
             problem.strayed = before;
             break;
@@ -759,9 +816,11 @@ FitResult fitOnce(const FitInput& in)
         fit.triode = triodeOf(model.v);
     else
         fit.pentode = pentodeOf(model.v);
-    fit.report = makeReport(in, model, iaFloor, ig2Floor);
-    fit.report.screenFitted = std::any_of(
-        in.points.begin(), in.points.end(), [&](const FitPoint& p) { return screenFitted(in, p); });
+    fit.report = makeReport(full, model, iaFloor, ig2Floor);
+    if (in.points.size() < full.points.size())
+        fit.report.region.fitted = int(in.points.size());
+    fit.report.screenFitted = std::any_of(full.points.begin(), full.points.end(),
+        [&](const FitPoint& p) { return screenFitted(full, p); });
     if (in.model == FitModel::Pentode)
         fit.report.screenRatio = in.screenRatio;
     return fit;
@@ -785,6 +844,8 @@ FitResult fitTube(const FitInput& in)
     koren.triodeEquation = TriodeEquation::Koren;
     FitResult first = fitOnce(koren);
     auto* k = std::get_if<TubeFit>(&first);
+    if (in.cancel && in.cancel->load(std::memory_order_relaxed))
+        return FitFailure {lang::translate("TubeFit", "Подбор модели прерван."), true};
     // Koren's triode is kept where it follows the region well.
     constexpr double wellFollowed = 0.03;
     if (!k
@@ -800,6 +861,8 @@ FitResult fitTube(const FitInput& in)
     FitResult second = fitOnce(richer);
     k->richerTried = true;
     auto* r = std::get_if<TubeFit>(&second);
+    if (const auto* f = std::get_if<FitFailure>(&second); f && f->cancelled)
+        return second;
     if (!r)
         return first;
     r->richerTried = true;

@@ -3,6 +3,7 @@
 
 #include "core/tube.h"
 
+#include <atomic>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -75,6 +76,15 @@ struct FitInput {
     double regionShare = 0.05;
     double paMax = 0;
     TriodeEquation triodeEquation = TriodeEquation::Auto;
+    // A curve drawn or traced point by point gives the solver far more
+    // points than its shape needs, and the fit's time grows with them: a
+    // curve with more points than this is thinned evenly along Ua for the
+    // solver, the kept points weighted for the dropped ones. The report is
+    // still taken over every point. 0 for no thinning.
+    int pointsPerCurve = 80;
+    // Set from another thread to stop the fit; it then fails with
+    // FitFailure::cancelled.
+    const std::atomic<bool>* cancel = nullptr;
     // A pentode fitted without Ig2 points (a chart of anode curves) has no
     // screen current of its own: the data sheet's Ig2/Ia at the typical
     // point gives it back. Not fitted: the tube made of the fit scales its
@@ -132,6 +142,9 @@ struct FitRegion {
     int all = 0; // fitted
     double floor = 0; // mA: the smallest current in the region
     double paMax = 0; // W; 0 when the region had no dissipation limit
+    // The points the solver was given where curves were thinned
+    // (FitInput::pointsPerCurve), else 0.
+    int fitted = 0;
 };
 
 struct FitReport {
@@ -166,6 +179,7 @@ struct TubeFit {
 
 struct FitFailure {
     std::string message;
+    bool cancelled = false; // stopped through FitInput::cancel
 };
 
 using FitResult = std::variant<TubeFit, FitFailure>;

@@ -3639,6 +3639,10 @@
         <source>ток экранной сетки неизвестен: в точках нет Iэ, экранные величины лампы — «нет данных»; их вернёт отношение Iэ/Ia по справочнику при сохранении</source>
         <translation>screen current unknown: the points have no Ig2, the tube&apos;s screen figures read &quot;no data&quot;; the data sheet&apos;s Ig2/Ia given when saving brings them back</translation>
     </message>
+    <message>
+        <source>модель подобрана по %1 точкам из %2, взятым равномерно вдоль каждой кривой; ошибки — по всем точкам</source>
+        <translation>the model was fitted to %1 of the %2 points, taken evenly along each curve; the errors are over all of them</translation>
+    </message>
 </context>
 <context>
     <name>TubeFit</name>
@@ -3701,6 +3705,10 @@
     <message>
         <source>Отношение Iэ/Ia должно быть больше нуля и не больше единицы.</source>
         <translation>The Ig2/Ia ratio must be above zero and not above one.</translation>
+    </message>
+    <message>
+        <source>Подбор модели прерван.</source>
+        <translation>The fit was cancelled.</translation>
     </message>
 </context>
 <context>

@@ -153,7 +153,12 @@ struct Job {
     std::vector<Curve> curves;
     std::vector<Figure> figures;
     std::vector<size_t> checkFirst; // typical points compared before they join the fit
-    FitInput input;
+    // The library's fits run once, offline: every point goes to the solver.
+    FitInput input = [] {
+        FitInput in;
+        in.pointsPerCurve = 0;
+        return in;
+    }();
 };
 
 bool triodeConnected(const Job& job, Connection c)

@@ -90,6 +90,14 @@ QJsonObject spreadJson(const ErrorSpread& s)
     return {{"count", s.count}, {"median", s.median}, {"p90", s.p90}};
 }
 
+QJsonObject regionJson(const FitRegion& g)
+{
+    QJsonObject o {{"points", g.points}, {"all", g.all}, {"floor", g.floor}, {"paMax", g.paMax}};
+    if (g.fitted > 0)
+        o.insert(QStringLiteral("fitted"), g.fitted);
+    return o;
+}
+
 // --- reading the "fit" object ---------------------------------------------
 
 QJsonValue member(const QJsonObject& o, const char* key, QJsonValue::Type type,
@@ -175,6 +183,10 @@ FitReport readReport(const QJsonObject& o, const std::string& id)
             fail(id, lang::translate("TubeFile", "в подгонке неверное число точек"));
         r.region = {int(points), int(all), number(g, "floor", id, 0, false),
             number(g, "paMax", id, 0, false)};
+        const double fitted = number(g, "fitted", id, 0, false);
+        if (fitted < 0 || fitted > all || fitted != std::floor(fitted))
+            fail(id, lang::translate("TubeFile", "в подгонке неверное число точек"));
+        r.region.fitted = int(fitted);
     }
     for (const QJsonValue& v : array(o, "missed", id)) {
         const QJsonObject m = element(v, "missed", id);
@@ -292,10 +304,7 @@ QJsonObject fitJson(const TubeFileFit& fit)
         {"points", points}, {"figures", figures},
         {"report",
             QJsonObject {{"ia", spreadJson(r.ia)}, {"ig2", spreadJson(r.ig2)}, {"curves", curves},
-                {"missed", missed},
-                {"region",
-                    QJsonObject {{"points", r.region.points}, {"all", r.region.all},
-                        {"floor", r.region.floor}, {"paMax", r.region.paMax}}}}}};
+                {"missed", missed}, {"region", regionJson(r.region)}}}};
     if (in.currentFloor != 0)
         o.insert(QStringLiteral("currentFloor"), in.currentFloor);
     if (in.regionShare != FitInput {}.regionShare)
@@ -498,6 +507,18 @@ std::string screenCurrentNote(const FitReport& report, FitModel model, char sepa
         .toStdString();
 }
 
+std::string thinnedNote(const FitReport& report)
+{
+    if (report.region.fitted <= 0)
+        return {};
+    return QCoreApplication::translate("TubeFile",
+        "модель подобрана по %1 точкам из %2, взятым равномерно вдоль каждой кривой; ошибки — "
+        "по всем точкам")
+        .arg(report.region.fitted)
+        .arg(report.region.all)
+        .toStdString();
+}
+
 std::string fitReportText(const FitReport& report, FitModel model, char separator)
 {
     const char sep = separator;
@@ -520,6 +541,8 @@ std::string fitReportText(const FitReport& report, FitModel model, char separato
                     .arg(region.all)
                     .arg(q(fixedText(region.floor, 3, sep)));
     text += QLatin1Char('\n');
+    if (const std::string note = thinnedNote(report); !note.empty())
+        text += q(note) + QLatin1Char('\n');
     if (report.richerTaken)
         text += QCoreApplication::translate("TubeFile",
             "Уравнение Корена не следовало за кривыми в рабочей области; взята более полная "

@@ -81,6 +81,10 @@ void settleScreenCurrent(Tube& tube, const FitInput& input);
 // unknown, or from the data sheet's ratio; empty otherwise.
 std::string screenCurrentNote(const FitReport& report, FitModel model, char separator);
 
+// Where the solver was given every curve thinned: how many points it had,
+// and that the figures are over all; empty otherwise.
+std::string thinnedNote(const FitReport& report);
+
 // The report as the user reads it, one line each: overall, per curve, the
 // points not followed. Percentages with the given separator.
 std::string fitReportText(const FitReport& report, FitModel model, char separator);

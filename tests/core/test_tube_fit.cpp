@@ -7,6 +7,7 @@
 #include <QTest>
 
 #include <algorithm>
+#include <atomic>
 #include <clocale>
 #include <cmath>
 #include <random>
@@ -119,6 +120,7 @@ private Q_SLOTS:
     void curvesByTheirSetGridVoltage();
     void failures_data();
     void failures();
+    void thinnedCurvesAndCancel();
 };
 
 void TestTubeFit::recoversTheModel_data()
@@ -535,6 +537,28 @@ void TestTubeFit::failures()
     const auto* failure = std::get_if<FitFailure>(&r);
     QVERIFY(failure);
     QVERIFY2(QString::fromStdString(failure->message).contains(message), failure->message.c_str());
+}
+
+// Curves thinned for the solver still give the family, the figures stay
+// over every point and the report says so; a fit asked to stop stops.
+void TestTubeFit::thinnedCurvesAndCancel()
+{
+    Family f = family("power triode");
+    f.input.pointsPerCurve = 4;
+    const TubeFit fit = fitOf(fitTube(f.input));
+    QVERIFY2(worstCurveError(f, fit) < 0.01, qPrintable(QString::number(worstCurveError(f, fit))));
+    QCOMPARE(fit.report.region.all, int(f.input.points.size()));
+    QCOMPARE(fit.report.region.fitted, 4 * int(fit.report.curves.size()));
+    QVERIFY(fit.report.region.fitted < fit.report.region.all);
+    FitInput every = f.input;
+    every.pointsPerCurve = 0;
+    QCOMPARE(fitOf(fitTube(every)).report.region.fitted, 0);
+
+    std::atomic<bool> stop {true};
+    f.input.cancel = &stop;
+    const FitResult stopped = fitTube(f.input);
+    const auto* failure = std::get_if<FitFailure>(&stopped);
+    QVERIFY(failure && failure->cancelled);
 }
 
 ODNOTAKT_TEST(TestTubeFit, TestApp::Core)

@@ -960,6 +960,8 @@ QString ChartWindow::reportText() const
     lines << tr("Ошибка Ia: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)")
                  .arg(pc(r.ia.median), pc(r.ia.p90))
                  .arg(r.ia.count);
+    if (const std::string note = thinnedNote(r); !note.empty())
+        lines << QString::fromStdString(note);
     if (const std::string note = screenCurrentNote(r, fit_->model, sep); !note.empty())
         lines << QString::fromStdString(note);
     for (const CurveReport& c : r.curves) {

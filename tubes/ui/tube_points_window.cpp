@@ -940,6 +940,8 @@ QString TubePointsWindow::reportText(const Reported& shown) const
     }
     out << QString();
     out << tr("Ошибка Ia: %1 (точек %2).").arg(spread(r.ia)).arg(r.ia.count);
+    if (const std::string note = thinnedNote(r); !note.empty())
+        out << QString::fromStdString(note);
     if (r.ig2.count > 0)
         out << tr("Ошибка Ig2: %1 (точек %2).").arg(spread(r.ig2)).arg(r.ig2.count);
     else if (const std::string note = screenCurrentNote(r, fit.model, s); !note.empty())
