@@ -540,6 +540,9 @@ std::optional<std::string> inputFault(const FitInput& in)
             return lang::format(
                 lang::translate("TubeFit", "Точка %1: вес должен быть неотрицательным."), {at});
     }
+    if (std::none_of(
+            in.points.begin(), in.points.end(), [](const FitPoint& p) { return p.ia > 0.0; }))
+        return lang::translate("TubeFit", "Все токи равны нулю: модели не к чему подстроиться.");
     if (in.screenRatio && (!(*in.screenRatio > 0.0) || !(*in.screenRatio <= kMostScreenRatio)))
         return lang::translate(
             "TubeFit", "Отношение Iэ/Ia должно быть больше нуля и не больше единицы.");
@@ -603,6 +606,11 @@ bool converged(Eigen::LevenbergMarquardtSpace::Status s)
 }
 
 } // namespace
+
+std::optional<std::string> fitInputFault(const FitInput& in)
+{
+    return inputFault(in);
+}
 
 std::string fitPointLabel(FitModel model, double ua, double ug1, double ug2)
 {

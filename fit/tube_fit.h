@@ -97,6 +97,11 @@ struct FitInput {
 // of its own to miss (a triode-connected fit's load current holds it).
 bool fitKnowsScreenCurrent(const FitInput& input);
 
+// What in the input stops a fit before it starts (no points, a point that
+// is no number, every current zero...), in one message; nullopt when it
+// may start. fitTube fails with the same message.
+std::optional<std::string> fitInputFault(const FitInput& input);
+
 // The pentode with its screen current scaled so that Ig2/Ia is ratio at
 // (ua, ug2, ug1) and its anode current unchanged everywhere: Reefman's Ia
 // depends on KG1 and KG2 only through 1/KG1 - 1/KG2 and A/KG1, which stay,

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ru_RU">
 <context>
+    <name>BusyLine</name>
+    <message>
+        <source>Отменить</source>
+        <translation>Cancel</translation>
+    </message>
+</context>
+<context>
     <name>ChartDigitiser</name>
     <message>
         <source>Ua (ось X)</source>
@@ -404,6 +411,18 @@
     <message>
         <source>Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию в обе стороны).</source>
         <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line both ways).</translation>
+    </message>
+    <message>
+        <source>Подбор модели отменён; всё осталось как было.</source>
+        <translation>The fit was cancelled; everything is as it was.</translation>
+    </message>
+    <message>
+        <source>Подбираю модель по %1 точкам…</source>
+        <translation>Fitting the model to %1 points…</translation>
+    </message>
+    <message>
+        <source>Точки менялись, пока модель подбиралась: её подбор отброшен. Нажмите «Подобрать модель» ещё раз.</source>
+        <translation>The points changed while the model was being fitted: that fit was dropped. Press “Fit model” again.</translation>
     </message>
 </context>
 <context>
@@ -4098,6 +4117,18 @@ Columns count from 1; 0 means no such column.</translation>
         <source>Медиана прогонов %1 заменит строки таблицы. Заменить?</source>
         <translation>The median of the runs %1 will replace the table&apos;s rows. Replace them?</translation>
     </message>
+    <message>
+        <source>Подбор модели отменён; всё осталось как было.</source>
+        <translation>The fit was cancelled; everything is as it was.</translation>
+    </message>
+    <message>
+        <source>Подбираю модель по %1 точкам…</source>
+        <translation>Fitting the model to %1 points…</translation>
+    </message>
+    <message>
+        <source>Таблица менялась, пока модель подбиралась: её подбор отброшен. Нажмите «Подобрать модель» ещё раз.</source>
+        <translation>The table changed while the model was being fitted: that fit was dropped. Press “Fit model” again.</translation>
+    </message>
 </context>
 <context>
     <name>TubeWindow</name>
@@ -4394,6 +4425,10 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Разброс реальных ламп: %1</source>
         <translation>Spread of real tubes: %1</translation>
+    </message>
+    <message>
+        <source>Подгоняю «%1» заново по %2 точкам…</source>
+        <translation>Refitting “%1” to its %2 points…</translation>
     </message>
 </context>
 <context>

@@ -236,11 +236,25 @@ const UserTube& UserTubes::rename(std::string_view id, const std::vector<std::st
 
 std::variant<const UserTube*, FitFailure> UserTubes::refit(std::string_view id)
 {
+    const std::optional<FitInput> input = refitInput(id);
+    return applyRefit(id, input ? fitTube(*input) : FitResult {FitFailure {}});
+}
+
+std::optional<FitInput> UserTubes::refitInput(std::string_view id)
+{
+    const UserTube* old = listedEntry(id);
+    if (!old->fit)
+        return std::nullopt;
+    return old->fit->source.input;
+}
+
+std::variant<const UserTube*, FitFailure> UserTubes::applyRefit(
+    std::string_view id, const FitResult& result)
+{
     UserTube* old = listedEntry(id);
     if (!old->fit)
         return FitFailure {lang::translate(
             "UserTubes", "У лампы нет точек, по которым её подгоняли: её нечем подогнать заново.")};
-    const FitResult result = fitTube(old->fit->source.input);
     if (const auto* failure = std::get_if<FitFailure>(&result))
         return *failure;
     const TubeFit& fit = std::get<TubeFit>(result);

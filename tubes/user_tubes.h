@@ -69,6 +69,11 @@ public:
     // Fits the stored points again and writes the new model and report;
     // the old tube stays alive for whoever holds it.
     std::variant<const UserTube*, FitFailure> refit(std::string_view id);
+    // The same in two halves, the fit run beside the window: the input to
+    // fit (nullopt for a tube without points), then the result written.
+    std::optional<FitInput> refitInput(std::string_view id);
+    std::variant<const UserTube*, FitFailure> applyRefit(
+        std::string_view id, const FitResult& result);
     void remove(std::string_view id);
 
     // A tube a design carries that the folder lacks: kept for the run, not

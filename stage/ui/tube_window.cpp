@@ -8,6 +8,7 @@
 
 #include "core/numbers.h"
 #include "core/offered_point.h"
+#include "framework/background_work.h"
 #include "framework/language_follower.h"
 #include "framework/screen.h"
 #include "framework/shell.h"
@@ -131,6 +132,7 @@ void TubeWindow::changeEvent(QEvent* event)
 
 void TubeWindow::retranslate()
 {
+    busy_->retranslate();
     setWindowTitle(tr("Лампа"));
     // A field's name for a screen reader is its caption.
     const auto caption = [](QLabel* label, const QString& text) {
@@ -233,6 +235,9 @@ void TubeWindow::buildFields()
     refit_ = button("refitTube", &TubeWindow::refitChosen);
     delete_ = button("deleteTube", &TubeWindow::deleteChosen);
     form->addRow(QString(), own);
+    work_ = new BackgroundWork(this);
+    busy_ = new BusyLine(this, *work_, QStringLiteral("refit"));
+    form->addRow(busy_->widget());
     userProblems_ = new QLabel(this);
     userProblems_->setObjectName(QStringLiteral("userTubeProblems"));
     userProblems_->setWordWrap(true);
@@ -469,9 +474,43 @@ void TubeWindow::refitChosen()
     const UserTube* u = chosenUserTube();
     if (!u)
         return;
+    std::optional<FitInput> input;
+    try {
+        input = UserTubes::instance().refitInput(u->tube.id);
+    } catch (const UserTubeError& e) {
+        shell_.showMessage(this, QString::fromUtf8(e.what()));
+        return;
+    }
+    const std::string id = u->tube.id;
+    if (!input) {
+        refitArrived(id, UserTubes::instance().revision(), FitFailure {});
+        return;
+    }
+    work_->start(
+        [name = QString::fromStdString(u->tube.names.front()), n = input->points.size()] {
+            return tr("Подгоняю «%1» заново по %2 точкам…").arg(name).arg(n);
+        },
+        [this, id, input = *input, revision = UserTubes::instance().revision()](
+            const std::atomic<bool>& stop) {
+            FitInput mine = input;
+            mine.cancel = &stop;
+            FitResult result = fitTube(mine);
+            return std::function<void()>([this, id, revision, result = std::move(result)] {
+                refitArrived(id, revision, result);
+            });
+        });
+}
+
+void TubeWindow::refitArrived(const std::string& id, int revision, const FitResult& fitted)
+{
+    // The user's tubes or the choice changed meanwhile: this refit is of
+    // what was, not of what is on show.
+    const UserTube* chosen = chosenUserTube();
+    if (revision != UserTubes::instance().revision() || !chosen || chosen->tube.id != id)
+        return;
     std::variant<const UserTube*, FitFailure> result = FitFailure {};
     try {
-        result = UserTubes::instance().refit(u->tube.id);
+        result = UserTubes::instance().applyRefit(id, fitted);
     } catch (const UserTubeError& e) {
         shell_.showMessage(this, QString::fromUtf8(e.what()));
         return;

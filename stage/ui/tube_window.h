@@ -2,10 +2,12 @@
 #pragma once
 
 #include "core/readings.h"
+#include "fit/tube_fit.h"
 
 #include <QWidget>
 
 #include <functional>
+#include <string>
 
 class QComboBox;
 class QLabel;
@@ -16,6 +18,8 @@ class Screen;
 class Shell;
 class TubeSession;
 class TubeFamilyView;
+class BackgroundWork;
+class BusyLine;
 struct Tube;
 struct UserTube;
 
@@ -90,6 +94,7 @@ private:
     const UserTube* chosenUserTube() const;
     void renameChosen();
     void refitChosen();
+    void refitArrived(const std::string& id, int revision, const FitResult& fitted);
     void deleteChosen();
 
     Shell& shell_;
@@ -120,6 +125,9 @@ private:
     QLabel* spreadReadings_ = nullptr;
     QPushButton* rename_ = nullptr;
     QPushButton* refit_ = nullptr;
+    // The refit runs beside the window.
+    BackgroundWork* work_ = nullptr;
+    BusyLine* busy_ = nullptr;
     QPushButton* delete_ = nullptr;
     int userRevision_ = -1;
     const Tube* shownTube_ = nullptr;

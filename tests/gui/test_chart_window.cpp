@@ -251,6 +251,7 @@ private Q_SLOTS:
         }
 
         part<QPushButton>(w, "fitModel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
         QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
         QVERIFY(w->fit());
         QVERIFY(!part<QPlainTextEdit>(w, "fitReport")->toPlainText().isEmpty());
@@ -323,6 +324,7 @@ private Q_SLOTS:
         part<QComboBox>(w, "tubeKind")->setCurrentIndex(1);
         clickFamily(w, drawn);
         part<QPushButton>(w, "fitModel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
         QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
         QVERIFY(w->fit());
         w->view()->zoomBy(1.5, QPointF(200, 150));

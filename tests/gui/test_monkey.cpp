@@ -491,7 +491,7 @@ private:
         const bool stage = id == S::Form2 || id == S::Form3 || id == S::Form4 || id == S::Form10
             || id == S::Form11;
         // The check is offered on the winding screen alone, seldom reached.
-        if (chance(stage ? 15 : id == S::Form9 ? 30 : 6) && openMenuWindow(screen))
+        if (chance(stage ? 15 : id == S::Form9 ? 60 : 6) && openMenuWindow(screen))
             return;
         if (chance(stage ? 20 : 6) && drag(screen))
             return;
@@ -592,10 +592,17 @@ private:
         // screen: the other windows are asked for more.
         static const QSet<QString> seldom {QStringLiteral("actionHelp"),
             QStringLiteral("actionTubePoints"), QStringLiteral("actionChartDigitiser")};
+        // The winding screen's own windows, offered on a screen the walk
+        // seldom reaches, more still.
+        static const QSet<QString> rare {
+            QStringLiteral("actionCheck"), QStringLiteral("actionResponse")};
         QList<QAction*> entries;
         for (QAction* a : screen.findChildren<QAction*>())
             if (opening.contains(a->objectName()))
-                for (int n = seldom.contains(a->objectName()) ? 1 : 3; n > 0; --n)
+                for (int n = seldom.contains(a->objectName()) ? 1
+                         : rare.contains(a->objectName())     ? 8
+                                                              : 3;
+                     n > 0; --n)
                     entries << a;
         if (entries.isEmpty())
             return false;

@@ -5,11 +5,13 @@
 // nothing changed.
 #include "core/numbers.h"
 #include "fit/typed_points.h"
+#include "framework/background_work.h"
 #include "framework/language.h"
 #include "support/cyrillic.h"
 #include "support/gui_driver.h"
 #include "support/hang_guard.h"
 #include "support/test_registry.h"
+#include "support/test_tubes.h"
 #include "tubes/tube_library.h"
 #include "tubes/ui/tube_points_window.h"
 #include "tubes/user_tubes.h"
@@ -23,8 +25,10 @@
 #include <QDialogButtonBox>
 #include <QFile>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -133,6 +137,7 @@ private Q_SLOTS:
     void saved_data();
     void saved();
     void switchesLanguageLive();
+    void fitBesideTheWindow();
     void cleanup() { applyLanguage(Language::Russian); }
 
 private:
@@ -230,6 +235,7 @@ void TestTubePoints::fitsKnownModel()
     w->setModel(model);
     type(w, rows);
     part<QPushButton>(w, "fitModel")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
     QVERIFY(w->currentFit());
     const TubeFit& fit = *w->currentFit();
@@ -262,6 +268,7 @@ void TestTubePoints::fitsKnownModel()
     ia->setText(QString::fromStdString(text(parseTyped(ia->text().toStdString()) * 1.5, sep)));
     QVERIFY(!w->currentFit());
     part<QPushButton>(w, "fitModel")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QVERIFY(w->currentFit());
     QCOMPARE(w->missedRows(), QList<int> {moved});
     QVERIFY(part<QPlainTextEdit>(w, "fitReport")
@@ -513,11 +520,13 @@ void TestTubePoints::severalRuns()
     // Fitted from the table, and again after an edit: one curve a set grid
     // voltage, not one a drifting measured one.
     QVERIFY(w->fit());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QTableWidgetItem* ia = table(w)->item(20, int(PointColumn::Ia));
     ia->setText(QString::fromStdString(
         text(parseTyped(ia->text().toStdString()) * 1.01, d.shell->decimalSeparator())));
     QVERIFY(!w->currentFit());
     QVERIFY(w->fit());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QCOMPARE(w->currentFit()->report.curves.size(), grids.size());
     QVERIFY(error(fittedCurrent(*w->currentFit(), 250, -30, 0), truth.anode(250, -30)) < 0.03);
 
@@ -664,6 +673,7 @@ void TestTubePoints::saved()
     auto* save = part<QPushButton>(w, "saveTube");
     QVERIFY(!save->isEnabled());
     QVERIFY(w->fit());
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QVERIFY(save->isEnabled());
 
     const QString name = QStringLiteral("Мой 2A3 ") + QString::fromUtf8(QTest::currentDataTag());
@@ -709,6 +719,7 @@ void TestTubePoints::switchesLanguageLive()
     w->setModel(FitModel::Triode);
     type(w, rows);
     part<QPushButton>(w, "fitModel")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
     QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
     QVERIFY(w->currentFit());
     QCOMPARE(w->missedRows(), QList<int> {moved});
@@ -740,6 +751,81 @@ void TestTubePoints::switchesLanguageLive()
     QCoreApplication::processEvents(); // the windows retranslate on a posted event
     QCOMPARE(report->toPlainText(), russian);
     QCOMPARE(table(w)->item(added, int(PointColumn::Ua))->toolTip(), QStringLiteral("не число"));
+}
+
+// The fit runs beside the window: the window paints while it runs; Cancel
+// leaves the window as it was; a result for a table edited meanwhile is
+// dropped.
+void TestTubePoints::fitBesideTheWindow()
+{
+    Driver d;
+    d.click(S::Form1, "Command2");
+    TubePointsWindow* w = openPoints(d, S::Form2);
+    w->setModel(FitModel::Pentode);
+    const ReefmanPentode truth = *testPentode().pentode;
+    const char sep = d.shell->decimalSeparator();
+    Rows rows;
+    for (double ug1 = 0; ug1 >= -35; ug1 -= 2.5)
+        for (double ua = 10; ua <= 500; ua += 5) {
+            std::vector<std::string> row(pointColumnCount);
+            row[size_t(PointColumn::Ua)] = text(ua, sep);
+            row[size_t(PointColumn::Ug2)] = "250";
+            row[size_t(PointColumn::Ug1)] = text(ug1, sep);
+            row[size_t(PointColumn::Ia)] = text(reefmanAnodeCurrent(truth, ua, 250, ug1), sep);
+            row[size_t(PointColumn::Ig2)] = text(reefmanScreenCurrent(truth, ua, 250, ug1), sep);
+            rows.push_back(row);
+        }
+    type(w, rows);
+    auto* report = part<QPlainTextEdit>(w, "fitReport");
+    auto* save = part<QPushButton>(w, "saveTube");
+    auto* status = part<QLabel>(w, "pointsStatus");
+
+    // Painted while it runs.
+    struct Paints : QObject {
+        int count = 0;
+        bool eventFilter(QObject*, QEvent* e) override
+        {
+            count += e->type() == QEvent::Paint ? 1 : 0;
+            return false;
+        }
+    } paints;
+    w->installEventFilter(&paints);
+    QVERIFY(w->fit());
+    QVERIFY(w->fitting() && !part<QWidget>(w, "fitBusy")->isHidden());
+    bool paintedWhileFitting = false;
+    while (w->fitting()) {
+        const int before = paints.count;
+        w->update();
+        QTest::qWait(5);
+        paintedWhileFitting = paintedWhileFitting || (paints.count > before && w->fitting());
+    }
+    w->removeEventFilter(&paints);
+    QVERIFY(paintedWhileFitting);
+    QVERIFY(w->currentFit());
+
+    // Cancelled: as before the work began, and the late result dropped.
+    QTableWidgetItem* ia = table(w)->item(40, int(PointColumn::Ia));
+    ia->setText(QString::fromStdString(text(parseTyped(ia->text().toStdString()) * 1.01, sep)));
+    QVERIFY(!w->currentFit());
+    const QString reportEdited = report->toPlainText();
+    QVERIFY(w->fit());
+    part<QPushButton>(w, "fitCancel")->click();
+    QVERIFY(!w->fitting() && part<QWidget>(w, "fitBusy")->isHidden());
+    QTRY_COMPARE_WITH_TIMEOUT(w->work().running(), 0, 60000);
+    QTest::qWait(20); // anything queued would have come by now
+    QVERIFY(!w->currentFit());
+    QVERIFY(!save->isEnabled());
+    QCOMPARE(report->toPlainText(), reportEdited);
+    QVERIFY2(status->text().contains(QStringLiteral("отменён")), qPrintable(status->text()));
+
+    // The table edited while it runs: the result is not shown over it.
+    QVERIFY(w->fit());
+    ia->setText(QString::fromStdString(text(parseTyped(ia->text().toStdString()) * 1.01, sep)));
+    QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
+    QVERIFY(!w->currentFit());
+    QVERIFY(!save->isEnabled());
+    QVERIFY2(status->text().contains(QStringLiteral("менялась")), qPrintable(status->text()));
+    QVERIFY(d.messages.isEmpty());
 }
 
 ODNOTAKT_TEST(TestTubePoints, TestApp::Widgets)

@@ -212,6 +212,7 @@ void TestUserTubeWindow::savedChosenAndUsedOnBothRoads()
     // Refitted on its stored points: the report shown, the design on the
     // new model.
     button("refitTube")->click();
+    QTRY_VERIFY_WITH_TIMEOUT(part<QWidget>(topLevel("TubeForm"), "refitBusy")->isHidden(), 60000);
     QCOMPARE(d.messages.size(), 2);
     QVERIFY(d.messages[1].contains("медиана ошибки"));
     QVERIFY(d.shell->tubeSession().tube() != tube);

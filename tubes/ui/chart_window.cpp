@@ -3,6 +3,7 @@
 
 #include "core/numbers.h"
 #include "files/write_whole.h"
+#include "framework/background_work.h"
 #include "framework/shell.h"
 #include "tubes/ui/chart_files.h"
 #include "tubes/ui/save_tube_dialog.h"
@@ -451,6 +452,11 @@ ChartWindow::ChartWindow(Shell& shell)
     fitRow->addWidget(fitButton_);
     fitRow->addWidget(saveButton_);
     side->addLayout(fitRow);
+    work_ = new BackgroundWork(this);
+    busy_ = new BusyLine(this, *work_, QStringLiteral("fit"));
+    side->addWidget(busy_->widget());
+    connect(work_, &BackgroundWork::cancelled, this,
+        [this] { say([] { return tr("Подбор модели отменён; всё осталось как было."); }); });
     side->addWidget(report_);
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
@@ -516,6 +522,7 @@ void ChartWindow::changeEvent(QEvent* event)
 void ChartWindow::retranslate()
 {
     setWindowTitle(tr("Характеристики с графика"));
+    busy_->retranslate();
     view_->setAccessibleName(tr("График"));
     view_->update();
     openButton_->setText(tr("Открыть…"));
@@ -936,7 +943,45 @@ void ChartWindow::fitModel()
         return;
     }
     const FitInput& in = std::get<FitInput>(made);
-    const FitResult result = fitTube(in);
+    if (const auto fault = fitInputFault(in)) {
+        shell_.showMessage(this, tr("Модель не подобрана: %1").arg(QString::fromStdString(*fault)));
+        return;
+    }
+    work_->start([n = in.points.size()] { return tr("Подбираю модель по %1 точкам…").arg(n); },
+        [this, in, asked = doc_.state()](const std::atomic<bool>& stop) {
+            FitInput mine = in;
+            mine.cancel = &stop;
+            FitResult result = fitTube(mine);
+            return std::function<void()>(
+                [this, result = std::move(result), in, asked] { fitArrived(result, in, asked); });
+        });
+}
+
+bool ChartWindow::fitting() const
+{
+    return work_->busy();
+}
+
+namespace {
+
+// What the fit depends on: the state but for the curve clicks go to.
+ChartState fitted(ChartState s)
+{
+    s.current = -1;
+    return s;
+}
+
+} // namespace
+
+void ChartWindow::fitArrived(const FitResult& result, const FitInput& in, const ChartState& asked)
+{
+    if (fitted(asked) != fitted(doc_.state())) {
+        say([] {
+            return tr("Точки менялись, пока модель подбиралась: её подбор отброшен. Нажмите "
+                      "«Подобрать модель» ещё раз.");
+        });
+        return;
+    }
     if (const auto* failure = std::get_if<FitFailure>(&result)) {
         shell_.showMessage(
             this, tr("Модель не подобрана: %1").arg(QString::fromStdString(failure->message)));

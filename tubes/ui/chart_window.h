@@ -21,6 +21,8 @@ class QListWidget;
 class QPlainTextEdit;
 class QPushButton;
 class QSpinBox;
+class BackgroundWork;
+class BusyLine;
 class Shell;
 class ChartView;
 
@@ -59,7 +61,11 @@ public:
     int picking() const { return picking_; }
 
     void undo();
+    // Starts the fit beside the window; its result is shown when it comes,
+    // unless the points changed meanwhile.
     void fitModel();
+    bool fitting() const;
+    BackgroundWork& work() const { return *work_; }
     void saveTube();
 
 protected:
@@ -71,6 +77,7 @@ private:
     void retranslate();
     void showImageName();
     QString reportText() const;
+    void fitArrived(const FitResult& result, const FitInput& input, const ChartState& asked);
     void pick(int which, bool on);
     void axisValueEdited(int which);
     void addCurve();
@@ -132,6 +139,8 @@ private:
     QPushButton* addCurveButton_ = nullptr;
     QPushButton* removeCurveButton_ = nullptr;
     QAction* undoAction_ = nullptr;
+    BackgroundWork* work_ = nullptr;
+    BusyLine* busy_ = nullptr;
 };
 
 // The chart with its marks: zoom with the wheel or + and -, pan with the

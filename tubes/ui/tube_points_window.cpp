@@ -5,6 +5,7 @@
 #include "core/numbers.h"
 #include "fit/tracer_file.h"
 #include "fit/tracer_samples.h"
+#include "framework/background_work.h"
 #include "framework/language.h"
 #include "framework/shell.h"
 #include "tubes/ui/save_tube_dialog.h"
@@ -393,6 +394,11 @@ TubePointsWindow::TubePointsWindow(Shell& shell)
     layout->addWidget(table_, 1);
     layout->addLayout(tableButtons);
     layout->addLayout(fitButtons);
+    work_ = new BackgroundWork(this);
+    busy_ = new BusyLine(this, *work_, QStringLiteral("fit"));
+    layout->addWidget(busy_->widget());
+    connect(work_, &BackgroundWork::cancelled, this,
+        [this] { say([] { return tr("Подбор модели отменён; всё осталось как было."); }); });
     layout->addWidget(status_);
     layout->addLayout(results, 1);
 
@@ -423,6 +429,7 @@ void TubePointsWindow::changeEvent(QEvent* event)
 
 void TubePointsWindow::retranslate()
 {
+    busy_->retranslate();
     setWindowTitle(tr("Новая лампа по точкам"));
     kind_->setAccessibleName(tr("Тип лампы"));
     for (int i = 0; i < kind_->count(); ++i)
@@ -846,12 +853,42 @@ bool TubePointsWindow::fit()
         return false;
     }
     const TypedPoints& points = std::get<TypedPoints>(typed);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    const FitResult result = fitTube(points.input);
-    QApplication::restoreOverrideCursor();
+    if (const auto fault = fitInputFault(points.input)) {
+        shell_.showMessage(this, QString::fromStdString(*fault), Shell::MessageKind::Warning);
+        return false;
+    }
+    work_->start(
+        [n = points.input.points.size()] { return tr("Подбираю модель по %1 точкам…").arg(n); },
+        [this, points, asked = cells(), askedModel = model()](const std::atomic<bool>& stop) {
+            FitInput mine = points.input;
+            mine.cancel = &stop;
+            FitResult result = fitTube(mine);
+            return std::function<void()>(
+                [this, result = std::move(result), points, asked, askedModel] {
+                    fitArrived(result, points, asked, askedModel);
+                });
+        });
+    return true;
+}
+
+bool TubePointsWindow::fitting() const
+{
+    return work_->busy();
+}
+
+void TubePointsWindow::fitArrived(const FitResult& result, const TypedPoints& points,
+    const std::vector<std::vector<std::string>>& asked, FitModel askedModel)
+{
+    if (asked != cells() || askedModel != model()) {
+        say([] {
+            return tr("Таблица менялась, пока модель подбиралась: её подбор отброшен. Нажмите "
+                      "«Подобрать модель» ещё раз.");
+        });
+        return;
+    }
     if (const auto* f = std::get_if<FitFailure>(&result)) {
         shell_.showMessage(this, QString::fromStdString(f->message), Shell::MessageKind::Warning);
-        return false;
+        return;
     }
     clearFitMarks();
     fit_ = std::get<TubeFit>(result);
@@ -871,7 +908,6 @@ bool TubePointsWindow::fit()
     plot_->show(points.input, fit_);
     say([] { return tr("Модель подобрана."); });
     save_->setEnabled(true);
-    return true;
 }
 
 void TubePointsWindow::markMissed(const TypedPoints& typed, const TubeFit& fit)

@@ -18,6 +18,8 @@ class QPushButton;
 class QTableWidget;
 class Shell;
 class FitPlotView;
+class BackgroundWork;
+class BusyLine;
 
 // «Новая лампа по точкам»: a tube's points typed from its data sheet or read
 // from a curve tracer's file, the model fitted to them, the fit's report,
@@ -49,8 +51,12 @@ public:
     // and puts their median tube into the table; one file as
     // loadTracerFile. Nothing changes where a file does not read.
     bool loadTracerFiles(const QStringList& paths);
-    // Fits the model to the table; false, with a message, where it cannot.
+    // Starts fitting the model to the table beside the window; false, with
+    // a message, where it cannot. The result is shown when it comes, unless
+    // the table changed meanwhile.
     bool fit();
+    bool fitting() const;
+    BackgroundWork& work() const { return *work_; }
     void save();
 
     // The last fit, while the table still holds what it was fitted to.
@@ -88,6 +94,8 @@ private:
         std::optional<SpreadBand> band;
     };
     QString reportText(const Reported& shown) const;
+    void fitArrived(const FitResult& result, const TypedPoints& points,
+        const std::vector<std::vector<std::string>>& asked, FitModel askedModel);
 
     Shell& shell_;
     QComboBox* kind_ = nullptr;
@@ -116,4 +124,6 @@ private:
     QPushButton* fitButton_ = nullptr;
     QAction* pasteAction_ = nullptr;
     QAction* clearAction_ = nullptr;
+    BackgroundWork* work_ = nullptr;
+    BusyLine* busy_ = nullptr;
 };
