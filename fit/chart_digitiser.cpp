@@ -130,10 +130,10 @@ void ChartDocument::setAxisValue(Axis axis, int which, double value)
     v = value;
 }
 
-void ChartDocument::addCurve(double ug1)
+void ChartDocument::addCurve(double ug1, bool screen)
 {
     remember();
-    state_.curves.push_back({ug1, {}});
+    state_.curves.push_back({ug1, {}, screen});
     state_.current = int(state_.curves.size()) - 1;
 }
 
@@ -162,6 +162,15 @@ void ChartDocument::setCurveUg1(int index, double ug1)
         return;
     remember();
     state_.curves[size_t(index)].ug1 = ug1;
+}
+
+void ChartDocument::setCurveScreen(int index, bool screen)
+{
+    if (index < 0 || index >= int(state_.curves.size())
+        || state_.curves[size_t(index)].screen == screen)
+        return;
+    remember();
+    state_.curves[size_t(index)].screen = screen;
 }
 
 int ChartDocument::addPoint(PixelPoint at)
@@ -241,6 +250,70 @@ int leastPoints(FitModel model)
     return model == FitModel::Triode ? 6 : 10;
 }
 
+namespace {
+
+std::string curveName(const ChartCurve& c)
+{
+    return c.screen
+        ? lang::format(
+            lang::translate("ChartDigitiser", "Кривая Iэ при Ug1 = %1 V"), {number(c.ug1)})
+        : lang::format(lang::translate("ChartDigitiser", "Кривая Ug1 = %1 V"), {number(c.ug1)});
+}
+
+// A curve's values through the axes, in its own order; or what is wrong
+// with it (too few points, a positive grid, a point below the scale's zero).
+std::variant<std::vector<ChartValue>, std::string> curveValues(
+    const ChartCurve& c, const AxisMap& x, const AxisMap& y)
+{
+    const std::string name = curveName(c);
+    if (int(c.points.size()) < leastPointsPerCurve())
+        return lang::format(
+            lang::translate("ChartDigitiser", "%1: %2 точ. — отметьте на ней хотя бы %3 точки."),
+            {name, std::to_string(c.points.size()), std::to_string(leastPointsPerCurve())});
+    if (!std::isfinite(c.ug1) || c.ug1 > 0.0)
+        return lang::format(lang::translate("ChartDigitiser",
+                                "%1: напряжение первой сетки должно быть не больше нуля."),
+            {name});
+    std::vector<ChartValue> values;
+    for (const PixelPoint& p : c.points) {
+        const ChartValue v {x.value(p.x), y.value(p.y)};
+        if (v.ua < 0.0 || v.ia < 0.0)
+            return lang::format(c.screen
+                    ? lang::translate("ChartDigitiser",
+                        "%1: точка Ua %2 V, Iэ %3 mA ниже нуля шкалы. Проверьте калибровку "
+                        "осей или удалите точку.")
+                    : lang::translate("ChartDigitiser",
+                        "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте "
+                        "калибровку осей или удалите точку."),
+                {name, number(v.ua), number(v.ia)});
+        values.push_back(v);
+    }
+    return values;
+}
+
+// The current of a curve (values in order of Ua) at ua, straight between
+// its neighbours; none outside the curve.
+std::optional<double> currentAt(const std::vector<ChartValue>& curve, double ua)
+{
+    if (curve.empty() || !(ua >= curve.front().ua && ua <= curve.back().ua))
+        return std::nullopt;
+    const auto hi = std::lower_bound(
+        curve.begin(), curve.end(), ua, [](const ChartValue& v, double u) { return v.ua < u; });
+    if (hi->ua == ua)
+        return hi->ia;
+    const auto lo = hi - 1;
+    return lo->ia + (hi->ia - lo->ia) * (ua - lo->ua) / (hi->ua - lo->ua);
+}
+
+struct ScreenCurve {
+    const ChartCurve* curve = nullptr;
+    std::vector<ChartValue> values; // in order of Ua
+    bool anode = false; // an Ia curve with points has its Ug1
+    bool used = false; // it gave an Ia point its Ig2
+};
+
+} // namespace
+
 std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
 {
     const auto ua = axisMap(state.ua, Axis::Ua);
@@ -256,34 +329,69 @@ std::variant<FitInput, std::string> fitInputOf(const ChartState& state)
         return lang::translate(
             "ChartDigitiser", "Введите напряжение второй сетки Ug2 семейства (больше нуля).");
 
+    // The Ig2 curves first: the Ia points take their values.
+    std::vector<ScreenCurve> screens;
+    for (const ChartCurve& c : state.curves) {
+        if (!c.screen || c.points.empty())
+            continue;
+        if (!takesScreenCurves(state.model))
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: ток экранной сетки снимается только с семейства "
+                                    "пентода. Выберите «Пентод, тетрод» или удалите кривую."),
+                {curveName(c)});
+        auto values = curveValues(c, x, y);
+        if (auto* why = std::get_if<std::string>(&values))
+            return *why;
+        for (const ScreenCurve& other : screens)
+            if (other.curve->ug1 == c.ug1)
+                return lang::format(lang::translate("ChartDigitiser",
+                                        "%1: таких кривых две. Оставьте одну, удалив другую."),
+                    {curveName(c)});
+        ScreenCurve sc {&c, std::move(std::get<std::vector<ChartValue>>(values))};
+        std::stable_sort(sc.values.begin(), sc.values.end(),
+            [](const ChartValue& a, const ChartValue& b) { return a.ua < b.ua; });
+        screens.push_back(std::move(sc));
+    }
+
     FitInput in;
     in.model = state.model;
     for (const ChartCurve& c : state.curves) {
-        const std::string name
-            = lang::format(lang::translate("ChartDigitiser", "Кривая Ug1 = %1 V"), {number(c.ug1)});
-        if (c.points.empty())
+        if (c.screen || c.points.empty())
             continue;
-        if (int(c.points.size()) < leastPointsPerCurve())
-            return lang::format(lang::translate("ChartDigitiser",
-                                    "%1: %2 точ. — отметьте на ней хотя бы %3 точки."),
-                {name, std::to_string(c.points.size()), std::to_string(leastPointsPerCurve())});
-        if (!std::isfinite(c.ug1) || c.ug1 > 0.0)
-            return lang::format(lang::translate("ChartDigitiser",
-                                    "%1: напряжение первой сетки должно быть не больше нуля."),
-                {name});
-        for (const PixelPoint& p : c.points) {
+        const auto values = curveValues(c, x, y);
+        if (auto* why = std::get_if<std::string>(&values))
+            return *why;
+        ScreenCurve* screen = nullptr;
+        for (ScreenCurve& sc : screens)
+            if (sc.curve->ug1 == c.ug1)
+                screen = &sc;
+        if (screen)
+            screen->anode = true;
+        for (const ChartValue& v : std::get<std::vector<ChartValue>>(values)) {
             FitPoint f;
-            f.ua = x.value(p.x);
-            f.ia = y.value(p.y);
+            f.ua = v.ua;
+            f.ia = v.ia;
             f.ug1 = c.ug1;
             f.ug2 = pentode ? state.ug2 : 0.0;
-            if (f.ua < 0.0 || f.ia < 0.0)
-                return lang::format(lang::translate("ChartDigitiser",
-                                        "%1: точка Ua %2 V, Ia %3 mA ниже нуля шкалы. Проверьте "
-                                        "калибровку осей или удалите точку."),
-                    {name, number(f.ua), number(f.ia)});
+            if (screen) {
+                f.ig2 = currentAt(screen->values, v.ua);
+                screen->used = screen->used || f.ig2.has_value();
+            }
             in.points.push_back(f);
         }
+    }
+    for (const ScreenCurve& sc : screens) {
+        if (!sc.anode)
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1: нет кривой Ia с тем же Ug1. Ток экранной сетки берётся "
+                                    "в точках кривой анодного тока: отметьте её или удалите "
+                                    "кривую Iэ."),
+                {curveName(*sc.curve)});
+        if (!sc.used)
+            return lang::format(lang::translate("ChartDigitiser",
+                                    "%1 лежит от %2 до %3 V по Ua, а точки кривой Ia с тем же "
+                                    "Ug1 — вне этого отрезка. Отметьте кривые на общем участке."),
+                {curveName(*sc.curve), number(sc.values.front().ua), number(sc.values.back().ua)});
     }
     if (in.points.empty())
         return lang::translate("ChartDigitiser",

@@ -54,11 +54,21 @@ std::optional<std::string> refusedPoint(
     const AxisMarks& marks, Axis axis, int which, PixelPoint at);
 std::optional<std::string> refusedValue(const AxisMarks& marks, Axis axis, int which, double value);
 
+// An anode-current curve, or a pentode's screen-current (Ig2) curve: data
+// sheets draw Ig2 on the same current axis, so both read through it.
 struct ChartCurve {
     double ug1 = 0;
     std::vector<PixelPoint> points;
+    bool screen = false;
     bool operator==(const ChartCurve&) const = default;
 };
+
+// Only a pentode family's Ig2 is read off: a triode has no screen, and in
+// triode connection the screen current is part of the Ia curves' current.
+inline bool takesScreenCurves(FitModel model)
+{
+    return model == FitModel::Pentode;
+}
 
 struct ChartState {
     FitModel model = FitModel::Pentode;
@@ -84,11 +94,13 @@ public:
 
     void setAxisPoint(Axis axis, int which, PixelPoint at);
     void setAxisValue(Axis axis, int which, double value);
-    // A new curve at that grid voltage, made current.
-    void addCurve(double ug1);
+    // A new curve at that grid voltage, made current; screen for an Ig2 one.
+    void addCurve(double ug1, bool screen = false);
     void removeCurve(int index);
     void setCurrent(int index);
     void setCurveUg1(int index, double ug1);
+    // An Ia curve made an Ig2 one or back, its points kept.
+    void setCurveScreen(int index, bool screen);
     // Adds a point to the current curve, kept in order of x; returns its
     // index, -1 when there is no current curve.
     int addPoint(PixelPoint at);
@@ -121,7 +133,10 @@ int leastPoints(FitModel model);
 
 // The fit's input made of the clicked points, or one message saying what
 // stops it (an axis not calibrated, no curve, too few points, a negative
-// current or voltage).
+// current or voltage, an Ig2 curve with no Ia curve at its Ug1 or outside
+// its points, or on a family that is no pentode's). An Ia point gets the
+// Ig2 of the curve at its Ug1, straight between that curve's points, where
+// the curve spans its Ua; a point outside the span has none.
 std::variant<FitInput, std::string> fitInputOf(const ChartState& state);
 
 // A grey raster (0 black .. 255 white), row by row.

@@ -66,6 +66,30 @@
         <source>Для этой модели нужно хотя бы %1 точек, отмечено %2.</source>
         <translation>This model needs at least %1 points; marked: %2.</translation>
     </message>
+    <message>
+        <source>Кривая Iэ при Ug1 = %1 V</source>
+        <translation>Ig2 curve at Ug1 = %1 V</translation>
+    </message>
+    <message>
+        <source>%1: точка Ua %2 V, Iэ %3 mA ниже нуля шкалы. Проверьте калибровку осей или удалите точку.</source>
+        <translation>%1: the point Ua %2 V, Ig2 %3 mA is below the scale&apos;s zero. Check the axes&apos; calibration or delete the point.</translation>
+    </message>
+    <message>
+        <source>%1: ток экранной сетки снимается только с семейства пентода. Выберите «Пентод, тетрод» или удалите кривую.</source>
+        <translation>%1: the screen current is read off a pentode&apos;s family only. Choose “Pentode, tetrode” or delete the curve.</translation>
+    </message>
+    <message>
+        <source>%1: таких кривых две. Оставьте одну, удалив другую.</source>
+        <translation>%1: there are two such curves. Keep one and delete the other.</translation>
+    </message>
+    <message>
+        <source>%1: нет кривой Ia с тем же Ug1. Ток экранной сетки берётся в точках кривой анодного тока: отметьте её или удалите кривую Iэ.</source>
+        <translation>%1: there is no Ia curve with the same Ug1. The screen current is taken at the anode current curve&apos;s points: mark that curve or delete the Ig2 curve.</translation>
+    </message>
+    <message>
+        <source>%1 лежит от %2 до %3 V по Ua, а точки кривой Ia с тем же Ug1 — вне этого отрезка. Отметьте кривые на общем участке.</source>
+        <translation>%1 runs from %2 to %3 V of Ua, and the points of the Ia curve with the same Ug1 lie outside that span. Mark the curves over a common stretch.</translation>
+    </message>
 </context>
 <context>
     <name>ChartFiles</name>
@@ -140,6 +164,10 @@
     <message>
         <source>«%1» — %2 × %3 пикселей, больше %4 миллионов: такую картинку программа не берёт.</source>
         <translation>“%1” is %2 × %3 pixels, more than %4 million: the program does not take a picture that large.</translation>
+    </message>
+    <message>
+        <source>признак кривой Iэ не true и не false</source>
+        <translation>the Ig2 curve flag is neither true nor false</translation>
     </message>
 </context>
 <context>
@@ -423,6 +451,46 @@
     <message>
         <source>Точки менялись, пока модель подбиралась: её подбор отброшен. Нажмите «Подобрать модель» ещё раз.</source>
         <translation>The points changed while the model was being fitted: that fit was dropped. Press “Fit model” again.</translation>
+    </message>
+    <message>
+        <source>Iэ</source>
+        <translation>Ig2</translation>
+    </message>
+    <message>
+        <source>Новая кривая — ток экранной сетки Iэ</source>
+        <translation>New curve is a screen current Ig2 curve</translation>
+    </message>
+    <message>
+        <source>Новая кривая — ток экранной сетки Iэ (на графиках обычно штриховая) по той же оси тока; только для пентода. Iэ берётся в точках кривой Ia с тем же Ug1</source>
+        <translation>The new curve is the screen current Ig2 (usually dashed on charts), on the same current axis; a pentode&apos;s only. Ig2 is taken at the points of the Ia curve with the same Ug1</translation>
+    </message>
+    <message>
+        <source>Изменить Ug1…</source>
+        <translation>Change Ug1…</translation>
+    </message>
+    <message>
+        <source>Кривая Iэ (ток экранной сетки)</source>
+        <translation>Ig2 curve (screen current)</translation>
+    </message>
+    <message>
+        <source>Щёлкайте точки вдоль кривой тока экранной сетки Iэ при Ug1 = %1 V (Shift+щелчок ведёт линию в обе стороны).</source>
+        <translation>Click points along the screen current curve Ig2 at Ug1 = %1 V (Shift+click traces the line both ways).</translation>
+    </message>
+    <message>
+        <source>Модель подобрана; её кривые — малиновые линии поверх графика, кривые Iэ — штриховые.</source>
+        <translation>Model fitted; its curves are the magenta lines over the chart, the Ig2 curves dashed.</translation>
+    </message>
+    <message>
+        <source>Ошибка Iэ: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)</source>
+        <translation>Ig2 error: median %1 %, 90 % of the points within %2 % (points: %3)</translation>
+    </message>
+    <message>
+        <source>  %1, Iэ: медиана %2 %, 90 %: %3 % (%4)</source>
+        <translation>  %1, Ig2: median %2 %, 90 %: %3 % (%4)</translation>
+    </message>
+    <message>
+        <source>Iэ, Ug1 = %1 V — %2 точ.</source>
+        <translation>Ig2, Ug1 = %1 V — points: %2</translation>
     </message>
 </context>
 <context>

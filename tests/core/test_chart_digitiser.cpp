@@ -29,6 +29,11 @@ ChartCurve curve(double ug1, std::initializer_list<PixelPoint> pts)
     return {ug1, pts};
 }
 
+ChartCurve screenCurve(double ug1, std::initializer_list<PixelPoint> pts)
+{
+    return {ug1, pts, true};
+}
+
 // A data sheet's chart in small: a frame from x 40 to 240 and y 20 to 170,
 // thin dark grid lines every 20 pixels inside, a 3-pixel curve that goes
 // on past the frame to its label, a dark block at x 262..285.
@@ -188,6 +193,11 @@ private Q_SLOTS:
         QCOMPARE(d.state().curves[0].ug1, -5.0);
         QVERIFY(d.undo());
         QCOMPARE(d.state(), three);
+        d.setCurveScreen(0, true);
+        d.setCurveScreen(0, true); // no change, no step
+        QVERIFY(d.state().curves[0].screen);
+        QVERIFY(d.undo());
+        QCOMPARE(d.state(), three);
         while (d.undo()) { }
         QCOMPARE(d.state(), calibrated());
     }
@@ -242,6 +252,42 @@ private Q_SLOTS:
         QCOMPARE(std::get<FitInput>(p).points[0].ug2, 250.0);
     }
 
+    // Ig2 read off the Ia axis at each Ia point of the same Ug1, straight
+    // between the Ig2 curve's points (clicked in any order); points beyond
+    // the Ig2 curve have none.
+    void takesTheScreenCurrentAtTheAnodePoints()
+    {
+        ChartState s = calibrated();
+        s.ug2 = 250;
+        // Ig2 (50 V, 10 mA), (250 V, 20 mA), (350 V, 15 mA), listed first.
+        // Ig2 (250 V, 5 mA), (300 V, 7.5 mA), (350 V, 10 mA).
+        s.curves = {screenCurve(0, {{350, 360}, {150, 380}, {450, 370}}),
+            curve(0, {{200, 350}, {300, 250}, {400, 150}}),
+            curve(-10, {{300, 380}, {400, 300}, {500, 200}}),
+            curve(-20, {{350, 390}, {450, 350}, {500, 300}, {480, 320}}),
+            screenCurve(-10, {{350, 390}, {400, 385}, {450, 380}})};
+        const auto r = fitInputOf(s);
+        QVERIFY2(std::holds_alternative<FitInput>(r),
+            std::holds_alternative<std::string>(r) ? std::get<std::string>(r).c_str() : "");
+        const FitInput& in = std::get<FitInput>(r);
+        QCOMPARE(in.points.size(), size_t(10)); // the Ig2 curves' points are no points
+        const std::optional<double> none;
+        const std::optional<double> want[] {12.5, 17.5, 17.5, none, 7.5, none};
+        for (size_t k = 0; k < 6; ++k) {
+            QCOMPARE(in.points[k].ig2.has_value(), want[k].has_value());
+            if (want[k])
+                QCOMPARE(*in.points[k].ig2, *want[k]);
+        }
+        for (size_t k = 6; k < 10; ++k)
+            QVERIFY(!in.points[k].ig2);
+        QVERIFY(fitKnowsScreenCurrent(in));
+
+        // Without them the family's screen current stays unknown.
+        s.curves.erase(s.curves.begin());
+        s.curves.pop_back();
+        QVERIFY(!fitKnowsScreenCurrent(std::get<FitInput>(fitInputOf(s))));
+    }
+
     void refusesTheFitInput_data()
     {
         QTest::addColumn<int>("fault");
@@ -253,6 +299,13 @@ private Q_SLOTS:
         QTest::newRow("below zero") << 4 << "ниже нуля";
         QTest::newRow("no screen voltage") << 5 << "Ug2";
         QTest::newRow("positive grid") << 6 << "не больше нуля";
+        QTest::newRow("Ig2 without its Ia curve") << 7 << "Кривая Iэ при Ug1 = -5 V: нет кривой Ia";
+        QTest::newRow("Ig2 with two points") << 8 << "Кривая Iэ при Ug1 = -10 V: 2 точ.";
+        QTest::newRow("Ig2 of a triode") << 9 << "только с семейства пентода";
+        QTest::newRow("Ig2 of a triode connection") << 10 << "только с семейства пентода";
+        QTest::newRow("Ig2 beside its Ia points") << 11 << "от 450 до 500 V по Ua";
+        QTest::newRow("two Ig2 curves at one Ug1") << 12 << "таких кривых две";
+        QTest::newRow("Ig2 below zero") << 13 << "Iэ -5 mA ниже нуля";
     }
 
     void refusesTheFitInput()
@@ -284,6 +337,27 @@ private Q_SLOTS:
             break;
         case 6:
             s.curves[0].ug1 = 2;
+            break;
+        case 7:
+            s.curves.push_back(screenCurve(-5, {{200, 390}, {300, 385}, {400, 380}}));
+            break;
+        case 8:
+            s.curves.push_back(screenCurve(-10, {{200, 390}, {300, 385}}));
+            break;
+        case 9:
+        case 10:
+            s.model = fault == 9 ? FitModel::Triode : FitModel::TriodeConnectedPentode;
+            s.curves.push_back(screenCurve(-10, {{200, 390}, {300, 385}, {400, 380}}));
+            break;
+        case 11:
+            s.curves.push_back(screenCurve(-20, {{550, 390}, {580, 385}, {600, 380}}));
+            break;
+        case 12:
+            s.curves.push_back(screenCurve(-10, {{200, 390}, {300, 385}, {400, 380}}));
+            s.curves.push_back(screenCurve(-10, {{250, 390}, {350, 385}, {450, 380}}));
+            break;
+        case 13:
+            s.curves.push_back(screenCurve(-10, {{200, 390}, {300, 410}, {400, 380}}));
             break;
         }
         const auto r = fitInputOf(s);

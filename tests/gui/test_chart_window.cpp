@@ -3,7 +3,7 @@
 // painter draws a library tube's curves, and the window, calibrated and
 // clicked along them as a user would, gives back their currents and a
 // model that draws them again; refusals, undo and moves, the kept points,
-// a PDF page.
+// a PDF page; a pentode's Ig2 curves beside its Ia ones.
 #include "assets/chart.h"
 #include "framework/language.h"
 #include "framework/tube_session.h"
@@ -23,6 +23,9 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -48,8 +51,13 @@ struct Drawn {
     double uaMax = 0;
     double iMax = 0;
     std::vector<double> grids;
+    std::vector<double> screenGrids; // drawn Ig2 curves, a pentode's
 
     double current(double ua, double ug1) const { return curves.anode(ua, ug1); }
+    double screen(double ua, double ug1) const
+    {
+        return curves.screen(ua, ug1).value_or(std::nan(""));
+    }
 };
 
 Drawn family(const QString& id)
@@ -86,6 +94,8 @@ QImage draw(const Drawn& d)
     chart.drawAxes(QStringLiteral("Ua (V)"), QStringLiteral("Ia (mA)"));
     for (double g : d.grids)
         chart.drawCurve([&](double ua) { return d.current(ua, g); });
+    for (double g : d.screenGrids)
+        chart.drawCurve([&](double ua) { return d.screen(ua, g); });
     return image;
 }
 
@@ -349,6 +359,142 @@ private Q_SLOTS:
         QCoreApplication::processEvents(); // the windows retranslate on a posted event
         QCOMPARE(report->toPlainText(), russian);
         QCOMPARE(w->document().state(), state);
+    }
+
+    // Ig2 curves clicked beside the Ia ones (one marked as it is added, one
+    // made an Ig2 curve from the list's menu) give the fit the screen
+    // current: the model's Ig2 follows the drawn one, and the tube saved
+    // knows its screen current without the data sheet's Ig2/Ia.
+    void screenCurvesGiveTheScreenCurrent()
+    {
+        Drawn drawn = family(QStringLiteral("el84"));
+        drawn.screenGrids = {0, -5, -10};
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("el84 ig2.png"));
+        QVERIFY(draw(drawn).save(file));
+        Driver d;
+        ChartWindow* w = openChart(d);
+        w->resize(1750, 1150);
+        QVERIFY(w->openFile(file));
+        calibrate(w, drawn);
+        part<QComboBox>(w, "tubeKind")->setCurrentIndex(0);
+        type(w, "ug2Edit", QStringLiteral("250"));
+        // Exactly where clicked: the low Ia curves run close to the Ig2 ones.
+        part<QCheckBox>(w, "snapToLine")->setChecked(false);
+        clickFamily(w, drawn);
+        const auto clickScreen = [&](double g) {
+            addCurve(w, g);
+            for (int k = 1; k <= 20; ++k) {
+                const double ua = drawn.uaMax * k / 20.0 - drawn.uaMax / 80.0;
+                const QPointF on = drawnAt(drawn, ua, drawn.screen(ua, g));
+                clickImage(w, {on.x(), on.y()});
+            }
+        };
+        auto* screen = part<QCheckBox>(w, "screenCurve");
+        QVERIFY(screen->isEnabled());
+        screen->setChecked(true);
+        clickScreen(0);
+        clickScreen(-5);
+        screen->setChecked(false);
+        clickScreen(-10);
+        auto* list = part<QListWidget>(w, "curveList");
+        QVERIFY2(!list->currentItem()->text().startsWith(QStringLiteral("Iэ")),
+            qPrintable(list->currentItem()->text()));
+        w->findChild<QAction*>(QStringLiteral("actionCurveScreen"))->trigger();
+        QVERIFY2(list->currentItem()->text().startsWith(QStringLiteral("Iэ, Ug1 = -10")),
+            qPrintable(list->currentItem()->text()));
+        const ChartState& state = w->document().state();
+        QCOMPARE(std::count_if(state.curves.begin(), state.curves.end(),
+                     [](const ChartCurve& c) { return c.screen; }),
+            3);
+
+        part<QPushButton>(w, "fitModel")->click();
+        QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
+        QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+        QVERIFY(w->fit());
+        QVERIFY(w->fit()->report.screenFitted);
+        const QString report = part<QPlainTextEdit>(w, "fitReport")->toPlainText();
+        QVERIFY2(report.contains(QStringLiteral("Ошибка Iэ")), qPrintable(report));
+        for (double g : drawn.screenGrids)
+            for (double ua = drawn.uaMax * 0.1; ua <= drawn.uaMax; ua += drawn.uaMax / 20) {
+                const double want = drawn.screen(ua, g);
+                const double got = fittedScreenCurrent(*w->fit(), ua, g, 250);
+                QVERIFY2(std::abs(got - want) <= 0.02 * want + 0.001 * drawn.iMax,
+                    qPrintable(QStringLiteral("Ua %1 Ug1 %2: fitted Ig2 %3 mA, drawn %4 mA")
+                                   .arg(ua)
+                                   .arg(g)
+                                   .arg(got)
+                                   .arg(want)));
+            }
+
+        bool askedRatio = true;
+        QTimer fill;
+        QObject::connect(&fill, &QTimer::timeout, &fill, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->objectName() != QLatin1String("SaveTubeDialog"))
+                return;
+            askedRatio = dialog->findChild<QLineEdit*>(QStringLiteral("screenRatio")) != nullptr;
+            part<QLineEdit>(dialog, "tubeName")->setText(QStringLiteral("EL84 с Iэ"));
+            part<QLineEdit>(dialog, "paMax")->setText(QStringLiteral("12"));
+            part<QLineEdit>(dialog, "uaMax")->setText(QStringLiteral("300"));
+            part<QLineEdit>(dialog, "pg2Max")->setText(QStringLiteral("2"));
+            part<QPushButton>(dialog, "saveTube")->click();
+        });
+        fill.start(5);
+        part<QPushButton>(w, "saveTube")->click();
+        fill.stop();
+        QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
+        QVERIFY(!askedRatio);
+        QCOMPARE(UserTubes::instance().tubes().size(), size_t(1));
+        const UserTube& saved = *UserTubes::instance().tubes().front();
+        QVERIFY(saved.tube.screenCurrentKnown);
+        QVERIFY(saved.fit);
+        const auto& points = saved.fit->source.input.points;
+        QVERIFY(std::any_of(
+            points.begin(), points.end(), [](const FitPoint& p) { return p.ig2.has_value(); }));
+        const TubeCurves curves {&saved.tube, Connection::Pentode, 250};
+        const auto ig2 = curves.screen(250, -5);
+        QVERIFY(ig2);
+        QVERIFY2(std::abs(*ig2 - drawn.screen(250, -5)) <= 0.02 * drawn.screen(250, -5),
+            qPrintable(QString::number(*ig2)));
+    }
+
+    // The kept points say which curves are Ig2 ones; a file kept before
+    // there were Ig2 curves reads as Ia curves; a flag that is no
+    // true or false is refused, not guessed.
+    void keepsTheScreenCurves()
+    {
+        ChartState s;
+        s.ua.at = {PixelPoint {10, 300}, PixelPoint {400, 300}};
+        s.ua.value = {0.0, 300.0};
+        s.curves = {ChartCurve {-5, {{20, 100}, {40, 90}}}, ChartCurve {-5, {{25, 250}}, true}};
+        s.current = 1;
+        const QByteArray json = keptPointsJson(s, QStringLiteral("sheet.png"), 0);
+        const auto back = parseKeptPoints(json);
+        QVERIFY(std::holds_alternative<ChartState>(back));
+        QCOMPARE(std::get<ChartState>(back), s);
+
+        const QJsonObject o = QJsonDocument::fromJson(json).object();
+        const QJsonArray curves = o[QStringLiteral("curves")].toArray();
+        QVERIFY(!curves[0].toObject().contains(QStringLiteral("screen")));
+        const auto withScreen = [&](const QJsonValue& flag) {
+            QJsonObject c = curves[1].toObject();
+            c.remove(QStringLiteral("screen"));
+            if (!flag.isUndefined())
+                c[QStringLiteral("screen")] = flag;
+            QJsonArray changed = curves;
+            changed[1] = c;
+            QJsonObject file = o;
+            file[QStringLiteral("curves")] = changed;
+            return parseKeptPoints(QJsonDocument(file).toJson());
+        };
+        const auto old = withScreen(QJsonValue::Undefined);
+        QVERIFY(std::holds_alternative<ChartState>(old));
+        QVERIFY(!std::get<ChartState>(old).curves[1].screen);
+        const auto bad = withScreen(QStringLiteral("yes"));
+        QVERIFY(std::holds_alternative<QString>(bad));
+        QVERIFY2(std::get<QString>(bad).contains(QStringLiteral("Iэ")),
+            qPrintable(std::get<QString>(bad)));
     }
 
     void refusesABadCalibration()

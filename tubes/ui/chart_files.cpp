@@ -178,8 +178,11 @@ QByteArray keptPointsJson(const ChartState& s, const QString& imagePath, int pag
         QJsonArray pts;
         for (PixelPoint p : c.points)
             pts.append(pointJson(p));
-        curves.append(
-            QJsonObject {{QStringLiteral("ug1"), c.ug1}, {QStringLiteral("points"), pts}});
+        QJsonObject curve {{QStringLiteral("ug1"), c.ug1}, {QStringLiteral("points"), pts}};
+        // Only an Ig2 curve says so: a file of Ia curves reads as before.
+        if (c.screen)
+            curve[QStringLiteral("screen")] = true;
+        curves.append(curve);
     }
     o[QStringLiteral("curves")] = curves;
     o[QStringLiteral("current")] = s.current;
@@ -216,6 +219,11 @@ std::variant<ChartState, QString> parseKeptPoints(const QByteArray& json)
             ChartCurve curve;
             curve.ug1 = numberIn(
                 c[QStringLiteral("ug1")], QCoreApplication::translate("ChartFiles", "Ug1 кривой"));
+            const QJsonValue screen = c[QStringLiteral("screen")];
+            if (!screen.isUndefined() && !screen.isBool())
+                throw BadFile {QCoreApplication::translate(
+                    "ChartFiles", "признак кривой Iэ не true и не false")};
+            curve.screen = screen.toBool(false);
             for (const QJsonValue& p : c[QStringLiteral("points")].toArray())
                 curve.points.push_back(
                     pointOf(p, QCoreApplication::translate("ChartFiles", "точка кривой")));

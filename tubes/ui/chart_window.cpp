@@ -49,6 +49,8 @@ const QColor kFitColour(235, 0, 150); // magenta: apart from any grey chart
 const QColor kCurrentColour(0, 90, 255);
 const QColor kOtherColour(0, 150, 60);
 const QColor kAxisColour(220, 0, 0);
+// Ig2 curves as data sheets draw them: dashed, beside the solid Ia ones.
+constexpr Qt::PenStyle kScreenStyle = Qt::DashLine;
 
 const char* const kAxisPointNames[4] {"Ua 1", "Ua 2", "Ia 1", "Ia 2"};
 
@@ -187,16 +189,19 @@ void ChartView::paintOverlay(QPainter& p)
         p.save();
         p.setClipRect(
             QRectF(toWidget({frame->left, frame->top}), toWidget({frame->right, frame->bottom})));
-        p.setPen(QPen(kFitColour, 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
         for (const ChartCurve& c : s.curves) {
-            if (c.points.empty())
+            // A model's Ig2 only where it has a screen of its own.
+            if (c.points.empty() || (c.screen && fit->model != FitModel::Pentode))
                 continue;
+            p.setPen(QPen(kFitColour, 2.0, c.screen ? kScreenStyle : Qt::SolidLine, Qt::RoundCap,
+                Qt::RoundJoin));
             QPainterPath path;
             bool first = true;
             const int steps = 300;
             for (int k = 0; k <= steps; ++k) {
                 const double u = left + (right - left) * k / steps;
-                const double i = fittedCurrent(*fit, u, c.ug1, s.ug2);
+                const double i = c.screen ? fittedScreenCurrent(*fit, u, c.ug1, s.ug2)
+                                          : fittedCurrent(*fit, u, c.ug1, s.ug2);
                 if (!std::isfinite(i) || i > iTop * 1.05) {
                     first = true;
                     continue;
@@ -213,19 +218,24 @@ void ChartView::paintOverlay(QPainter& p)
         p.restore();
     }
 
-    // The clicked curves.
+    // The clicked curves; an Ig2 curve's by dots and squares.
     for (size_t c = 0; c < s.curves.size(); ++c) {
         const bool current = int(c) == s.current;
+        const bool screen = s.curves[c].screen;
         const QColor colour = current ? kCurrentColour : kOtherColour;
         std::vector<PixelPoint> pts = s.curves[c].points;
         std::sort(pts.begin(), pts.end(), [](PixelPoint a, PixelPoint b) { return a.x < b.x; });
-        p.setPen(QPen(colour, 1.0, Qt::DashLine));
+        p.setPen(QPen(colour, 1.0, screen ? Qt::DotLine : Qt::DashLine));
         for (size_t k = 1; k < pts.size(); ++k)
             p.drawLine(toWidget(pts[k - 1]), toWidget(pts[k]));
         p.setPen(QPen(colour, 1.5));
         p.setBrush(current ? QBrush(colour) : Qt::NoBrush);
-        for (const PixelPoint& pt : pts)
-            p.drawEllipse(toWidget(pt), 3.5, 3.5);
+        for (const PixelPoint& pt : pts) {
+            if (screen)
+                p.drawRect(QRectF(toWidget(pt) - QPointF(3.5, 3.5), QSizeF(7, 7)));
+            else
+                p.drawEllipse(toWidget(pt), 3.5, 3.5);
+        }
         p.setBrush(Qt::NoBrush);
     }
 
@@ -399,6 +409,17 @@ ChartWindow::ChartWindow(Shell& shell)
     curves_->setObjectName(QStringLiteral("curveList"));
     ug1_ = new QLineEdit(family);
     ug1_->setObjectName(QStringLiteral("ug1Edit"));
+    screenCurve_ = new QCheckBox(family);
+    screenCurve_->setObjectName(QStringLiteral("screenCurve"));
+    // A curve's kind and Ug1 are changed from its menu in the list.
+    curves_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    editUg1Action_ = new QAction(curves_);
+    editUg1Action_->setObjectName(QStringLiteral("actionCurveUg1"));
+    curves_->addAction(editUg1Action_);
+    screenAction_ = new QAction(curves_);
+    screenAction_->setObjectName(QStringLiteral("actionCurveScreen"));
+    screenAction_->setCheckable(true);
+    curves_->addAction(screenAction_);
     auto* addCurveButton = addCurveButton_ = new QPushButton(family);
     addCurveButton->setObjectName(QStringLiteral("addCurve"));
     auto* removeCurveButton = removeCurveButton_ = new QPushButton(family);
@@ -415,7 +436,10 @@ ChartWindow::ChartWindow(Shell& shell)
     curveButtons->addWidget(addCurveButton);
     curveButtons->addWidget(removeCurveButton);
     auto* ug1Row = new QFormLayout;
-    ug1Row->addRow(ug1Label_, ug1_);
+    auto* ug1Fields = new QHBoxLayout;
+    ug1Fields->addWidget(ug1_, 1);
+    ug1Fields->addWidget(screenCurve_);
+    ug1Row->addRow(ug1Label_, ug1Fields);
     auto* familyLayout = new QVBoxLayout(family);
     familyLayout->addLayout(familyForm);
     familyLayout->addWidget(curves_, 1);
@@ -498,6 +522,8 @@ ChartWindow::ChartWindow(Shell& shell)
     connect(ug1_, &QLineEdit::returnPressed, this, &ChartWindow::addCurve);
     connect(curves_, &QListWidget::itemDoubleClicked, this,
         [this](QListWidgetItem* item) { editUg1(curves_->row(item)); });
+    connect(editUg1Action_, &QAction::triggered, this, [this] { editUg1(doc_.state().current); });
+    connect(screenAction_, &QAction::triggered, this, &ChartWindow::markScreen);
     connect(addCurveButton, &QPushButton::clicked, this, &ChartWindow::addCurve);
     connect(removeCurveButton, &QPushButton::clicked, this, &ChartWindow::removeCurve);
     connect(fitButton_, &QPushButton::clicked, this, &ChartWindow::fitModel);
@@ -547,6 +573,13 @@ void ChartWindow::retranslate()
     ug1_->setAccessibleName(tr("Ug1 новой кривой, V"));
     ug1_->setPlaceholderText(tr("напр. −5"));
     ug1Label_->setText(tr("Ug1 новой, V"));
+    screenCurve_->setText(tr("Iэ"));
+    screenCurve_->setAccessibleName(tr("Новая кривая — ток экранной сетки Iэ"));
+    screenCurve_->setToolTip(tr("Новая кривая — ток экранной сетки Iэ (на графиках обычно "
+                                "штриховая) по той же оси тока; только для пентода. Iэ "
+                                "берётся в точках кривой Ia с тем же Ug1"));
+    editUg1Action_->setText(tr("Изменить Ug1…"));
+    screenAction_->setText(tr("Кривая Iэ (ток экранной сетки)"));
     addCurveButton_->setText(tr("Добавить кривую"));
     addCurveButton_->setToolTip(tr("Новая кривая с Ug1 из поля (Enter в поле); "
                                    "Ug1 готовой кривой — двойной щелчок в списке"));
@@ -854,14 +887,22 @@ void ChartWindow::addCurve()
             Shell::MessageKind::Warning);
         return;
     }
-    doc_.addCurve(ug1);
+    const bool screen = screenCurve_->isChecked() && takesScreenCurves(doc_.state().model);
+    doc_.addCurve(ug1, screen);
     changed();
     view_->setFocus();
-    say([typed = ug1_->text()] {
-        return tr("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию в обе "
-                  "стороны).")
-            .arg(typed);
-    });
+    if (screen)
+        say([typed = ug1_->text()] {
+            return tr("Щёлкайте точки вдоль кривой тока экранной сетки Iэ при Ug1 = %1 V "
+                      "(Shift+щелчок ведёт линию в обе стороны).")
+                .arg(typed);
+        });
+    else
+        say([typed = ug1_->text()] {
+            return tr("Щёлкайте точки вдоль кривой Ug1 = %1 V (Shift+щелчок ведёт линию в обе "
+                      "стороны).")
+                .arg(typed);
+        });
     ug1_->clear();
 }
 
@@ -902,6 +943,20 @@ void ChartWindow::editUg1(int row)
         return;
     }
     doc_.setCurveUg1(row, v);
+    changed();
+}
+
+void ChartWindow::markScreen(bool screen)
+{
+    const ChartState& s = doc_.state();
+    if (s.current < 0)
+        return;
+    if (screen && !takesScreenCurves(s.model)) {
+        // The check mark back as it was.
+        showState();
+        return;
+    }
+    doc_.setCurveScreen(s.current, screen);
     changed();
 }
 
@@ -990,7 +1045,13 @@ void ChartWindow::fitArrived(const FitResult& result, const FitInput& in, const 
     fit_ = std::get<TubeFit>(result);
     fitInput_ = in;
     report_->setPlainText(reportText());
-    say([] { return tr("Модель подобрана; её кривые — малиновые линии поверх графика."); });
+    if (fit_->report.screenFitted)
+        say([] {
+            return tr("Модель подобрана; её кривые — малиновые линии поверх графика, кривые "
+                      "Iэ — штриховые.");
+        });
+    else
+        say([] { return tr("Модель подобрана; её кривые — малиновые линии поверх графика."); });
     showState();
 }
 
@@ -1007,7 +1068,11 @@ QString ChartWindow::reportText() const
                  .arg(r.ia.count);
     if (const std::string note = thinnedNote(r); !note.empty())
         lines << QString::fromStdString(note);
-    if (const std::string note = screenCurrentNote(r, fit_->model, sep); !note.empty())
+    if (r.ig2.count > 0)
+        lines << tr("Ошибка Iэ: медиана %1 %, 90 % точек в пределах %2 % (%3 точек)")
+                     .arg(pc(r.ig2.median), pc(r.ig2.p90))
+                     .arg(r.ig2.count);
+    else if (const std::string note = screenCurrentNote(r, fit_->model, sep); !note.empty())
         lines << QString::fromStdString(note);
     for (const CurveReport& c : r.curves) {
         QString name = QStringLiteral("Ug1 %1 V").arg(volts(c.ug1));
@@ -1016,6 +1081,10 @@ QString ChartWindow::reportText() const
         lines << tr("  %1: медиана %2 %, 90 %: %3 % (%4)")
                      .arg(name, pc(c.ia.median), pc(c.ia.p90))
                      .arg(c.ia.count);
+        if (c.ig2.count > 0)
+            lines << tr("  %1, Iэ: медиана %2 %, 90 %: %3 % (%4)")
+                         .arg(name, pc(c.ig2.median), pc(c.ig2.p90))
+                         .arg(c.ig2.count);
     }
     if (!r.missed.empty()) {
         lines << tr("Точки, за которыми модель не идёт:");
@@ -1098,11 +1167,20 @@ void ChartWindow::showState()
     if (!(readsAsNumber(ug2Typed) && parseTyped(ug2Typed) == s.ug2))
         ug2_->setText(text(s.ug2));
     ug2_->setEnabled(s.model == FitModel::Pentode);
+    // An Ig2 curve on another family stays; the fit says why it cannot take it.
+    screenCurve_->setEnabled(takesScreenCurves(s.model));
 
     curves_->clear();
     for (const ChartCurve& c : s.curves)
-        curves_->addItem(tr("Ug1 = %1 V — %2 точ.").arg(text(c.ug1)).arg(c.points.size()));
+        curves_->addItem((c.screen ? tr("Iэ, Ug1 = %1 V — %2 точ.") : tr("Ug1 = %1 V — %2 точ."))
+                             .arg(text(c.ug1))
+                             .arg(c.points.size()));
     curves_->setCurrentRow(s.current);
+    const bool chosen = s.current >= 0 && s.current < int(s.curves.size());
+    const bool screen = chosen && s.curves[size_t(s.current)].screen;
+    screenAction_->setChecked(screen);
+    screenAction_->setEnabled(chosen && (screen || takesScreenCurves(s.model)));
+    editUg1Action_->setEnabled(chosen);
     saveButton_->setEnabled(fit_.has_value());
     saveButton_->setToolTip(
         fit_ ? tr("Подобранная модель — в ваши лампы") : tr("Сначала подберите модель"));

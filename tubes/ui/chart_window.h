@@ -85,6 +85,8 @@ private:
     void curveChosen(int row);
     // Asks the curve's Ug1 anew.
     void editUg1(int row);
+    // The current curve made an Ig2 curve, or an Ia curve again.
+    void markScreen(bool screen);
     void ug2Edited();
     void kindChosen(int index);
     void choosePage(int page);
@@ -121,6 +123,9 @@ private:
     QLineEdit* ug2_ = nullptr;
     QListWidget* curves_ = nullptr;
     QLineEdit* ug1_ = nullptr;
+    QCheckBox* screenCurve_ = nullptr; // the new curve is an Ig2 one
+    QAction* screenAction_ = nullptr; // the current curve is an Ig2 one
+    QAction* editUg1Action_ = nullptr;
     QCheckBox* snap_ = nullptr;
     QPushButton* fitButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
