@@ -174,6 +174,10 @@ int fitAndWrite(const FitTubeRequest& r)
                    : QCoreApplication::translate("FitTubeCommand", "%1: триод, точек: %2\n"))
               .arg(fileName)
               .arg(count);
+    if (read.gridGrouped)
+        text += QCoreApplication::translate("FitTubeCommand",
+            "напряжение сетки в файле плавает: точки собраны в кривые по ступеням, каждая "
+            "названа медианой своих Ug1\n");
     text += QString::fromStdString(fitReportText(report, input.model, '.'));
     text += QCoreApplication::translate("FitTubeCommand", "лампа записана в %1\n").arg(r.out);
     if (!r.spice.isEmpty())

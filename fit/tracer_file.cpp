@@ -5,6 +5,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <map>
 
 #include "core/translate.h"
 
@@ -484,5 +485,77 @@ TracerResult readTracerFile(std::string_view text, const TracerOptions& options)
         return TracerFailure {lang::format(
             lang::translate("TracerFile", "точек в файле: %1, а для подбора нужно не меньше %2"),
             {std::to_string(out.points.size()), std::to_string(minimumTracerPoints)})};
+    if (index[Curve] < 0)
+        out.gridGrouped = groupDriftingGrid(out.points);
     return out;
+}
+
+bool groupDriftingGrid(std::vector<FitPoint>& points)
+{
+    // Each screen voltage's family apart.
+    std::map<double, std::vector<FitPoint*>> families;
+    for (FitPoint& p : points)
+        families[p.ug2].push_back(&p);
+    bool grouped = false;
+    for (auto& [ug2, family] : families) {
+        std::vector<double> values;
+        for (const FitPoint* p : family)
+            values.push_back(p->ug1);
+        std::sort(values.begin(), values.end());
+        values.erase(std::unique(values.begin(), values.end()), values.end());
+        if (values.size() < 12)
+            continue;
+        std::vector<double> gaps;
+        for (size_t i = 1; i < values.size(); ++i)
+            gaps.push_back(values[i] - values[i - 1]);
+        std::vector<double> sorted = gaps;
+        std::sort(sorted.begin(), sorted.end());
+        // The steps between curves stand apart from the drift's small gaps:
+        // the largest jump in the sorted gaps parts them.
+        size_t cut = 0;
+        double jump = 0;
+        for (size_t i = 1; i < sorted.size(); ++i) {
+            const double ratio = sorted[i] / std::max(sorted[i - 1], 1e-6);
+            if (ratio > jump) {
+                jump = ratio;
+                cut = i;
+            }
+        }
+        // No steps stand out (the grid was set exactly, or swept), or the
+        // small gaps are no drift.
+        if (jump < 4.0 || sorted[cut - 1] > 0.5)
+            continue;
+        const double tolerance = 0.5 * (sorted[cut - 1] + sorted[cut]);
+        // A drift gives each curve several values: fewer than three a curve
+        // on average is a family of uneven steps, not a drifting one.
+        const size_t curves = size_t(std::count_if(gaps.begin(), gaps.end(), [&](double g) {
+            return g > tolerance;
+        })) + 1;
+        if (3 * curves > values.size())
+            continue;
+        // Clusters of nearby values; each named by its points' median, to
+        // 0.01 V.
+        std::vector<double> all;
+        for (const FitPoint* p : family)
+            all.push_back(p->ug1);
+        std::sort(all.begin(), all.end());
+        std::vector<std::pair<double, double>> ranges; // first, last value
+        std::vector<double> names;
+        size_t from = 0;
+        for (size_t i = 1; i <= values.size(); ++i)
+            if (i == values.size() || gaps[i - 1] > tolerance) {
+                ranges.emplace_back(values[from], values[i - 1]);
+                const auto lo = std::lower_bound(all.begin(), all.end(), values[from]);
+                const auto hi = std::upper_bound(all.begin(), all.end(), values[i - 1]);
+                names.push_back(std::round(*(lo + (hi - lo) / 2) * 100.0) / 100.0);
+                from = i;
+            }
+        for (FitPoint* p : family) {
+            const auto at = std::upper_bound(ranges.begin(), ranges.end(), p->ug1,
+                [](double v, const std::pair<double, double>& r) { return v < r.first; });
+            p->curve = names[size_t(at - ranges.begin()) - 1];
+        }
+        grouped = true;
+    }
+    return grouped;
 }

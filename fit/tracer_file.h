@@ -53,7 +53,18 @@ struct TracerPoints {
     std::vector<FitPoint> limited;
     bool hasScreenVoltage = false;
     bool hasScreenCurrent = false;
+    // Without a set-grid column, measured grid voltages that drift were
+    // grouped into curves (groupDriftingGrid).
+    bool gridGrouped = false;
 };
+
+// A file without a set grid voltage whose measured one drifts (each curve's
+// points at several grid voltages a fraction of a volt apart, the curves
+// steps apart) has its points grouped
+// into curves: the steps between curves stand out from the drift, and each
+// group is named by its median grid voltage (FitPoint::curve, to 0.01 V);
+// the measured value stays the point's. True where it grouped any.
+bool groupDriftingGrid(std::vector<FitPoint>& points);
 
 struct TracerFailure {
     std::string message;

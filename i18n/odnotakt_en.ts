@@ -441,10 +441,6 @@
         <translation>Click points along the curve Ug1 = %1 V (Shift+click traces the line both ways).</translation>
     </message>
     <message>
-        <source>Подбор модели отменён; всё осталось как было.</source>
-        <translation>The fit was cancelled; everything is as it was.</translation>
-    </message>
-    <message>
         <source>Подбираю модель по %1 точкам…</source>
         <translation>Fitting the model to %1 points…</translation>
     </message>
@@ -491,6 +487,14 @@
     <message>
         <source>Iэ, Ug1 = %1 V — %2 точ.</source>
         <translation>Ig2, Ug1 = %1 V — points: %2</translation>
+    </message>
+    <message>
+        <source>Отменено; график, точки и модель остались как были.</source>
+        <translation>Cancelled; the chart, the points and the model are as they were.</translation>
+    </message>
+    <message>
+        <source>Читаю «%1»…</source>
+        <translation>Reading “%1”…</translation>
     </message>
 </context>
 <context>
@@ -1201,6 +1205,12 @@
     <message>
         <source>--screen-ratio нужен только пентоду без столбца тока экранной сетки (ig2)</source>
         <translation>--screen-ratio is only for a pentode whose file has no screen-current (ig2) column</translation>
+    </message>
+    <message>
+        <source>напряжение сетки в файле плавает: точки собраны в кривые по ступеням, каждая названа медианой своих Ug1
+</source>
+        <translation>the file&apos;s grid voltage drifts: the points were grouped into curves by its steps, each named by the median of its Ug1
+</translation>
     </message>
 </context>
 <context>
@@ -4196,6 +4206,10 @@ Columns count from 1; 0 means no such column.</translation>
     <message>
         <source>Таблица менялась, пока модель подбиралась: её подбор отброшен. Нажмите «Подобрать модель» ещё раз.</source>
         <translation>The table changed while the model was being fitted: that fit was dropped. Press “Fit model” again.</translation>
+    </message>
+    <message>
+        <source>Напряжение сетки в файле плавает: точки собраны в кривые по ступеням, «Ug1 уст.» — медиана каждой.</source>
+        <translation>The file&apos;s grid voltage drifts: the points were grouped into curves by its steps; “Ug1 set” is each one&apos;s median.</translation>
     </message>
 </context>
 <context>

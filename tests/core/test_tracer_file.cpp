@@ -198,6 +198,51 @@ private Q_SLOTS:
         }
     }
 
+    // Without a set-grid column, a drifting grid is grouped into its curves
+    // (named by their median); grids set exactly, evenly or not, are left.
+    void driftingGridGrouped_data()
+    {
+        QTest::addColumn<QList<double>>("steps");
+        QTest::addColumn<double>("drift"); // V either way, point by point
+        QTest::addColumn<bool>("grouped");
+        QTest::newRow("drifting") << QList<double> {0, -2, -4, -6, -8, -10} << 0.06 << true;
+        QTest::newRow("drifting, uneven steps")
+            << QList<double> {0, -0.5, -1, -2, -5, -10, -20} << 0.04 << true;
+        QTest::newRow("exact") << QList<double> {0, -2, -4, -6, -8, -10} << 0.0 << false;
+        QTest::newRow("exact, uneven steps") << QList<double> {0, -0.5, -1, -1.5, -2, -2.5, -3, -5,
+            -10, -15, -20, -25, -30} << 0.0 << false;
+    }
+
+    void driftingGridGrouped()
+    {
+        QFETCH(QList<double>, steps);
+        QFETCH(double, drift);
+        QFETCH(bool, grouped);
+        std::vector<FitPoint> points;
+        int k = 0;
+        for (const double ug : steps)
+            for (int ua = 20; ua <= 400; ua += 10, ++k) {
+                FitPoint p;
+                p.ua = ua;
+                p.ug1 = ug + drift * double((k * 7) % 11 - 5) / 5.0;
+                p.ia = 1;
+                points.push_back(p);
+            }
+        const std::vector<FitPoint> before = points;
+        QCOMPARE(groupDriftingGrid(points), grouped);
+        for (size_t i = 0; i < points.size(); ++i) {
+            QCOMPARE(points[i].ug1, before[i].ug1);
+            if (!grouped) {
+                QVERIFY(!points[i].curve);
+                continue;
+            }
+            QVERIFY(points[i].curve);
+            const double set = steps[qsizetype(i / 39)];
+            QVERIFY2(std::fabs(*points[i].curve - set) <= drift,
+                qPrintable(QStringLiteral("%1 for %2").arg(*points[i].curve).arg(set)));
+        }
+    }
+
     // A bad file gives one message saying where it is bad.
     void refuses_data()
     {

@@ -5,6 +5,7 @@
 // model that draws them again; refusals, undo and moves, the kept points,
 // a PDF page; a pentode's Ig2 curves beside its Ia ones.
 #include "assets/chart.h"
+#include "framework/background_work.h"
 #include "framework/language.h"
 #include "framework/tube_session.h"
 #include "support/cyrillic.h"
@@ -694,6 +695,37 @@ private Q_SLOTS:
         QCOMPARE(d.messages.size(), 2);
         QVERIFY2(d.messages[1].contains(QStringLiteral("миллионов")), qPrintable(d.messages[1]));
         QCOMPARE(page->value(), 2);
+    }
+
+    // A large picture is read beside the window, shown once read; Cancel
+    // keeps the chart that was on view.
+    void readsALargePictureBeside()
+    {
+        QTemporaryDir dir;
+        const QString small = dir.filePath(QStringLiteral("small.png"));
+        const QString large = dir.filePath(QStringLiteral("large.png"));
+        QImage picture(400, 300, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(small));
+        picture = QImage(2600, 2000, QImage::Format_RGB32);
+        picture.fill(Qt::white);
+        QVERIFY(picture.save(large));
+        Driver d;
+        ChartWindow* w = openChart(d);
+        QVERIFY(w->openFile(small));
+        QVERIFY(!w->fitting());
+
+        QVERIFY(w->openFile(large));
+        QVERIFY(w->fitting() && !part<QWidget>(w, "fitBusy")->isHidden());
+        part<QPushButton>(w, "fitCancel")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(w->work().running(), 0, 60000);
+        QTest::qWait(20);
+        QCOMPARE(w->image().size(), QSize(400, 300));
+
+        QVERIFY(w->openFile(large));
+        QTRY_VERIFY_WITH_TIMEOUT(!w->fitting(), 60000);
+        QCOMPARE(w->image().size(), QSize(2600, 2000));
+        QVERIFY2(d.messages.isEmpty(), qPrintable(d.messages.join('\n')));
     }
 
 private:

@@ -5,6 +5,7 @@
 #include "files/write_whole.h"
 #include "framework/background_work.h"
 #include "framework/shell.h"
+#include "pdf/pdf_page.h"
 #include "tubes/ui/chart_files.h"
 #include "tubes/ui/save_tube_dialog.h"
 
@@ -19,6 +20,7 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QImageReader>
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
@@ -480,7 +482,7 @@ ChartWindow::ChartWindow(Shell& shell)
     busy_ = new BusyLine(this, *work_, QStringLiteral("fit"));
     side->addWidget(busy_->widget());
     connect(work_, &BackgroundWork::cancelled, this,
-        [this] { say([] { return tr("Подбор модели отменён; всё осталось как было."); }); });
+        [this] { say([] { return tr("Отменено; график, точки и модель остались как были."); }); });
     side->addWidget(report_);
     auto* sideWidget = new QWidget(this);
     sideWidget->setLayout(side);
@@ -620,16 +622,50 @@ void ChartWindow::open(Shell& shell)
     shell.present(w);
 }
 
+namespace {
+
+// A picture larger than this takes a good part of a second or more to
+// decode (a 60-megapixel PNG about two): it is read beside the window.
+constexpr qint64 kReadBesidePixels = 4'000'000;
+
+} // namespace
+
 bool ChartWindow::openFile(const QString& path, int page)
 {
+    const QSize size = QImageReader(path).size();
+    const qint64 pixels = size.isValid() ? qint64(size.width()) * size.height() : 0;
+    // One too large is refused at once, unread.
+    if (!path.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive) && pixels > kReadBesidePixels
+        && pixels <= kMaxChartPixels) {
+        work_->start([name = QFileInfo(path).fileName()] { return tr("Читаю «%1»…").arg(name); },
+            [this, path, page](const std::atomic<bool>&) {
+                auto read = readChartImage(path, page);
+                QImage grey;
+                if (const auto* chart = std::get_if<ChartImage>(&read))
+                    grey = chart->image.convertToFormat(QImage::Format_Grayscale8);
+                return std::function<void()>(
+                    [this, path, page, read = std::move(read), grey = std::move(grey)] {
+                        showFile(path, page, read, grey);
+                    });
+            });
+        return true;
+    }
     const auto read = readChartImage(path, page);
+    const auto* chart = std::get_if<ChartImage>(&read);
+    return showFile(path, page, read,
+        chart ? chart->image.convertToFormat(QImage::Format_Grayscale8) : QImage());
+}
+
+bool ChartWindow::showFile(const QString& path, int page,
+    const std::variant<ChartImage, QString>& read, const QImage& grey)
+{
     if (const QString* why = std::get_if<QString>(&read)) {
         shell_.showMessage(this, *why);
         return false;
     }
     const ChartImage& chart = std::get<ChartImage>(read);
     image_ = chart.image;
-    grey_ = image_.convertToFormat(QImage::Format_Grayscale8);
+    grey_ = grey;
     path_ = path;
     page_ = page;
     pages_ = chart.pages;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "fit/chart_digitiser.h"
+#include "tubes/ui/chart_files.h"
 
 #include <QImage>
 #include <QWidget>
@@ -9,6 +10,7 @@
 #include <array>
 #include <functional>
 #include <optional>
+#include <variant>
 
 class QAbstractButton;
 class QAction;
@@ -40,7 +42,9 @@ public:
     static void open(Shell& shell);
 
     // Opens an image, or that page (from 0) of a PDF, with its kept points;
-    // an unreadable file is said in one message and changes nothing.
+    // an unreadable file is said in one message and changes nothing. A
+    // large picture is read beside the window (true: reading began; the
+    // window shows it when read, busy() till then).
     bool openFile(const QString& path, int page = 0);
 
     const ChartDocument& document() const { return doc_; }
@@ -64,6 +68,7 @@ public:
     // Starts the fit beside the window; its result is shown when it comes,
     // unless the points changed meanwhile.
     void fitModel();
+    // A fit, or the reading of a large picture, runs beside the window.
     bool fitting() const;
     BackgroundWork& work() const { return *work_; }
     void saveTube();
@@ -78,6 +83,8 @@ private:
     void showImageName();
     QString reportText() const;
     void fitArrived(const FitResult& result, const FitInput& input, const ChartState& asked);
+    bool showFile(const QString& path, int page, const std::variant<ChartImage, QString>& read,
+        const QImage& grey);
     void pick(int which, bool on);
     void axisValueEdited(int which);
     void addCurve();

@@ -816,12 +816,18 @@ bool TubePointsWindow::loadTracerFiles(const QStringList& paths)
     if (runs.size() == 1) {
         const QString name = names.front();
         origin_ = tr("файл трассографа %1").arg(name);
-        say([name, count = points.size(), screenNote] {
-            return screenNote ? tr("Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: "
-                                   "для пентода выберите тип «пентод».")
-                                    .arg(name)
-                                    .arg(count)
-                              : tr("Из «%1» прочитано точек: %2.").arg(name).arg(count);
+        say([name, count = points.size(), screenNote, grouped = runs.front().points.gridGrouped] {
+            QString text = screenNote
+                ? tr("Из «%1» прочитано точек: %2. В файле есть ток экранной сетки: "
+                     "для пентода выберите тип «пентод».")
+                      .arg(name)
+                      .arg(count)
+                : tr("Из «%1» прочитано точек: %2.").arg(name).arg(count);
+            if (grouped)
+                text += QLatin1Char(' ')
+                    + tr("Напряжение сетки в файле плавает: точки собраны в кривые по "
+                         "ступеням, «Ug1 уст.» — медиана каждой.");
+            return text;
         });
     } else {
         origin_ = tr("медиана %1 прогонов трассографа: %2")
