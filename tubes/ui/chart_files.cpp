@@ -129,6 +129,9 @@ std::variant<ChartImage, QString> readChartImage(const QString& path, int page)
                 .arg(shown, error);
         return ChartImage {opaque(image), pages};
     }
+    // Qt's own limit (256 MB) would refuse a picture within the bound with
+    // no word of why: the bound above is the one the user is told.
+    QImageReader::setAllocationLimit(kChartAllocationMb);
     QImageReader reader(path);
     reader.setAutoTransform(true);
     // The header gives the size: a picture too large is refused unread.

@@ -479,8 +479,9 @@ ChartWindow::ChartWindow(Shell& shell)
     fitRow->addWidget(saveButton_);
     side->addLayout(fitRow);
     work_ = new BackgroundWork(this);
+    // Under the chart, full width: in the side panel it would squeeze the
+    // axes' notes while it shows.
     busy_ = new BusyLine(this, *work_, QStringLiteral("fit"));
-    side->addWidget(busy_->widget());
     connect(work_, &BackgroundWork::cancelled, this,
         [this] { say([] { return tr("Отменено; график, точки и модель остались как были."); }); });
     side->addWidget(report_);
@@ -493,6 +494,7 @@ ChartWindow::ChartWindow(Shell& shell)
     top->addWidget(sideWidget);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top, 1);
+    layout->addWidget(busy_->widget());
     layout->addWidget(status_);
 
     auto* undoAction = undoAction_ = new QAction(this);
