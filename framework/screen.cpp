@@ -30,6 +30,8 @@
 #include <tuple>
 #include <utility>
 
+#include <algorithm>
+
 namespace {
 
 // What a field that holds no number says, in its tooltip and to a screen
@@ -404,8 +406,12 @@ void Screen::describeValue(QWidget* widget, const QString& text)
         clipped = field->fontMetrics().horizontalAdvance(text) > textWidth(field);
     else
         clipped = widget->fontMetrics().horizontalAdvance(text) > widget->contentsRect().width();
-    const bool notANumber
-        = field && !readsAsNumber(text.toStdString()) && !isNoData(text.toStdString());
+    // An empty field the user has not filled is no fault of itself: it is
+    // marked once a calculation has read it as 0, and while it stays empty.
+    const bool blank = text.trimmed().isEmpty();
+    const bool notANumber = field
+        && (blank ? readAsZeroField(field)
+                  : !readsAsNumber(text.toStdString()) && !isNoData(text.toStdString()));
     if (field)
         markNotANumber(field, notANumber);
     widget->setToolTip(notANumber ? notANumberText() : clipped ? text : QString());
@@ -456,6 +462,12 @@ void Screen::readAsZero(const ControlDeclaration& c)
         readAsZero_.append(&c);
         showReadAsZeroNote();
     }
+}
+
+bool Screen::readAsZeroField(const QWidget* field) const
+{
+    return std::any_of(readAsZero_.begin(), readAsZero_.end(),
+        [&](const ControlDeclaration* c) { return control(c->name) == field; });
 }
 
 QString Screen::readAsZeroNote() const

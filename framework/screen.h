@@ -125,6 +125,8 @@ private:
     QHash<const QWidget*, QString> captions_;
     // The fields the running or last calculation read as 0.
     QList<const ControlDeclaration*> readAsZero_;
+    // Whether the last calculation read this field as 0.
+    bool readAsZeroField(const QWidget* field) const;
     QLabel* readAsZeroNote_ = nullptr;
     std::function<void()> calculation_;
 };

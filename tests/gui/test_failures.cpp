@@ -232,6 +232,9 @@ void TestFailures::fieldsReadAsZeroAreTold()
     const QRect place = edit->geometry();
     const QString caption
         = QString::fromStdString(s.declaration().captionOf(s.declaration().bound(field)));
+    // A fresh screen's empty fields are no fault till a calculation reads them.
+    for (const QLineEdit* e : s.findChildren<QLineEdit*>())
+        QVERIFY2(!Screen::markedNotANumber(e), qPrintable(e->objectName()));
 
     walk(d, {{id, with(example, field, text), "Command1"}});
     QVERIFY(d.messages.isEmpty());
