@@ -10,6 +10,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -19,10 +20,12 @@ constexpr int labelPx = 12;
 const QColor fineGrid(222, 222, 222);
 const QColor coarseGrid(176, 176, 176);
 
+std::atomic<char> separator {','};
+
 QString numberText(double value)
 {
     QString s = QString::number(value, 'g', 6);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('.'), QLatin1Char(pictureSeparator()));
     return s;
 }
 
@@ -74,13 +77,23 @@ QString voltsText(double volts)
     return volts < 0.0 ? QChar(0x2212) + s : s;
 }
 
+void setPictureSeparator(char s)
+{
+    separator.store(s == '.' ? '.' : ',');
+}
+
+char pictureSeparator()
+{
+    return separator.load();
+}
+
 QString voltsText(double volts, double step)
 {
     step = std::abs(step);
     if (!(step > 0.0) || !std::isfinite(step) || !std::isfinite(volts))
         return voltsText(volts);
     const int decimals = std::clamp(1 - int(std::floor(std::log10(step))), 0, 2);
-    QString s = QString::fromStdString(fixedText(std::abs(volts), decimals, ','));
+    QString s = QString::fromStdString(fixedText(std::abs(volts), decimals, pictureSeparator()));
     return volts < 0.0 && s != QLatin1String("0") ? QChar(0x2212) + s : s;
 }
 

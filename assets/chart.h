@@ -22,8 +22,14 @@ QFont drawingFont(int pixelSize, bool bold = false);
 inline const QRectF curvePictureArea(0.0, 0.0, 540.0, 432.0);
 inline const QRectF curveChartArea(72.0, 30.0, 422.0, 362.0);
 
-// A grid voltage as the drawings write it: Unicode minus, decimal comma
-// ("−3,75").
+// The decimal separator the drawings write numbers with: the user's, as the
+// fields and results have it (the shell sets it; a comma till then, as the
+// drawings compiled in at build time have it).
+void setPictureSeparator(char separator);
+char pictureSeparator();
+
+// A grid voltage as the drawings write it: Unicode minus, the pictures'
+// separator ("−3,75").
 QString voltsText(double volts);
 // The same, rounded to the precision that tells curves step volts apart:
 // two significant figures of the step, at most hundredths, so a bias of

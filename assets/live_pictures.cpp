@@ -26,13 +26,13 @@ bool isLoadLine(PictureId id)
     return id == PictureId::PentodeLoadLine || id == PictureId::TriodeLoadLine;
 }
 
-// A number as the drawings write it: decimal comma, at most a tenth.
+// A number as the drawings write it: the user's separator, at most a tenth.
 QString number(double value)
 {
     QString s = QString::number(std::round(value * 10.0) / 10.0, 'f', 1);
     if (s.endsWith(QLatin1String(".0")))
         s.chop(2);
-    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    s.replace(QLatin1Char('.'), QLatin1Char(pictureSeparator()));
     if (s == QLatin1String("-0"))
         s = QStringLiteral("0");
     return s.startsWith(QLatin1Char('-')) ? QChar(0x2212) + s.mid(1) : s;

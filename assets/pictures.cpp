@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "assets/pictures.h"
+#include "assets/chart.h"
 
 #include "assets/compiled_image.h"
 #include "assets/picture_labels.h"
@@ -84,7 +85,7 @@ constexpr bool inOrderOfIds()
 }
 static_assert(inOrderOfIds(), "the table is indexed by the picture's id");
 
-// Whether the drawing has words in it, not only symbols and numbers.
+// Whether the drawing has words and numbers in it, not only symbols.
 bool writesWords(PictureId id)
 {
     switch (id) {
@@ -131,8 +132,9 @@ QImage prerenderedPicture(PictureId id, QSize size, qreal devicePixelRatio)
     const QSize natural = pictureSize(id);
     if (size != natural || devicePixelRatio != 1.0)
         return {};
-    // The drawings are rendered at build time with their words in Russian.
-    if (lang::english() && writesWords(id))
+    // The drawings are rendered at build time with their words in Russian
+    // and their numbers with a decimal comma.
+    if ((lang::english() || pictureSeparator() != ',') && writesWords(id))
         return {};
     return compiledInImage(
         QStringLiteral(":/pictures/%1.rgb32").arg(QLatin1String(pictureName(id))), natural,

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "framework/shell.h"
+#include "assets/chart.h"
 
 #include "core/fault.h"
 #include "framework/language.h"
@@ -39,6 +40,7 @@ Shell::Shell(Factory factory)
     : factory_(std::move(factory))
     , separator_(systemDecimalSeparator())
 {
+    setPictureSeparator(separator_);
     QCoreApplication::instance()->installNativeEventFilter(this);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The curve pictures with a tube chosen: they draw the points typed in their
 // screen's fields, and a drag of B, A or C moves the session's point.
+#include "assets/chart.h"
 #include "assets/picture_labels.h"
 #include "assets/pictures.h"
 #include "support/gui_driver.h"
@@ -9,6 +10,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <QScopeGuard>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -284,32 +286,39 @@ void TestLivePictures::curveLabelsWholeInsideAndApart()
         &testPentode(), pentode ? Connection::Pentode : Connection::Triode, 250.0};
     const LiveInput in {curves, {250.0, bias, 5000.0}, {}, {}};
     const QRectF picture(QPointF(0, 0), pictureSize(PictureId::PentodeLoadLine));
-    for (const PictureId id : {PictureId::PentodeLoadLine, PictureId::TriodeLoadLine,
-             PictureId::ScreenCurrent, PictureId::PentodeRi, PictureId::TriodeRi}) {
-        PictureLabels labels;
-        QImage image(picture.size().toSize(), QImage::Format_ARGB32_Premultiplied);
-        {
-            QPainter painter(&image);
-            paintLivePicture(id, painter, in, &labels);
-        }
-        std::vector<PictureLabel> volts;
-        for (const PictureLabel& l : labels.written) {
-            QVERIFY2(picture.contains(l.textRect) && picture.contains(l.box),
-                qPrintable(QStringLiteral("\"%1\" leaves picture %2").arg(l.text).arg(int(id))));
-            const qsizetype comma = l.text.indexOf(QLatin1Char(','));
-            if (l.text.startsWith(QChar(0x2212)) || l.text == QLatin1String("0")) {
-                QVERIFY2(comma < 0 || l.text.size() - comma - 1 <= 2, qPrintable(l.text));
-                volts.push_back(l);
+    // The user's separator, as the fields and results write numbers.
+    for (const char separator : {',', '.'})
+        for (const PictureId id : {PictureId::PentodeLoadLine, PictureId::TriodeLoadLine,
+                 PictureId::ScreenCurrent, PictureId::PentodeRi, PictureId::TriodeRi}) {
+            setPictureSeparator(separator);
+            const auto restore = qScopeGuard([] { setPictureSeparator(','); });
+            PictureLabels labels;
+            QImage image(picture.size().toSize(), QImage::Format_ARGB32_Premultiplied);
+            {
+                QPainter painter(&image);
+                paintLivePicture(id, painter, in, &labels);
             }
+            std::vector<PictureLabel> volts;
+            for (const PictureLabel& l : labels.written) {
+                QVERIFY2(picture.contains(l.textRect) && picture.contains(l.box),
+                    qPrintable(
+                        QStringLiteral("\"%1\" leaves picture %2").arg(l.text).arg(int(id))));
+                const qsizetype comma = l.text.indexOf(QLatin1Char(separator));
+                if (l.text.startsWith(QChar(0x2212)) || l.text == QLatin1String("0")) {
+                    QVERIFY2(comma < 0 || l.text.size() - comma - 1 <= 2, qPrintable(l.text));
+                    QVERIFY2(!l.text.contains(QLatin1Char(separator == ',' ? '.' : ',')),
+                        qPrintable(l.text));
+                    volts.push_back(l);
+                }
+            }
+            QVERIFY(volts.size() >= 3 || (id == PictureId::ScreenCurrent && !pentode));
+            for (size_t a = 0; a < volts.size(); ++a)
+                for (size_t b = a + 1; b < volts.size(); ++b)
+                    QVERIFY2(!volts[a].box.intersects(volts[b].box),
+                        qPrintable(QStringLiteral("\"%1\" and \"%2\" touch in picture %3")
+                                       .arg(volts[a].text, volts[b].text)
+                                       .arg(int(id))));
         }
-        QVERIFY(volts.size() >= 3 || (id == PictureId::ScreenCurrent && !pentode));
-        for (size_t a = 0; a < volts.size(); ++a)
-            for (size_t b = a + 1; b < volts.size(); ++b)
-                QVERIFY2(!volts[a].box.intersects(volts[b].box),
-                    qPrintable(QStringLiteral("\"%1\" and \"%2\" touch in picture %3")
-                                   .arg(volts[a].text, volts[b].text)
-                                   .arg(int(id))));
-    }
 }
 
 ODNOTAKT_TEST(TestLivePictures, TestApp::Widgets)
