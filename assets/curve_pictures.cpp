@@ -19,7 +19,12 @@ constexpr std::array<double, 7> pentodeGrids {0.0, -3.75, -5.0, -7.5, -10.0, -11
 constexpr std::array<double, 9> triodeGrids {
     0.0, -2.5, -5.0, -7.5, -10.0, -12.5, -15.0, -17.5, -20.0};
 
-const QString tubeName = QStringLiteral("6П14П-К");
+// The example tube, named as the interface names tubes: in English its
+// Latin name first.
+QString tubeName()
+{
+    return QCoreApplication::translate("Pictures", "6П14П-К");
+}
 
 Chart::Curve anodeCurve(double ug1)
 {
@@ -104,12 +109,12 @@ Chart anodeChart(QPainter& p, PictureLabels* labels, double iMax, double iFine, 
 
 void pentodeNote(Chart& chart)
 {
-    chart.drawNote({tubeName, QCoreApplication::translate("Pictures", "Uэ = 275 V")});
+    chart.drawNote({tubeName(), QCoreApplication::translate("Pictures", "Uэ = 275 V")});
 }
 
 void triodeNote(Chart& chart)
 {
-    chart.drawNote({tubeName, QCoreApplication::translate("Pictures", "триодное включение"),
+    chart.drawNote({tubeName(), QCoreApplication::translate("Pictures", "триодное включение"),
         QCoreApplication::translate("Pictures", "Rэа = 100 Ом")});
 }
 

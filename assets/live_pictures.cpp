@@ -4,6 +4,7 @@
 #include "assets/chart.h"
 #include "assets/picture_labels.h"
 #include "core/axis.h"
+#include "core/translate.h"
 
 #include <QCoreApplication>
 #include <QPainter>
@@ -114,8 +115,7 @@ QString connectionText(const TubeCurves& curves)
 
 QString tubeName(const TubeCurves& curves)
 {
-    const Tube& t = *curves.tube;
-    return QString::fromStdString(t.names.empty() ? t.id : t.names.front());
+    return QString::fromStdString(tubeTitle(*curves.tube, lang::english()));
 }
 
 // The typed load line, where its ends make one that falls.

@@ -76,3 +76,23 @@ double TubeCurves::dissipationLimit() const
         return tube->limits.paMax + tube->limits.pg2Max;
     return tube->limits.paMax;
 }
+
+namespace {
+
+bool ascii(const std::string& s)
+{
+    return std::all_of(s.begin(), s.end(), [](char c) { return (unsigned char)c < 0x80; });
+}
+
+} // namespace
+
+std::string tubeTitle(const Tube& tube, bool english)
+{
+    if (tube.names.empty())
+        return tube.id;
+    const std::string& main = tube.names.front();
+    if (!english || ascii(main))
+        return main;
+    const auto latin = std::find_if(tube.names.begin(), tube.names.end(), ascii);
+    return latin == tube.names.end() ? main : *latin + " (" + main + ")";
+}

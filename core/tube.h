@@ -97,6 +97,11 @@ struct Tube {
     bool hasScreen() const { return pentode.has_value(); }
 };
 
+// The tube's name as a title: its main name, or in English, where that is
+// written in Cyrillic and the tube has a Latin one, the first Latin name
+// with the main one in brackets ("6L6GC (6П3С)").
+std::string tubeTitle(const Tube& tube, bool english);
+
 // The connection a tube is used in when asked for wanted: a triode has only
 // its triode connection; a pentode whose screen current is unknown only its
 // pentode one, since triode-connected the load carries the screen's current.

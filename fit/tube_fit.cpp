@@ -718,6 +718,9 @@ FitResult fitOnce(const FitInput& full)
             Eigen::LevenbergMarquardt<Problem> lm(problem);
             lm.setMaxfev(shortRun);
             lm.minimize(x);
+            // A solver stopped at its first step has counted nothing.
+            if (cancelled())
+                return stopped();
             fit.iterations += static_cast<int>(lm.iterations());
             ++fit.starts;
             const double cost = 0.5 * lm.fvec().squaredNorm();
@@ -739,6 +742,8 @@ FitResult fitOnce(const FitInput& full)
         Eigen::LevenbergMarquardt<Problem> lm(problem);
         lm.setMaxfev(100 * (n + 1));
         const auto status = lm.minimize(x);
+        if (cancelled())
+            return std::numeric_limits<double>::quiet_NaN();
         fit.iterations += static_cast<int>(lm.iterations());
         double cost = 0.5 * lm.fvec().squaredNorm();
         bool settled = converged(status);
@@ -749,6 +754,8 @@ FitResult fitOnce(const FitInput& full)
             Eigen::LevenbergMarquardt<Problem> more(problem);
             more.setMaxfev(20 * (n + 1));
             more.minimize(x);
+            if (cancelled())
+                return std::numeric_limits<double>::quiet_NaN();
             fit.iterations += static_cast<int>(more.iterations());
             const double after = 0.5 * more.fvec().squaredNorm();
             settled = std::isfinite(after) && after > cost * (1.0 - 1e-3);
@@ -768,6 +775,8 @@ FitResult fitOnce(const FitInput& full)
         Eigen::LevenbergMarquardt<Problem> plain(problem);
         plain.setMaxfev(100 * (n + 1));
         plain.minimize(x);
+        if (cancelled())
+            return stopped();
         fit.iterations += static_cast<int>(plain.iterations());
         const double cost = settle(x);
         if (cancelled())

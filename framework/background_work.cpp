@@ -82,30 +82,30 @@ void BackgroundWork::setBusy(bool busy)
 }
 
 BusyLine::BusyLine(QWidget* parent, BackgroundWork& work, const QString& prefix)
-    : box_(new QWidget(parent))
-    , label_(new QLabel(box_))
-    , bar_(new QProgressBar(box_))
-    , cancel_(new QPushButton(box_))
+    : QWidget(parent)
+    , label_(new QLabel(this))
+    , bar_(new QProgressBar(this))
+    , cancel_(new QPushButton(this))
     , work_(work)
 {
-    box_->setObjectName(prefix + QStringLiteral("Busy"));
+    setObjectName(prefix + QStringLiteral("Busy"));
     bar_->setObjectName(prefix + QStringLiteral("Progress"));
     cancel_->setObjectName(prefix + QStringLiteral("Cancel"));
     bar_->setRange(0, 0); // busy, not a fraction: a fit cannot say how far it is
     bar_->setTextVisible(false);
     bar_->setMaximumWidth(160);
     label_->setWordWrap(true);
-    auto* row = new QHBoxLayout(box_);
+    auto* row = new QHBoxLayout(this);
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(label_, 1);
     row->addWidget(bar_);
     row->addWidget(cancel_);
     retranslate();
-    box_->hide();
-    QObject::connect(cancel_, &QPushButton::clicked, box_, [this] { work_.cancel(); });
-    QObject::connect(&work, &BackgroundWork::busyChanged, box_, [this](bool busy) {
+    hide();
+    connect(cancel_, &QPushButton::clicked, this, [this] { work_.cancel(); });
+    connect(&work, &BackgroundWork::busyChanged, this, [this](bool busy) {
         label_->setText(busy ? work_.what() : QString());
-        box_->setVisible(busy);
+        setVisible(busy);
     });
 }
 

@@ -3,6 +3,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QWidget>
 
 #include <atomic>
 #include <functional>
@@ -13,7 +14,6 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 class QThread;
-class QWidget;
 
 // Work that runs beside the window, one job at a time for its owner. The
 // job runs on its own thread with a stop flag and hands back what to do
@@ -61,17 +61,17 @@ private:
 };
 
 // The line a window shows while its work runs: what is being done, a busy
-// bar and Cancel; hidden otherwise. Its parts are named prefix + "Busy",
-// "Progress" and "Cancel" for the tests.
-class BusyLine {
+// bar and Cancel; hidden otherwise. It and its parts are named prefix +
+// "Busy", "Progress" and "Cancel" for the tests.
+class BusyLine : public QWidget {
+    Q_OBJECT
 public:
     BusyLine(QWidget* parent, BackgroundWork& work, const QString& prefix);
-    QWidget* widget() const { return box_; }
+    QWidget* widget() { return this; }
     // The Cancel button's text anew (the language changed).
     void retranslate();
 
 private:
-    QWidget* box_;
     QLabel* label_;
     QProgressBar* bar_;
     QPushButton* cancel_;

@@ -1564,6 +1564,10 @@
         <source>Чертёж стержневого сердечника с одним окном: y1 — ширина стержня, y2 — толщина пакета, y3 — высота ярма, h — высота окна, b — ширина окна</source>
         <translation>Drawing of a core-type core with one window: y1 is the leg width, y2 the stack, y3 the yoke height, h the window height, b the window width</translation>
     </message>
+    <message>
+        <source>6П14П-К</source>
+        <translation>EL84 (6П14П-К)</translation>
+    </message>
 </context>
 <context>
     <name>Quantity</name>

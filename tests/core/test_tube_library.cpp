@@ -288,6 +288,38 @@ private Q_SLOTS:
         QCOMPARE(parseTube(oldWritten.toStdString(), "old").limitsSource, old.limitsSource);
     }
 
+    // A title in the interface's language: a Cyrillic main name leads in
+    // Russian, the first Latin name with it in brackets in English.
+    void titleInTheInterfacesLanguage_data()
+    {
+        QTest::addColumn<QString>("id");
+        QTest::addColumn<QString>("russian");
+        QTest::addColumn<QString>("english");
+        QTest::newRow("Cyrillic first") << "6l6gc"
+                                        << "6П3С"
+                                        << "6L6GC (6П3С)";
+        QTest::newRow("Latin first") << "el34"
+                                     << "EL34"
+                                     << "EL34";
+        QTest::newRow("Latin among Cyrillic") << "6s33s"
+                                              << "6С33С"
+                                              << "6C33C-B (6С33С)";
+    }
+
+    void titleInTheInterfacesLanguage()
+    {
+        QFETCH(QString, id);
+        QFETCH(QString, russian);
+        QFETCH(QString, english);
+        const Tube* t = tubeLibrary().find(id.toStdString());
+        QVERIFY(t);
+        QCOMPARE(QString::fromStdString(tubeTitle(*t, false)), russian);
+        QCOMPARE(QString::fromStdString(tubeTitle(*t, true)), english);
+        Tube own = *t;
+        own.names = {"Моя лампа"};
+        QCOMPARE(QString::fromStdString(tubeTitle(own, true)), QStringLiteral("Моя лампа"));
+    }
+
     // The fixture the broken rows are cut from is itself a good file.
     void theGoodFileLoads()
     {
