@@ -93,6 +93,16 @@ void Steps::show(Quantity quantity, float value)
     screen_.setText(control, displayText(state_, control, value, separator_));
 }
 
+void Steps::showPositive(Member member, float value)
+{
+    const ControlDeclaration& control = screen_.declaration().bound(member);
+    const std::string text = displayText(state_, control, value, separator_);
+    if (value > 0.0f && !(state_.DisplayValue > 0.0f))
+        throw Fault(FaultKind::Underflow, control.quantity);
+    screen_.setText(control, text);
+    state_.*member = value;
+}
+
 std::string Steps::displayText(
     DesignState& state, const ControlDeclaration& control, float value, char separator)
 {

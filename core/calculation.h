@@ -127,6 +127,10 @@ public:
     // Copies the record's value into DisplayValue, rounds the copy as its
     // control is declared, shows it there.
     void show(Member member) { show(member, state_.*member); }
+    // Stores value into member and shows it, for a result whose size
+    // matters: one more than zero that would show as 0 is an underflow
+    // fault, and neither the record nor the field changes.
+    void showPositive(Member member, float value);
     // Same for a value the record does not keep under that quantity.
     void show(Quantity quantity, float value);
     // The display text of value in the control bound to quantity: rounds a

@@ -17,6 +17,8 @@ const char* faultKindText(FaultKind kind) noexcept
         return QT_TRANSLATE_NOOP("Fault", "переполнение");
     case FaultKind::InvalidArgument:
         return QT_TRANSLATE_NOOP("Fault", "недопустимый аргумент");
+    case FaultKind::Underflow:
+        return QT_TRANSLATE_NOOP("Fault", "исчезновение порядка");
     }
     return "";
 }

@@ -8,7 +8,9 @@
 
 // A floating-point fault stops the running calculation at the step where it
 // is detected; the screen reports it once and the run goes on.
-enum class FaultKind { DivisionByZero, Overflow, InvalidArgument };
+// Underflow: a result that must be more than zero came out too small to
+// show (it would read 0).
+enum class FaultKind { DivisionByZero, Overflow, InvalidArgument, Underflow };
 
 // Whether the quantity was being computed or read from its field.
 enum class FaultOrigin { Computing, Reading };

@@ -59,6 +59,23 @@ std::array<double, 5> ordinateGrids(double ug0, double drive)
     return {ug0 + swing, ug0 + swing / 2.0, ug0, ug0 - swing / 2.0, ug0 - swing};
 }
 
+namespace {
+
+// Beyond this many times Ua max the curves are the model's guess.
+constexpr double kLineReach = 2.5;
+
+} // namespace
+
+std::optional<std::string> pointBeyondReach(const Tube& tube, double ua0, char separator)
+{
+    if (!(tube.limits.uaMax > 0.0) || !(ua0 > kLineReach * tube.limits.uaMax))
+        return std::nullopt;
+    return lang::format(lang::translate("Readings",
+                            "Ua0 выше Ua max %1 V больше чем в %2 раза: там характеристики "
+                            "лампы — догадка модели. Уменьшите Ua0."),
+        {fixedText(tube.limits.uaMax, 1, separator), fixedText(kLineReach, 1, separator)});
+}
+
 std::variant<Readings, ReadingFailure> takeReadings(
     const TubeCurves& curves, const OperatingPoint& point, double drive, char separator)
 {
@@ -88,6 +105,8 @@ std::variant<Readings, ReadingFailure> takeReadings(
     if (curves.pentodeConnected() && !(curves.ug2 > 0.0))
         return failure(
             lang::translate("Readings", "Напряжение экранной сетки Uэ должно быть больше нуля."));
+    if (const auto beyond = pointBeyondReach(tube, point.ua0, separator))
+        return failure(*beyond);
 
     const Quiescent q = quiescentAt(curves, point);
     if (!(q.ia > 1e-3))
@@ -133,8 +152,6 @@ std::variant<Readings, ReadingFailure> takeReadings(
         const double ia = q.ia + (point.ua0 - ua) * 1000.0 / point.ra;
         r.line[k] = {ua, ia};
     }
-    // Beyond it the curves are the model's guess.
-    constexpr double kLineReach = 2.5; // of Ua max
     if (beyondLimit(r.uaMax(), kLineReach * tube.limits.uaMax))
         return failure(lang::format(lang::translate("Readings",
                                         "Линия нагрузки уходит за пределы характеристик: "

@@ -79,6 +79,10 @@ bool beyondLimit(double value, double limit);
 // gives 0, Uc0/2, Uc0, 3 Uc0/2 and 2 Uc0 exactly.
 std::array<double, 5> ordinateGrids(double ug0, double drive);
 
+// Why a point's Ua0 is out of the tube's reach (far above its Ua max, where
+// its curves are the model's guess); nullopt where it is not.
+std::optional<std::string> pointBeyondReach(const Tube& tube, double ua0, char separator);
+
 // The readings at full drive, or at drive k in (0, 1]; the numbers in the
 // messages written with the decimal separator given.
 std::variant<Readings, ReadingFailure> takeReadings(const TubeCurves& curves,

@@ -1104,6 +1104,10 @@
         <source>недопустимый аргумент</source>
         <translation>invalid argument</translation>
     </message>
+    <message>
+        <source>исчезновение порядка</source>
+        <translation>underflow</translation>
+    </message>
 </context>
 <context>
     <name>FileWrite</name>
@@ -1937,6 +1941,10 @@
     <message>
         <source>Уже ток анода %1 mA больше допустимого тока катода %2 mA.</source>
         <translation>The anode current alone, %1 mA, is above the cathode current limit %2 mA.</translation>
+    </message>
+    <message>
+        <source>Ua0 выше Ua max %1 V больше чем в %2 раза: там характеристики лампы — догадка модели. Уменьшите Ua0.</source>
+        <translation>Ua0 is more than %2 times above Ua max %1 V: the tube&apos;s curves there are the model&apos;s guess. Lower Ua0.</translation>
     </message>
 </context>
 <context>
@@ -3604,12 +3612,24 @@
         <source>Сопротивление нагрузки не может быть отрицательным: исправьте поле «%1».</source>
         <translation>The load resistance cannot be negative: correct the field “%1”.</translation>
     </message>
+    <message>
+        <source>Индуктивность выходит исчезающе малой: проверьте нижнюю частоту Fn и сопротивления.</source>
+        <translation>The inductance comes out vanishingly small: check the low frequency Fn and the resistances.</translation>
+    </message>
+    <message>
+        <source>Объём сердечника выходит исчезающе малым: проверьте Fn, мощность и индукцию.</source>
+        <translation>The core volume comes out vanishingly small: check Fn, the power and the flux density.</translation>
+    </message>
 </context>
 <context>
     <name>TubeFamilyView</name>
     <message>
         <source>выберите лампу и точку</source>
         <translation>choose a tube and a point</translation>
+    </message>
+    <message>
+        <source>Ua0 далеко за Ua max лампы</source>
+        <translation>Ua0 far beyond the tube&apos;s Ua max</translation>
     </message>
 </context>
 <context>

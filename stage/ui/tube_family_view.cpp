@@ -4,6 +4,7 @@
 #include "assets/chart.h"
 #include "core/axis.h"
 #include "core/numbers.h"
+#include "core/readings.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -47,6 +48,12 @@ void TubeFamilyView::paintEvent(QPaintEvent*)
         return;
     }
     const TubeCurves& c = *curves_;
+    // Far above Ua max the model's curves are a guess: the axes would only
+    // carry its nonsense.
+    if (pointBeyondReach(*c.tube, point_.ua0, '.')) {
+        Chart(p, plot, 1, 1).drawEmpty(tr("Ua0 далеко за Ua max лампы"));
+        return;
+    }
     const TubeSpread* spread = c.spread();
     const double ia0 = c.anode(point_.ua0, point_.ug0);
     // Room for the swing to twice the bias and the curves up to Ug1 = 0 V.

@@ -816,8 +816,13 @@ void TubeWindow::showQuiescent()
     const OperatingPoint& point = session_.point();
     QString text;
     bool over = false;
-    if (curves && std::isfinite(point.ua0) && std::isfinite(point.ug0) && point.ua0 > 0.0) {
-        const char separator = shell_.decimalSeparator();
+    const char separator = shell_.decimalSeparator();
+    const auto beyond
+        = curves ? pointBeyondReach(*curves->tube, point.ua0, separator) : std::nullopt;
+    // Far beyond Ua max, no numbers the model cannot give: the readings'
+    // status says why.
+    if (!beyond && curves && std::isfinite(point.ua0) && std::isfinite(point.ug0)
+        && point.ua0 > 0.0) {
         const Quiescent q = quiescentAt(*curves, point);
         text = QStringLiteral("Ia0 = %1 mA, Pa = %2 W")
                    .arg(fixedText(q.ia, 1, separator).c_str(),

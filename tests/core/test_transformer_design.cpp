@@ -243,6 +243,10 @@ void TestTransformerDesign::faults_data()
     QTest::newRow("no frequency") << "Fn"
                                   << ""
                                   << "L" << FaultKind::DivisionByZero << 4 << "";
+    // Far too high a frequency: L too small to show is said, not shown as 0.
+    QTest::newRow("huge frequency") << "Fn"
+                                    << "1e30"
+                                    << "L" << FaultKind::Underflow << 4 << "исчезающе малой";
     // Ri = -r1 makes Reg and so L zero.
     QTest::newRow("L zero") << "Ri"
                             << "-500"

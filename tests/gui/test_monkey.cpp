@@ -13,6 +13,7 @@
 #include "assets/live_pictures.h"
 #include "assets/pictures.h"
 #include "core/numbers.h"
+#include "framework/background_work.h"
 #include "support/gui_driver.h"
 #include "support/test_registry.h"
 #include "tubes/ui/chart_window.h"
@@ -39,6 +40,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QThread>
 #include <QWheelEvent>
 
 #include <array>
@@ -304,6 +306,7 @@ public:
             }
             watch_.alive();
             const QString broken = step();
+            awaitBackgroundWork();
             if (!broken.isEmpty())
                 return QStringLiteral("action %1 (%2): %3")
                     .arg(actions_ + 1)
@@ -330,6 +333,28 @@ private:
     int pick(int n) { return std::uniform_int_distribution<int>(0, n - 1)(rng_); }
     bool chance(int percent) { return pick(100) < percent; }
     double uniform(double lo, double hi) { return std::uniform_real_distribution<>(lo, hi)(rng_); }
+
+    // Work beside a window (a fit, a large picture read) ends before the
+    // next action, so that where its result lands does not hang on the
+    // machine's speed and a seed walks the same road every time. The window
+    // answers all the while: the wait processes its events.
+    void awaitBackgroundWork()
+    {
+        const auto busy = [] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                for (const BackgroundWork* work : w->findChildren<BackgroundWork*>())
+                    if (work->busy())
+                        return true;
+            return false;
+        };
+        QElapsedTimer waited;
+        waited.start();
+        while (busy() && waited.elapsed() < 60000) {
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            QThread::msleep(2);
+            watch_.alive();
+        }
+    }
 
     void startRun()
     {
@@ -615,6 +640,15 @@ private:
         } else {
             announce({Kind::Menu, screen.id(), entry->objectName(), {}});
             entry->trigger();
+        }
+        // A window of the winding screen, seldom on view, is used at once:
+        // the run may end the screen before the walk comes back to it.
+        if (rare.contains(entry->objectName())) {
+            Driver::settle();
+            const char* name = entry->objectName() == QLatin1String("actionCheck") ? "CheckForm"
+                                                                                   : "ResponseForm";
+            if (QWidget* w = shownWindow(name))
+                actInWindow(w);
         }
         return true;
     }

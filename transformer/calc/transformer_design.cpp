@@ -14,6 +14,10 @@ using S = DesignState;
 
 constexpr const char* kZeroRaEtaT
     = QT_TRANSLATE_NOOP("TransformerDesign", "Ra и К.П.Д. трансформатора не могут быть нулевыми.");
+constexpr const char* kTinyInductance = QT_TRANSLATE_NOOP("TransformerDesign",
+    "Индуктивность выходит исчезающе малой: проверьте нижнюю частоту Fn и сопротивления.");
+constexpr const char* kTinyCore = QT_TRANSLATE_NOOP("TransformerDesign",
+    "Объём сердечника выходит исчезающе малым: проверьте Fn, мощность и индукцию.");
 constexpr const char* kNegativeRaEtaT = QT_TRANSLATE_NOOP(
     "TransformerDesign", "Ra и К.П.Д. трансформатора не могут быть отрицательными.");
 
@@ -99,15 +103,16 @@ void calculateTransformer(Steps& steps)
     s.M2 = Steps::store(std::pow(10.0, double(s.GainDropDb) / 20.0), &S::M2);
     s.M2 = Steps::store(double(s.M2) * double(s.M2), &S::M2);
     s.FnM = Steps::store(double(s.Fn) * Steps::squareRoot(double(s.M2) - 1.0, &S::FnM), &S::FnM);
-    s.L = Steps::store(Steps::divide(double(s.Reg), double(s.FnM) * kTwoPi, &S::L), &S::L);
-    steps.show(&S::L);
+    const float l
+        = Steps::store(Steps::divide(double(s.Reg), double(s.FnM) * kTwoPi, &S::L), &S::L);
+    Steps::advised("TransformerDesign", kTinyInductance, [&] { steps.showPositive(&S::L, l); });
 
     // The power after the transformer's losses chooses the flux density.
     PickFluxDensity(s, s.Pout);
     steps.show(&S::Bm);
 
-    s.Vc = requiredCoreVolume(s);
-    steps.show(&S::Vc);
+    const float vc = requiredCoreVolume(s);
+    Steps::advised("TransformerDesign", kTinyCore, [&] { steps.showPositive(&S::Vc, vc); });
 
     // The Bm field goes through the same replacement as the handed-over ones.
     steps.replaceSeparatorsIn(&S::Bm);
