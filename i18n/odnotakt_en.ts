@@ -4235,6 +4235,10 @@ Columns count from 1; 0 means no such column.</translation>
         <source>Напряжение сетки в файле плавает: точки собраны в кривые по ступеням, «Ug1 уст.» — медиана каждой.</source>
         <translation>The file&apos;s grid voltage drifts: the points were grouped into curves by its steps; “Ug1 set” is each one&apos;s median.</translation>
     </message>
+    <message>
+        <source>Файл не прочитан: строки таблицы остались как были.</source>
+        <translation>The file was not read: the table&apos;s rows are as they were.</translation>
+    </message>
 </context>
 <context>
     <name>TubeWindow</name>

@@ -345,9 +345,11 @@ void TestTubePoints::tracerFiles()
     // so it asks first: kept when the user says no.
     const QString bare = writeFile(dir, "bare.txt", tracerPoints);
     int asked = 0;
-    d.answer = [&asked](QMessageBox* box) {
+    bool replaceByDefault = false;
+    d.answer = [&asked, &replaceByDefault](QMessageBox* box) {
         if (box->objectName() != QLatin1String("ReplacePointsQuestion"))
             return false;
+        replaceByDefault = box->defaultButton() == box->button(QMessageBox::Yes);
         ++asked;
         box->done(asked == 1 ? QMessageBox::No : QMessageBox::Yes);
         return true;
@@ -380,7 +382,10 @@ void TestTubePoints::tracerFiles()
     QVERIFY(chosen);
     QVERIFY(!offeredLast);
     QCOMPARE(asked, 1);
+    QVERIFY(replaceByDefault);
     QCOMPARE(column(0, PointColumn::Ia), 1.0);
+    QVERIFY2(part<QLabel>(w, "pointsStatus")->text().contains(QStringLiteral("остались как были")),
+        qPrintable(part<QLabel>(w, "pointsStatus")->text()));
     chosen = false;
     QVERIFY(w->loadTracerFile(bare));
     QVERIFY(chosen);

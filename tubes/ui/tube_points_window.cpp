@@ -783,9 +783,12 @@ bool TubePointsWindow::loadTracerFiles(const QStringList& paths)
         box.setObjectName(QStringLiteral("ReplacePointsQuestion"));
         box.button(QMessageBox::Yes)->setText(tr("Заменить"));
         box.button(QMessageBox::No)->setText(tr("Отмена"));
-        box.setDefaultButton(QMessageBox::No);
-        if (box.exec() != QMessageBox::Yes)
+        // Reading a file is what the user just asked for: Return replaces.
+        box.setDefaultButton(QMessageBox::Yes);
+        if (box.exec() != QMessageBox::Yes) {
+            say([] { return tr("Файл не прочитан: строки таблицы остались как были."); });
             return false;
+        }
     }
 
     const char separator = shell_.decimalSeparator();
