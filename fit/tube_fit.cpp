@@ -660,15 +660,23 @@ FitInput thinned(const FitInput& full)
     return in;
 }
 
+bool askedToStop(const FitInput& in)
+{
+    return in.cancel && in.cancel->load(std::memory_order_relaxed);
+}
+
+FitFailure stoppedFit()
+{
+    return FitFailure {lang::translate("TubeFit", "Подбор модели прерван."), true};
+}
+
 FitResult fitOnce(const FitInput& full)
 {
     if (const auto fault = inputFault(full))
         return FitFailure {*fault};
     const FitInput in = thinned(full);
-    const auto cancelled = [&] { return in.cancel && in.cancel->load(std::memory_order_relaxed); };
-    const auto stopped = [] {
-        return FitFailure {lang::translate("TubeFit", "Подбор модели прерван."), true};
-    };
+    const auto cancelled = [&] { return askedToStop(in); };
+    const auto stopped = stoppedFit;
 
     double iaMax = 0.0;
     double ig2Max = 0.0;
@@ -861,8 +869,8 @@ FitResult fitTube(const FitInput& in)
     koren.triodeEquation = TriodeEquation::Koren;
     FitResult first = fitOnce(koren);
     auto* k = std::get_if<TubeFit>(&first);
-    if (in.cancel && in.cancel->load(std::memory_order_relaxed))
-        return FitFailure {lang::translate("TubeFit", "Подбор модели прерван."), true};
+    if (askedToStop(in))
+        return stoppedFit();
     // Koren's triode is kept where it follows the region well.
     constexpr double wellFollowed = 0.03;
     if (!k
